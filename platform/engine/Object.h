@@ -43,6 +43,7 @@ protected:
     void MarkDestroyed() { destroyed_ = true; }
 
 private:
+    friend class Engine;
     int32_t instanceId_;
     bool destroyed_ = false;
     std::shared_ptr<ObjectLife> life_;

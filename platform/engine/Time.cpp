@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 std::atomic<Clock*> gCurrent{nullptr};
@@ -29,7 +31,8 @@ void Clock::BeginFrame() {
         if (dt > 1.0 / 3.0) dt = 1.0 / 3.0;  // the engine caps one frame's delta
     } else {
         dt = frameStep();
-        simulatedElapsedMicros_.fetch_add(static_cast<int64_t>(dt * 1e6 + 0.5));
+        simulatedElapsed_ += dt;
+        simulatedElapsedMicros_.store(std::llround(simulatedElapsed_ * 1e6));
     }
     ++frameCount_;
     unscaledDeltaTime_ = dt;
@@ -59,7 +62,8 @@ double Clock::RealtimeSinceStartup() const {
 
 void Clock::AdvanceSimulated(double seconds) {
     if (options_.realtime || seconds <= 0) return;
-    simulatedElapsedMicros_.fetch_add(static_cast<int64_t>(seconds * 1e6 + 0.5));
+    simulatedElapsed_ += seconds;
+    simulatedElapsedMicros_.store(std::llround(simulatedElapsed_ * 1e6));
     unscaledTime_ += seconds;
     time_ += seconds * timeScale_;
 }

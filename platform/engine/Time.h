@@ -58,7 +58,8 @@ private:
     int64_t frameCount_ = 0;
     double timeScale_ = 1.0;
     int32_t targetFrameRate_ = -1;
-    std::atomic<int64_t> simulatedElapsedMicros_{0};
+    double simulatedElapsed_ = 0;                    // main thread
+    std::atomic<int64_t> simulatedElapsedMicros_{0};  // published copy for other threads
     int64_t wallStartMs_ = 0;
     std::chrono::steady_clock::time_point realStart_;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -1,0 +1,138 @@
+#pragma once
+// The headless engine: owns the scene objects, the clocks, input, routines, scenes, stored
+// settings and device values, and runs the frame loop. One engine is current at a time (the
+// static facades — Time, Input, Application, Screen, SceneManager, PlayerPrefs — read it).
+//
+// Each frame, in this order: advance time (and hand other threads' log entries to the
+// listeners); input; Start of new components; fixed steps of 0.02 s (FixedUpdate, then the
+// physics hooks); Update; routines; LateUpdate; end of frame (destroys, scene-load
+// completion). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct EngineOptions {
+    std::string packageDir;   // application package folder
+    std::string dataDir;      // persistent data
+    std::string cacheDir;     // temporary cache; default <dataDir>/cache
+    RuntimePlatform platform = RuntimePlatform::Android;
+    Clock::Options clock;
+    bool printLog = true;     // engine log to standard output
+};
+
+// Extension points in the frame loop for the parts of the engine layer that step each frame.
+enum class FramePhase {
+    FrameStart,      // after time advanced, before input
+    PreUpdate,       // after Start, before the fixed steps
+    FixedStep,       // inside each fixed step, after FixedUpdate (physics, triggers)
+    PostUpdate,      // after Update, before routines
+    PostLateUpdate,  // after LateUpdate
+    EndOfFrame,      // after destroys and scene loads
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    // Destroys every object (OnDisable/OnDestroy) without quit callbacks if Shutdown was not called.
+    ~Engine();
+
+    static Engine* Current();
+
+    const EngineOptions& options() const { return options_; }
+
+    void Step();
+    void RunFrames(int64_t frames);
+    // Quit: OnApplicationQuit on every live component, then destroys everything and saves the
+    // stored settings. Idempotent.
+    void Shutdown();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    bool isShutDown() const { return shutDown_; }
+
+    // Focus and pause changes, passed to every live component.
+    void SetFocus(bool focused);
+    void SetPause(bool paused);
+    bool focused() const { return focused_; }
+    bool paused() const { return paused_; }
+
+    int64_t AddFrameHook(FramePhase phase, std::function<void()> hook);
+    bool RemoveFrameHook(int64_t id);
+
+    Clock& clock() { return clock_; }
+    InputState& input() { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneSystem& scenes() { return scenes_; }
+    PlayerPrefsStore& prefs() { return prefs_; }
+    DeviceInfo& device() { return device_; }
+
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+    // Scene objects.
+    GameObject* CreateGameObject(std::string name);
+    std::vector<GameObject*> RootObjects() const;
+    std::vector<GameObject*> AllObjects() const;
+    size_t liveObjectCount() const;
+
+    // Used by GameObject and Component.
+    void RegisterComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void QueueDestroy(Component& component);
+    void QueueDestroy(GameObject& object);
+    void DestroyNow(Component& component);
+    void DestroyNow(GameObject& object);
+    void ActivateComponent(Component& component, bool active);
+
+private:
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    template <class Fn>
+    void ForEachBehaviour(Fn fn);
+    void ProcessDestroys();
+    void Compact();
+
+    EngineOptions options_;
+    std::thread::id mainThread_;
+    Clock clock_;
+    InputState input_;
+    RoutineScheduler routines_;
+    SceneSystem scenes_;
+    PlayerPrefsStore prefs_;
+    DeviceInfo device_;
+    Engine* previous_ = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted at end of frame
+    std::vector<Component*> behaviours_;                 // ditto
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> destroyQueue_;
+    struct Hook {
+        int64_t id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int64_t nextHookId_ = 1;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// A fresh headless engine per test: temporary package and data folders, simulated time
+// (1/30 s per frame, wall clock starting 2026-01-01 00:00 UTC), log captured instead of printed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace noxtest {
+
+inline std::filesystem::path MakeTempDir(const std::string& prefix) {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kStartWallMs = 1767225600000;  // 2026-01-01T00:00:00Z
+
+    void SetUp() override {
+        root = MakeTempDir("noxtest");
+        std::filesystem::create_directories(root / "package" / "Scenes");
+        engine::EngineOptions options;
+        options.packageDir = (root / "package").string();
+        options.dataDir = (root / "data").string();
+        options.platform = platform;
+        options.clock.frameStep = 1.0 / 30.0;
+        options.clock.wallClockStartMs = kStartWallMs;
+        options.printLog = false;
+        Customize(options);
+        engine = std::make_unique<engine::Engine>(options);
+        listener = engine::Debug::AddListener([this](const engine::LogEntry& e) { log.push_back(e); });
+    }
+
+    void TearDown() override {
+        engine::Debug::RemoveListener(listener);
+        engine.reset();
+        engine::Debug::SetPrintEnabled(true);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    // Override to change engine options before the engine is built.
+    virtual void Customize(engine::EngineOptions&) {}
+
+    void Frames(int n) { engine->RunFrames(n); }
+
+    int CountLog(engine::LogType type) const {
+        int n = 0;
+        for (const auto& e : log) n += e.type == type;
+        return n;
+    }
+
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
+    std::filesystem::path root;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<engine::LogEntry> log;
+    int64_t listener = 0;
+};
+
+}  // namespace noxtest
