@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/engine/Component.h"
@@ -61,7 +62,19 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return gCurrent; }
 
+void Engine::CheckMainThread(const char* what) const {
+#ifndef NDEBUG
+    if (!IsMainThread()) {
+        Debug::LogAssertion(std::string(what) + " called off the main thread");
+        std::abort();
+    }
+#else
+    (void)what;
+#endif
+}
+
 GameObject* Engine::CreateGameObject(std::string name) {
+    CheckMainThread("CreateGameObject");
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
     raw->engineSlot_ = objects_.size();
@@ -130,11 +143,13 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::QueueDestroy(Component& c) {
+    CheckMainThread("Destroy");
     c.MarkDestroyed();
     destroyQueue_.emplace_back(&c);
 }
 
 void Engine::QueueDestroy(GameObject& object) {
+    CheckMainThread("Destroy");
     std::vector<GameObject*> subtree{&object};
     object.CollectChildren(subtree, true);
     for (GameObject* g : subtree) g->MarkDestroyed();
@@ -268,6 +283,7 @@ bool Engine::RemoveFrameHook(int64_t id) {
 
 void Engine::Step() {
     if (shutDown_) return;
+    CheckMainThread("Engine::Step");
     gCurrent = this;
     Time::SetCurrent(&clock_);
     clock_.BeginFrame();

@@ -83,6 +83,8 @@ public:
     DeviceInfo& device() { return device_; }
 
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // Debug builds: logs and aborts when called off the main thread.
+    void CheckMainThread(const char* what) const;
 
     // Scene objects.
     GameObject* CreateGameObject(std::string name);
