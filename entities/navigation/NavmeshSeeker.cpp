@@ -181,6 +181,7 @@ SeekerStatuCode NavmeshSeeker::searchTriangles(Vector2 start, Vector2 end, int32
     }
 
     // The chain, end first: parent links from the last triangle taken.
+    if (closed_.empty()) return result;
     for (int32_t id = closed_.back(); id != -1; id = meshTriangles_[id].ParentID) {
         if (isTimeout()) {
             chain.clear();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "entities/navigation/AStarSeeker.h"
-#include "platform/engine/Log.h"
+#include "NavLogCapture.h"
 
 using engine::Vector3;
 
@@ -83,15 +83,11 @@ TEST(AStarSeeker, OneNodePathWhenStartAndEndShareTheNearestNode) {
 }
 
 TEST(AStarSeeker, BadLinksAndRepeatedIdsAreLoggedAndSkipped) {
-    engine::Debug::SetMainThread();
-    std::vector<std::string> warnings;
-    const int64_t listener = engine::Debug::AddListener([&](const engine::LogEntry& e) {
-        if (e.type == engine::LogType::Warning) warnings.push_back(e.message);
-    });
+    navtest::LogCapture log(engine::LogType::Warning);
+    const std::vector<std::string>& warnings = log.messages;
     AStarSeeker seeker;
     seeker.SetData({AStarNode(1, {0, 0, 0}, {42, 2}), AStarNode(2, {1, 0, 0}, {1, 3}), AStarNode(3, {2, 0, 0}, {2}),
                     AStarNode(2, {9, 0, 9}, {})});
-    engine::Debug::RemoveListener(listener);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("appears twice"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[1].find("links to waypoint 42"), std::string::npos) << warnings[1];

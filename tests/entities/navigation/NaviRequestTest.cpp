@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "entities/navigation/NaviRequest.h"
-#include "entities/navigation/NavTestMeshes.h"
+#include "NavTestMeshes.h"
 #include "platform/engine/Time.h"
 
 using engine::Vector3;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "entities/navigation/NaviHandler.h"
-#include "entities/navigation/NavTestMeshes.h"
+#include "NavTestMeshes.h"
 #include "platform/engine/Time.h"
 
 using engine::Vector3;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "entities/navigation/NavmeshTriangle.h"
-#include "platform/engine/Log.h"
+#include "NavLogCapture.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -13,21 +13,6 @@ namespace {
 
 // Corners wound so that the inside is on the right of each side: (0,0) -> (1,0) -> (3,-2).
 NavmeshTriangle Wedge() { return NavmeshTriangle(0, {0, 0, 0}, {1, 0, 0}, {3, 0, -2}); }
-
-struct LogCapture {
-    LogCapture() {
-        engine::Debug::SetMainThread();
-        id = engine::Debug::AddListener([this](const engine::LogEntry& e) { messages.push_back(e.message); });
-    }
-    ~LogCapture() { engine::Debug::RemoveListener(id); }
-    bool Saw(const std::string& text) const {
-        for (const auto& m : messages)
-            if (m.find(text) != std::string::npos) return true;
-        return false;
-    }
-    int64_t id;
-    std::vector<std::string> messages;
-};
 
 }  // namespace
 
@@ -95,7 +80,7 @@ TEST(NavmeshTriangle, PointInside) {
 }
 
 TEST(NavmeshTriangle, DegenerateCornersLogAndLeaveTheBoxZero) {
-    LogCapture log;
+    navtest::LogCapture log;
     const NavmeshTriangle t(0, {0, 0, 0}, {0, 0, 0}, {1, 0, 1});
     EXPECT_TRUE(log.Saw("Triangle:This is not a triangle."));
     EXPECT_EQ(t.boxCollider, engine::Rect());
@@ -135,7 +120,7 @@ TEST(NavmeshTriangle, SlotsSidesAndCosts) {
 }
 
 TEST(NavmeshTriangle, BadIndexesLogAndGiveNeutralValues) {
-    LogCapture log;
+    navtest::LogCapture log;
     NavmeshTriangle t = Wedge();
     t.SetNeighbor(3, 5);
     EXPECT_EQ(t.NeighdorIDs, (std::array<int32_t, 3>{-1, -1, -1}));

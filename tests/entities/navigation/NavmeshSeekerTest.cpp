@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "entities/navigation/NavmeshSeeker.h"
-#include "entities/navigation/NavTestMeshes.h"
-#include "platform/engine/Log.h"
+#include "NavTestMeshes.h"
+#include "NavLogCapture.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -116,11 +116,6 @@ TEST(NavmeshSeeker, SidesShorterThanTheOffsetAreNotCrossed) {
 }
 
 TEST(NavmeshSeeker, BadNeighbourIdIsLoggedAndTreatedAsAWall) {
-    engine::Debug::SetMainThread();
-    std::vector<std::string> warnings;
-    const int64_t listener = engine::Debug::AddListener([&](const engine::LogEntry& e) {
-        if (e.type == engine::LogType::Warning) warnings.push_back(e.message);
-    });
     navtest::NavTestMesh mesh = CellMesh(3, 1, 1, nullptr);
     const int32_t bad = 1000;
     for (auto& t : mesh.triangles)
@@ -129,8 +124,9 @@ TEST(NavmeshSeeker, BadNeighbourIdIsLoggedAndTreatedAsAWall) {
                 t.SetNeighbor(k, bad);  // every wall names a triangle the mesh does not hold
                 break;
             }
+    navtest::LogCapture log(engine::LogType::Warning);
     NavmeshSeeker seeker = Installed(mesh);
-    engine::Debug::RemoveListener(listener);
+    const std::vector<std::string>& warnings = log.messages;
     EXPECT_EQ(warnings.size(), mesh.triangles.size());
     ASSERT_FALSE(warnings.empty());
     EXPECT_NE(warnings[0].find("names triangle 1000"), std::string::npos) << warnings[0];
