@@ -1,0 +1,189 @@
+// Path-finding request processor.
+//
+// The seek thread repeats one pass and a 10 ms pause while asynRunSwitch is on. A pass takes
+// the queue lock to drop the answers marked as expired and to take the request at the head of
+// the queue, releases it, searches under handlerLock, and takes the queue lock again to store
+// the answer. Release turns the switch off, wakes the pause and joins the thread before it
+// empties the queue and the answer table, so no search runs once Release has returned and
+// nothing is stored after the table was emptied.
+//
+// Tickets come from one atomic counter starting at 1: a ticket is never handed out twice, so
+// an answer can never be taken for another request's.
+#include "entities/navigation/NaviRequest.h"
+
+#include <chrono>
+#include <exception>
+#include <limits>
+
+#include "entities/navigation/NavmeshUtils.h"
+#include "platform/engine/Log.h"
+
+using engine::Vector3;
+
+NaviRequest::NaviRequest(ThreadMode mode) : mode_(mode) {
+    if (mode_ == ThreadMode::Background) {
+        std::lock_guard lock(threadLock);
+        startThread();
+    }
+}
+
+NaviRequest::~NaviRequest() { Release(); }
+
+void NaviRequest::startThread() { seekThread = std::thread([this] { run(); }); }
+
+void NaviRequest::run() {
+    while (asynRunSwitch.load()) {
+        SeekOnce();
+        std::unique_lock lock(sleepLock);
+        wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return !asynRunSwitch.load(); });
+    }
+}
+
+int32_t NaviRequest::Request(const std::string& mapid, Vector3 start, Vector3 end, bool useHighWay) {
+    if (!asynRunSwitch.load()) {
+        // A released processor serves again: turn the switch back on and start a new thread.
+        std::lock_guard lock(threadLock);
+        if (!asynRunSwitch.load()) {
+            if (seekThread.joinable()) seekThread.join();
+            asynRunSwitch.store(true);
+            if (mode_ == ThreadMode::Background) startThread();
+        }
+    }
+    const int64_t ticket = nextTicket.fetch_add(1);
+    if (ticket > std::numeric_limits<int32_t>::max()) {
+        engine::Debug::LogError("NaviRequest: no tickets left; the path request is not queued");
+        return 0;
+    }
+    std::lock_guard lock(queueLock);
+    waitingSeeker.push_back(WaitSeeker{static_cast<int32_t>(ticket), mapid, start, end, useHighWay});
+    return static_cast<int32_t>(ticket);
+}
+
+bool NaviRequest::HasTicket(int32_t ticket) {
+    std::lock_guard lock(queueLock);
+    return pathDatas.count(ticket) != 0;
+}
+
+std::optional<PathData> NaviRequest::GetPathData(int32_t ticket) {
+    std::lock_guard lock(queueLock);
+    if (auto it = pathDatas.find(ticket); it != pathDatas.end()) {
+        PathData data = std::move(it->second);
+        pathDatas.erase(it);
+        return data;
+    }
+    if (pathDatas.empty()) return std::nullopt;
+    const int64_t now = NavmeshUtils::GetTimeStamp();
+    for (const auto& [id, data] : pathDatas) {
+        if (now - data.timestramp > EXPIRED_TIMER) expiredData.push_back(id);
+    }
+    return std::nullopt;
+}
+
+bool NaviRequest::SeekOnce() {
+    std::optional<WaitSeeker> request;
+    {
+        std::lock_guard lock(queueLock);
+        for (int32_t ticket : expiredData) pathDatas.erase(ticket);
+        expiredData.clear();
+        if (!waitingSeeker.empty()) {
+            request = std::move(waitingSeeker.front());
+            waitingSeeker.pop_front();
+        }
+    }
+    if (!request) return false;
+    try {
+        PathData data = answer(*request);
+        data.timestramp = NavmeshUtils::GetTimeStamp();
+        std::lock_guard lock(queueLock);
+        pathDatas[request->id] = std::move(data);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Navmesh Error - ") + e.what());
+    }
+    return true;
+}
+
+PathData NaviRequest::answer(const WaitSeeker& request) {
+    PathData data;
+    data.seekerid = request.id;
+    data.mapid = request.mapid;
+    data.end = request.end;
+    std::lock_guard lock(handlerLock);
+    data.Code = seekPath(request.start, request.end, 0, request.useHighWay, data.Path);
+    // An answer computed on another map's data is no answer for the caller's map.
+    if (request.mapid != currentMapid_) data.Code = SeekerStatuCode::Failed;
+    return data;
+}
+
+PathData NaviRequest::RequestSeekAsync(const std::string& mapid, Vector3 start, Vector3 end, bool useHighWay) {
+    PathData data = answer(WaitSeeker{0, mapid, start, end, useHighWay});
+    data.timestramp = 0;
+    return data;
+}
+
+SeekerStatuCode NaviRequest::seekPath(Vector3 start, Vector3 end, int32_t offset, bool useHighWay,
+                                      std::vector<Vector3>& path) {
+    path.clear();
+    if (astarSeeker.Empty() || !useHighWay) return seeker.Seek(start, end, offset, path);
+
+    const auto near = astarSeeker.getNearStartAndEnd(start, end);
+    if (!near) return SeekerStatuCode::Failed;
+    std::vector<const AStarNode*> nodes;
+    if (astarSeeker.Seek(near->first->ID, near->second->ID, nodes) != AStarSeekerStatuCode::Success || nodes.empty())
+        return SeekerStatuCode::Failed;
+    // The route joins the graph at its second node and leaves it at its last but one.
+    if (nodes.size() > 2) {
+        nodes.pop_back();
+        nodes.erase(nodes.begin());
+    }
+
+    std::vector<Vector3> head, tail;
+    SeekerStatuCode code = seeker.Seek(start, nodes.front()->pos, 0, head);
+    if (code != SeekerStatuCode::Success) return code;
+    head.pop_back();
+    code = seeker.Seek(nodes.back()->pos, end, 0, tail);
+    if (code != SeekerStatuCode::Success) return code;
+
+    path = std::move(head);
+    for (const AStarNode* node : nodes) path.push_back(node->pos);
+    path.insert(path.end(), tail.begin() + 1, tail.end());
+    return SeekerStatuCode::Success;
+}
+
+void NaviRequest::UpdateData(const std::string& mapid, std::vector<NavmeshTriangle> triangles,
+                             std::vector<AStarNode> nodes, NavmeshGrid grids, engine::Rect rect, int32_t step) {
+    std::lock_guard lock(handlerLock);
+    currentMapid_ = mapid;
+    seeker.SetData(std::move(triangles), std::move(grids), rect, step);
+    astarSeeker.SetData(std::move(nodes));
+}
+
+void NaviRequest::Release() {
+    {
+        std::lock_guard lock(threadLock);
+        {
+            std::lock_guard sleep(sleepLock);
+            asynRunSwitch.store(false);
+        }
+        wake.notify_all();
+        if (seekThread.joinable() && seekThread.get_id() != std::this_thread::get_id()) seekThread.join();
+    }
+    std::lock_guard lock(queueLock);
+    waitingSeeker.clear();
+    pathDatas.clear();
+    expiredData.clear();
+}
+
+std::string NaviRequest::currentMapid() {
+    std::lock_guard lock(handlerLock);
+    return currentMapid_;
+}
+
+size_t NaviRequest::QueuedCount() {
+    std::lock_guard lock(queueLock);
+    return waitingSeeker.size();
+}
+
+size_t NaviRequest::AnswerCount() {
+    std::lock_guard lock(queueLock);
+    return pathDatas.size();
+}

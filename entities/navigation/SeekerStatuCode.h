@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+// Result codes of the navigation-mesh search and of the path-finding service; 0 = success.
+enum class SeekerStatuCode : int32_t {
+    Success = 0,
+    Failed = -1,                 // graph route failed, empty triangle path, or the map changed
+    NoMeshData = -2,             // no triangles installed
+    NoStartTriOrEndTri = -3,     // start or end lies in no triangle
+    NavIDNotMatch = -4,          // a neighbour id names no triangle with that id
+    NotFoundPath = -5,           // the search ran out of triangles
+    CanNotGetNextWayPoint = -6,  // the way-point builder produced no next point
+    NoCrossPoint = -7,           // declared, never produced
+    FixPointFailed = -8,         // declared, never produced
+    TimeOut = -9,                // the search went past its step budget
+};
