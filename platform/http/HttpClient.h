@@ -132,7 +132,8 @@ struct Request {
 
 struct ClientOptions {
     std::string caFile;                 // PEM certificates trusted in addition to the system's
-    double timeoutSeconds = 60;         // default overall time-out; 0: none
+    double timeoutSeconds = 60;         // default overall time-out; 0: none (large downloads
+                                        // set their own per request)
     double connectTimeoutSeconds = 10;  // default connect time-out
     std::string userAgent = "NoxClient";
     int32_t maxConnections = 8;         // transfers running at once; more wait their turn

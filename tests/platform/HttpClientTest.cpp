@@ -158,6 +158,13 @@ TEST_F(HttpClientTest, GetDeliversStatusHeadersAndRawBodyOnTheMainThread) {
     EXPECT_EQ(seenAgent, "NoxClient");
     EXPECT_EQ(client.StateOf(id), http::RequestState::Initial);
     EXPECT_EQ(client.outstanding(), 0u);
+
+    Outcome head;
+    client.Send(MakeRequest(http::Method::Head, server.Url("/hello"), head));
+    ASSERT_TRUE(PumpUntil(client, [&] { return head.done(); }));
+    EXPECT_EQ(head.response.statusCode, 200);
+    EXPECT_EQ(head.response.HeaderValue("Content-Length"), "8");
+    EXPECT_TRUE(head.response.body.empty());
 }
 
 TEST_F(HttpClientTest, PostSendsRawBodiesAndUrlEncodedForms) {
@@ -293,13 +300,10 @@ TEST_F(HttpClientTest, FailuresAreReportedWithTheirKind) {
         EXPECT_FALSE(out.response.ok());
         if (c.status == 0) {
             EXPECT_FALSE(out.response.errorText.empty());
+        } else {
+            EXPECT_EQ(out.response.BodyText(), "boom");  // an error status keeps its body
         }
     }
-    // The 500's own body is still there for the caller.
-    Outcome fail;
-    client.Send(MakeRequest(http::Method::Get, server.Url("/fail"), fail));
-    ASSERT_TRUE(PumpUntil(client, [&] { return fail.done(); }));
-    EXPECT_EQ(fail.response.BodyText(), "boom");
 }
 
 TEST_F(HttpClientTest, HeaderWithALineBreakIsRefusedWithoutSending) {
