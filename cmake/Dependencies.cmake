@@ -16,8 +16,11 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_package(JPEG REQUIRED)
 # LPeg ships as a Lua C module; the scripts' `require "lpeg"` opens it from this library.
 find_library(LPEG_LIBRARY NAMES lua5.4-lpeg PATH_SUFFIXES x86_64-linux-gnu aarch64-linux-gnu)
-# cpp-httplib is header-only: the loopback test servers and demo tools use it.
+# cpp-httplib: the loopback test servers and demo tools use it. Debian ships it as a header
+# plus a compiled library built with OpenSSL (HTTPS servers), zlib and brotli; its pkg-config
+# file gives the matching defines and the library.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+pkg_check_modules(HTTPLIB QUIET IMPORTED_TARGET cpp-httplib)
 
 add_library(nox_deps INTERFACE)
 target_link_libraries(nox_deps INTERFACE
@@ -26,6 +29,8 @@ target_link_libraries(nox_deps INTERFACE
 if(LPEG_LIBRARY)
   target_link_libraries(nox_deps INTERFACE ${LPEG_LIBRARY})
 endif()
-if(HTTPLIB_INCLUDE_DIR)
+if(HTTPLIB_FOUND)
+  target_link_libraries(nox_deps INTERFACE PkgConfig::HTTPLIB)
+elseif(HTTPLIB_INCLUDE_DIR)
   target_include_directories(nox_deps INTERFACE ${HTTPLIB_INCLUDE_DIR})
 endif()

@@ -1,0 +1,153 @@
+// TLS of the HTTP client against an HTTPS server on loopback whose self-signed certificate is
+// made by the test (for the address 127.0.0.1 only): the system's store does not trust it, the
+// CA file setting does, and a host name the certificate does not name is refused.
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "platform/http/HttpClient.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackHttpServer.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct SelfSigned {
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+
+    SelfSigned() {
+        key = EVP_EC_gen("P-256");
+        cert = X509_new();
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 20260101);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("loopback test"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+        for (auto [nid, value] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                  std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"},
+                                  std::pair{NID_subject_alt_name, "IP:127.0.0.1"}}) {
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+            X509_add_ext(cert, ext, -1);
+            X509_EXTENSION_free(ext);
+        }
+        X509_sign(cert, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+
+    void WritePem(const std::filesystem::path& path) const {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        PEM_write_X509(f, cert);
+        std::fclose(f);
+    }
+};
+
+class HttpTlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = noxtest::MakeTempDir("noxtls");
+        caFile = dir / "ca.pem";
+        identity.WritePem(caFile);
+        server = std::make_unique<noxtest::LoopbackHttpServer>(std::make_unique<httplib::SSLServer>(identity.cert, identity.key));
+        server->server().Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("sealed", "text/plain"); });
+        server->Start();
+    }
+    void TearDown() override {
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    http::Response Get(http::HttpClient& client, const std::string& url) {
+        http::Response result;
+        bool done = false;
+        http::Request r;
+        r.url = url;
+        r.onComplete = [&](http::RequestId, const http::Response& response) {
+            result = response;
+            done = true;
+        };
+        client.Send(std::move(r));
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            client.Pump();
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_TRUE(done);
+        return result;
+    }
+
+    std::string Url(const std::string& host) const {
+        return "https://" + host + ":" + std::to_string(server->port()) + "/secret";
+    }
+
+    SelfSigned identity;
+    std::filesystem::path dir, caFile;
+    std::unique_ptr<noxtest::LoopbackHttpServer> server;
+};
+
+TEST_F(HttpTlsTest, UntrustedCertificateFailsWithATlsError) {
+    http::HttpClient client;
+    auto r = Get(client, Url("127.0.0.1"));
+    EXPECT_EQ(r.state, http::RequestState::Error);
+    EXPECT_EQ(r.error, http::ErrorKind::Tls) << r.errorText;
+    EXPECT_FALSE(r.errorText.empty());
+    EXPECT_EQ(r.statusCode, 0);
+
+    // A CA file that cannot be read adds nothing and turns nothing off.
+    http::HttpClient::Options options;
+    options.caFile = (dir / "missing.pem").string();
+    http::HttpClient withMissingFile(options);
+    EXPECT_EQ(Get(withMissingFile, Url("127.0.0.1")).error, http::ErrorKind::Tls);
+}
+
+TEST_F(HttpTlsTest, CaFileAddsTrustAndHostNamesAreStillChecked) {
+    http::HttpClient::Options options;
+    options.caFile = caFile.string();
+    http::HttpClient client(options);
+    auto ok = Get(client, Url("127.0.0.1"));
+    EXPECT_EQ(ok.state, http::RequestState::Finished) << ok.errorText;
+    EXPECT_EQ(ok.statusCode, 200);
+    EXPECT_EQ(ok.BodyText(), "sealed");
+
+    // Same server and trust, but a name the certificate does not carry.
+    auto wrongName = Get(client, Url("localhost"));
+    EXPECT_EQ(wrongName.state, http::RequestState::Error);
+    EXPECT_EQ(wrongName.error, http::ErrorKind::Tls) << wrongName.errorText;
+
+    // The blocking form uses the same trust.
+    http::Request r;
+    r.url = Url("127.0.0.1");
+    EXPECT_EQ(client.Perform(r).BodyText(), "sealed");
+}
+
+class HttpTlsLogTest : public noxtest::EngineTest {};
+
+TEST_F(HttpTlsLogTest, UnreadableCaFileIsLogged) {
+    http::HttpClient::Options options;
+    options.caFile = (root / "missing.pem").string();
+    http::HttpClient client(options);
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_NE(log.at(0).message.find("missing.pem"), std::string::npos);
+}
+
+}  // namespace
