@@ -1,0 +1,85 @@
+// Protected calls: a message handler below the function turns the error into its text and
+// keeps the traceback (taken while the failing frames are still on the stack) in a registry
+// slot; after lua_pcall both go to the engine's error log as one entry.
+#include "platform/lua/FunctionRef.h"
+
+#include "platform/engine/Log.h"
+#include "platform/lua/LuaState.h"
+
+namespace LuaBind {
+namespace {
+
+const char kTracebackKey = 0;
+
+int MessageHandler(lua_State* L) {
+    const char* message = lua_tostring(L, 1);
+    if (!message) {
+        if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) {
+            message = lua_tostring(L, -1);
+        } else {
+            message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+        }
+    }
+    luaL_traceback(L, L, nullptr, 1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &kTracebackKey);
+    lua_pushstring(L, message);
+    return 1;
+}
+
+}  // namespace
+
+bool ProtectedCall(lua_State* L, int nargs, int nresults) {
+    int base = lua_gettop(L) - nargs;  // the function's index
+    lua_pushcfunction(L, MessageHandler);
+    lua_insert(L, base);
+    int status = lua_pcall(L, nargs, nresults, base);
+    lua_remove(L, base);
+    if (status == LUA_OK) return true;
+    size_t n = 0;
+    const char* message = lua_tolstring(L, -1, &n);
+    std::string text = message ? std::string(message, n) : std::string("(no error message)");
+    lua_pop(L, 1);
+    std::string traceback;
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kTracebackKey) == LUA_TSTRING) traceback = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    lua_pushnil(L);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &kTracebackKey);
+    engine::Debug::Write(engine::LogType::Error, text, traceback);
+    return false;
+}
+
+FunctionRef::Slot::~Slot() {
+    if (auto alive = life.lock(); alive && alive->L) luaL_unref(alive->L, LUA_REGISTRYINDEX, ref);
+}
+
+FunctionRef FunctionRef::FromStack(lua_State* L, int idx) {
+    FunctionRef out;
+    LuaState* state = LuaState::From(L);
+    if (!state || lua_type(L, idx) != LUA_TFUNCTION) return out;
+    out.slot_ = std::make_shared<Slot>();
+    out.slot_->life = state->life_;
+    lua_pushvalue(L, idx);
+    out.slot_->ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    return out;
+}
+
+bool FunctionRef::IsAlive() const {
+    if (!slot_) return false;
+    auto alive = slot_->life.lock();
+    return alive && alive->L;
+}
+
+lua_State* FunctionRef::State() const {
+    if (!slot_) return nullptr;
+    auto alive = slot_->life.lock();
+    return alive ? alive->L : nullptr;
+}
+
+bool FunctionRef::PushOnto(lua_State* L) const {
+    lua_State* home = State();
+    if (!home || !L || LuaState::From(L) != LuaState::From(home)) return false;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot_->ref);
+    return true;
+}
+
+}  // namespace LuaBind

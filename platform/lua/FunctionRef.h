@@ -1,0 +1,80 @@
+#pragma once
+// A handle to a Lua function that C++ keeps (handlers, callbacks).
+//
+// The function is held in the state's registry. IsAlive() is false once the handle was
+// released or its state was closed; calling a dead handle does nothing and returns false.
+// Copies share one registry slot, freed when the last copy goes. Main thread only.
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include <lua.hpp>
+
+namespace LuaBind {
+
+// The liveness token of a Lua state: LuaState owns it, handles watch it.
+struct StateLife {
+    lua_State* L = nullptr;  // the main thread
+};
+
+template <class T>
+void Push(lua_State* L, const T& value);
+template <class T>
+std::optional<T> Read(lua_State* L, int idx);
+
+// Calls the function below `nargs` arguments on the stack, protected. On an error the message
+// and the Lua traceback go to the engine's error log and false is returned with nothing left
+// on the stack; on success `nresults` results are left.
+bool ProtectedCall(lua_State* L, int nargs, int nresults);
+
+class FunctionRef {
+public:
+    FunctionRef() = default;
+
+    // A handle to the function at idx; empty when the value is not a function or the state is
+    // not owned by a LuaState.
+    static FunctionRef FromStack(lua_State* L, int idx);
+
+    bool IsAlive() const;
+    // Forgets the function (for this handle; the slot goes with the last copy).
+    void Release() { slot_.reset(); }
+    // The state's main thread, or null when dead.
+    lua_State* State() const;
+    // Pushes the function onto L (a thread of the same state). False, nothing pushed, when dead.
+    bool PushOnto(lua_State* L) const;
+
+    // Calls the function with the arguments, protected (see ProtectedCall).
+    template <class... A>
+    bool Call(const A&... args) const {
+        lua_State* L = State();
+        if (!L || !lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) return false;
+        PushOnto(L);
+        (Push(L, args), ...);
+        return ProtectedCall(L, static_cast<int>(sizeof...(A)), 0);
+    }
+
+    // As Call, and reads the first result as R (nullopt on an error or another type).
+    template <class R, class... A>
+    std::optional<R> Evaluate(const A&... args) const {
+        lua_State* L = State();
+        if (!L || !lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) return std::nullopt;
+        PushOnto(L);
+        (Push(L, args), ...);
+        if (!ProtectedCall(L, static_cast<int>(sizeof...(A)), 1)) return std::nullopt;
+        std::optional<R> result = Read<R>(L, -1);
+        lua_pop(L, 1);
+        return result;
+    }
+
+private:
+    struct Slot {
+        std::weak_ptr<StateLife> life;
+        int ref = LUA_NOREF;
+        ~Slot();
+    };
+    std::shared_ptr<Slot> slot_;
+};
+
+}  // namespace LuaBind
+
+#include "platform/lua/Stack.h"
