@@ -32,9 +32,22 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults) {
     int base = lua_gettop(L) - nargs;  // the function's index
     lua_pushcfunction(L, MessageHandler);
     lua_insert(L, base);
-    int status = lua_pcall(L, nargs, nresults, base);
-    lua_remove(L, base);
-    if (status == LUA_OK) return true;
+    return detail::ProtectedCallAt(L, base, nargs, nresults);
+}
+
+int detail::PushMessageHandler(lua_State* L) {
+    lua_pushcfunction(L, MessageHandler);
+    return lua_gettop(L);
+}
+
+bool detail::ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults) {
+    int status = lua_pcall(L, nargs, nresults, handler);
+    if (status == LUA_OK) {
+        if (nresults == 0) lua_settop(L, handler - 1);  // the handler is on top: no shifting
+        else lua_remove(L, handler);
+        return true;
+    }
+    lua_remove(L, handler);
     size_t n = 0;
     const char* message = lua_tolstring(L, -1, &n);
     std::string text = message ? std::string(message, n) : std::string("(no error message)");
@@ -49,7 +62,7 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults) {
 }
 
 FunctionRef::Slot::~Slot() {
-    if (auto alive = life.lock(); alive && alive->L) luaL_unref(alive->L, LUA_REGISTRYINDEX, ref);
+    if (!life.expired() && lifeRaw->L) luaL_unref(lifeRaw->L, LUA_REGISTRYINDEX, ref);
 }
 
 FunctionRef FunctionRef::FromStack(lua_State* L, int idx) {
@@ -58,21 +71,10 @@ FunctionRef FunctionRef::FromStack(lua_State* L, int idx) {
     if (!state || lua_type(L, idx) != LUA_TFUNCTION) return out;
     out.slot_ = std::make_shared<Slot>();
     out.slot_->life = state->life_;
+    out.slot_->lifeRaw = state->life_.get();
     lua_pushvalue(L, idx);
     out.slot_->ref = luaL_ref(L, LUA_REGISTRYINDEX);
     return out;
-}
-
-bool FunctionRef::IsAlive() const {
-    if (!slot_) return false;
-    auto alive = slot_->life.lock();
-    return alive && alive->L;
-}
-
-lua_State* FunctionRef::State() const {
-    if (!slot_) return nullptr;
-    auto alive = slot_->life.lock();
-    return alive ? alive->L : nullptr;
 }
 
 bool FunctionRef::PushOnto(lua_State* L) const {

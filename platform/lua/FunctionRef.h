@@ -27,6 +27,14 @@ std::optional<T> Read(lua_State* L, int idx);
 // on the stack; on success `nresults` results are left.
 bool ProtectedCall(lua_State* L, int nargs, int nresults);
 
+namespace detail {
+// The two halves of ProtectedCall for callers that push the handler before the function:
+// PushMessageHandler returns its index; ProtectedCallAt calls the function above it (below
+// `nargs` arguments) and removes the handler.
+int PushMessageHandler(lua_State* L);
+bool ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults);
+}  // namespace detail
+
 class FunctionRef {
 public:
     FunctionRef() = default;
@@ -35,11 +43,11 @@ public:
     // not owned by a LuaState.
     static FunctionRef FromStack(lua_State* L, int idx);
 
-    bool IsAlive() const;
+    bool IsAlive() const { return State() != nullptr; }
     // Forgets the function (for this handle; the slot goes with the last copy).
     void Release() { slot_.reset(); }
     // The state's main thread, or null when dead.
-    lua_State* State() const;
+    lua_State* State() const { return slot_ && !slot_->life.expired() ? slot_->lifeRaw->L : nullptr; }
     // Pushes the function onto L (a thread of the same state). False, nothing pushed, when dead.
     bool PushOnto(lua_State* L) const;
 
@@ -48,9 +56,10 @@ public:
     bool Call(const A&... args) const {
         lua_State* L = State();
         if (!L || !lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) return false;
-        PushOnto(L);
+        int handler = detail::PushMessageHandler(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot_->ref);
         (Push(L, args), ...);
-        return ProtectedCall(L, static_cast<int>(sizeof...(A)), 0);
+        return detail::ProtectedCallAt(L, handler, static_cast<int>(sizeof...(A)), 0);
     }
 
     // As Call, and reads the first result as R (nullopt on an error or another type).
@@ -58,9 +67,10 @@ public:
     std::optional<R> Evaluate(const A&... args) const {
         lua_State* L = State();
         if (!L || !lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) return std::nullopt;
-        PushOnto(L);
+        int handler = detail::PushMessageHandler(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, slot_->ref);
         (Push(L, args), ...);
-        if (!ProtectedCall(L, static_cast<int>(sizeof...(A)), 1)) return std::nullopt;
+        if (!detail::ProtectedCallAt(L, handler, static_cast<int>(sizeof...(A)), 1)) return std::nullopt;
         std::optional<R> result = Read<R>(L, -1);
         lua_pop(L, 1);
         return result;
@@ -69,6 +79,7 @@ public:
 private:
     struct Slot {
         std::weak_ptr<StateLife> life;
+        StateLife* lifeRaw = nullptr;  // valid while `life` has not expired (main thread only)
         int ref = LUA_NOREF;
         ~Slot();
     };

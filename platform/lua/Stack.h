@@ -276,7 +276,7 @@ struct Stack {
 
 template <class T>
 void Push(lua_State* L, const T& value) {
-    Stack<std::decay_t<T>>::Push(L, value);
+    Stack<std::decay_t<const T&>>::Push(L, value);
 }
 
 inline void Push(lua_State* L, std::nullptr_t) { lua_pushnil(L); }
