@@ -84,4 +84,15 @@ bool FunctionRef::PushOnto(lua_State* L) const {
     return true;
 }
 
+bool FunctionRef::operator==(const FunctionRef& other) const {
+    lua_State* L = State();
+    if (!L || other.State() != L) return false;
+    if (slot_ == other.slot_) return true;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, slot_->ref);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, other.slot_->ref);
+    bool same = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return same;
+}
+
 }  // namespace LuaBind

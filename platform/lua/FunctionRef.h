@@ -50,6 +50,9 @@ public:
     lua_State* State() const { return slot_ && !slot_->life.expired() ? slot_->lifeRaw->L : nullptr; }
     // Pushes the function onto L (a thread of the same state). False, nothing pushed, when dead.
     bool PushOnto(lua_State* L) const;
+    // True when both handles are alive and hold the same Lua function (handlers that are
+    // removed by the function given, say). Two dead handles are not equal.
+    bool operator==(const FunctionRef& other) const;
 
     // Calls the function with the arguments, protected (see ProtectedCall).
     template <class... A>

@@ -22,6 +22,7 @@
 
 #include "platform/lua/LuaError.h"
 #include "platform/lua/Stack.h"
+#include "platform/lua/StackGuard.h"
 
 namespace LuaBind {
 namespace {
@@ -309,10 +310,13 @@ int Guarded(lua_State* L, bool failureIsFalse, F work) {
     char error[1024];
     int results = -1;
     {
+        StackGuard guard(L);
         try {
             results = work();
+            guard.Expect(results);
         } catch (const std::exception& e) {
             std::snprintf(error, sizeof error, "%s", e.what());
+            guard.Dismiss();
         }
     }
     if (results >= 0) return results;

@@ -10,6 +10,12 @@ std::string TypeNameAt(lua_State* L, int idx) {
 
 const char* ClassName(const ClassInfo* cls) { return cls->name.empty() ? "object" : cls->name.c_str(); }
 
+bool IsBytes(lua_State* L, int idx) {
+    if (lua_type(L, idx) == LUA_TSTRING) return true;
+    Box* box = ToBox(L, idx);
+    return box && !box->IsEngineObject() && CastShared(*box, &ClassInfo::Of<ByteArray>()) != nullptr;
+}
+
 std::optional<std::vector<uint8_t>> BytesAt(lua_State* L, int idx) {
     if (lua_type(L, idx) == LUA_TSTRING) {
         size_t n = 0;

@@ -9,7 +9,9 @@
 // Types: bool; every integer type (int64 exact; a float with an integral value is accepted;
 // narrower types reject values out of their range); float, double; enums (as integers);
 // std::string (bytes exact, embedded zeros kept); std::vector<uint8_t> (pushed as a Lua
-// string, read from a string or a LuaBind.ByteArray); engine::Variant; FunctionRef;
+// string, read from a string or a LuaBind.ByteArray); engine::Variant (nil, boolean,
+// integer, float, string, bytes as LuaBind.ByteArray, engine object; a table, function or
+// thread reads as nil); FunctionRef;
 // std::optional<T> (nil or absent is nullopt); std::vector<T> (array tables); engine::Ref<T>
 // and T* of engine objects (weak: a destroyed object reads as null and pushes as nil);
 // std::shared_ptr<T> of other bound classes; any other bound class by value (copied).
@@ -44,6 +46,7 @@ struct Stack;
 namespace detail {
 std::string TypeNameAt(lua_State* L, int idx);
 const char* ClassName(const ClassInfo* cls);
+bool IsBytes(lua_State* L, int idx);
 std::optional<std::vector<uint8_t>> BytesAt(lua_State* L, int idx);
 void PushVariant(lua_State* L, const engine::Variant& value);
 engine::Variant VariantAt(lua_State* L, int idx);
@@ -121,7 +124,7 @@ struct Stack<std::vector<uint8_t>> {
     static void Push(lua_State* L, const std::vector<uint8_t>& v) {
         lua_pushlstring(L, reinterpret_cast<const char*>(v.data()), v.size());
     }
-    static bool Is(lua_State* L, int idx) { return detail::BytesAt(L, idx).has_value(); }
+    static bool Is(lua_State* L, int idx) { return detail::IsBytes(L, idx); }
     static std::vector<uint8_t> Get(lua_State* L, int idx) { return detail::BytesAt(L, idx).value_or(std::vector<uint8_t>{}); }
     static const char* Name() { return "bytes"; }
 };

@@ -30,6 +30,12 @@ TEST_F(LuaCallTest, FunctionRefIsDeadAfterReleaseAndAfterTheStateCloses) {
     EXPECT_TRUE(copy.Call(3));
     EXPECT_EQ(Eval<int>("#got"), 2);
 
+    // Handles compare by the function they hold.
+    ASSERT_TRUE(Run("function h() end function other() end"));
+    EXPECT_TRUE(lua->GetFunction("h") == lua->GetFunction("h"));
+    EXPECT_FALSE(lua->GetFunction("h") == lua->GetFunction("other"));
+    EXPECT_FALSE(handler == handler);  // released
+
     lua.reset();
     EXPECT_FALSE(copy.IsAlive());
     EXPECT_FALSE(copy.Call(4));
