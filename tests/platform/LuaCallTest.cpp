@@ -43,6 +43,23 @@ TEST_F(LuaCallTest, FunctionRefIsDeadAfterReleaseAndAfterTheStateCloses) {
     EXPECT_EQ(copy.State(), nullptr);
 }
 
+TEST_F(LuaCallTest, HandlesWorkFromCoroutinesAndInsideBoundCalls) {
+    FunctionRef handler;
+    LuaBind::Facade(L, "Calls")
+        .Function("RegisterHandle", [&](FunctionRef f) { handler = f; })
+        .Function("Fire", [&](int id) { return handler.Call(id); });  // Lua -> C++ -> Lua
+    ASSERT_TRUE(Run("seen = 0\n"
+                    "co = coroutine.create(function() Calls.RegisterHandle(function(id) seen = seen + id end) coroutine.yield() end)\n"
+                    "assert(coroutine.resume(co))"));
+    ASSERT_TRUE(handler.IsAlive());
+    EXPECT_TRUE(handler.Call(2));
+    EXPECT_EQ(Eval<bool>("Calls.Fire(5)"), true);
+    EXPECT_EQ(Eval<int>("seen"), 7);
+    ASSERT_TRUE(Run("Calls.RegisterHandle(function() error('inner') end)"));
+    EXPECT_EQ(Eval<bool>("Calls.Fire(1)"), false);  // the inner error is logged; the outer call goes on
+    EXPECT_EQ(LastError(), "chunk:1: inner");
+}
+
 TEST_F(LuaCallTest, LuaErrorIsLoggedWithItsTracebackAndTheCallerGoesOn) {
     ASSERT_TRUE(Run("function inner(x) error('boom ' .. x) end\n"
                     "function outer(x) inner(x) end\n"
