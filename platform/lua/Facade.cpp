@@ -87,16 +87,8 @@ Facade& Facade::Raw(std::string_view name, lua_CFunction fn) {
     return *this;
 }
 
-void Facade::SetField(std::string_view name) {
-    lua_rawgeti(L_, LUA_REGISTRYINDEX, table_);
-    lua_pushlstring(L_, name.data(), name.size());
-    lua_pushvalue(L_, -3);
-    lua_rawset(L_, -3);
-    lua_pop(L_, 2);
-}
-
-void Facade::SetGetter(std::string_view name) {
-    lua_rawgeti(L_, LUA_REGISTRYINDEX, getters_);
+void Facade::SetIn(int tableRef, std::string_view name) {
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, tableRef);
     lua_pushlstring(L_, name.data(), name.size());
     lua_pushvalue(L_, -3);
     lua_rawset(L_, -3);

@@ -53,8 +53,9 @@ public:
     }
 
 private:
-    void SetField(std::string_view name);   // table[name] = top, popped
-    void SetGetter(std::string_view name);  // getters[name] = top, popped
+    void SetField(std::string_view name) { SetIn(table_, name); }    // table[name] = top, popped
+    void SetGetter(std::string_view name) { SetIn(getters_, name); }  // getters[name] = top, popped
+    void SetIn(int tableRef, std::string_view name);
     lua_State* L_;
     std::string name_;
     int table_ = LUA_NOREF;
