@@ -8,12 +8,17 @@
 //       .Property("roleId", &Role::RoleId)         // read-only
 //       .Property("speed", &Role::Speed, &Role::SetSpeed)
 //       .Field("hp", &Role::hp)                    // data member, read and write
-//       .Static("Find", [](int64_t id) { return engine::Ref<Role>(...); });
+//       .Static("Find", [](int64_t id) { return engine::Ref<Role>(...); })
+//       .Metamethod("__add", [](const Role& a, const Role& b) { ... });  // operators
 //
+// Static read-only properties go on the class table through Facade(L, "Role").Property(...).
+// Metamethods belong to the one class (derived classes do not inherit them); the binding's
+// own (__index, __newindex, __gc, __name) cannot be replaced.
 // Engine objects (T derived from engine::Object) are held weakly: on a destroyed object a
 // property reads nil, while a method call or a property write raises a Lua error
 // "<Class> object was destroyed". Other classes are held by shared_ptr. Register a base before
 // its derived classes. A name's dots make nested global tables ("LuaBind.ByteArray").
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,6 +86,16 @@ public:
     template <class... F>
     ClassBuilder& Static(std::string_view name, F... overloads) {
         detail::PushPathTable(L_, info_.name);
+        detail::PushOverloads(L_, detail::MakeOverloads(Qualified(name), overloads...));
+        lua_setfield(L_, -2, std::string(name).c_str());
+        lua_pop(L_, 1);
+        return *this;
+    }
+
+    template <class... F>
+    ClassBuilder& Metamethod(std::string_view name, F... overloads) {
+        assert(name != "__index" && name != "__newindex" && name != "__gc" && name != "__name");
+        lua_rawgetp(L_, LUA_REGISTRYINDEX, &info_);
         detail::PushOverloads(L_, detail::MakeOverloads(Qualified(name), overloads...));
         lua_setfield(L_, -2, std::string(name).c_str());
         lua_pop(L_, 1);

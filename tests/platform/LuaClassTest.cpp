@@ -148,6 +148,29 @@ TEST_F(LuaClassTest, SharedClassesHaveMethodsPropertiesFieldsAndBases) {
     EXPECT_TRUE(weak.expired());
 }
 
+struct Vec2 {
+    double x = 0, y = 0;
+};
+
+TEST_F(LuaClassTest, ValueClassesCopyAndTakeOperators) {
+    LuaBind::ClassBuilder<Vec2>(L, "Vec2")
+        .Field("x", &Vec2::x)
+        .Field("y", &Vec2::y)
+        .Static("New", [](double x, double y) { return Vec2{x, y}; })
+        .Metamethod("__add", [](const Vec2& a, const Vec2& b) { return Vec2{a.x + b.x, a.y + b.y}; })
+        .Metamethod("__tostring", [](const Vec2& v) { return std::to_string(v.x) + "," + std::to_string(v.y); });
+    ASSERT_TRUE(Run("a = Vec2.New(1, 2) b = a + Vec2.New(10, 20) a.x = 5"));
+    EXPECT_EQ(Eval<double>("b.x + b.y"), 33.0);
+    EXPECT_EQ(Eval<double>("a.x"), 5.0);
+    EXPECT_EQ(Eval<std::string>("tostring(Vec2.New(1, 0))"), "1.000000,0.000000");
+    lua_getglobal(L, "b");
+    Vec2 copy = LuaBind::Check<Vec2>(L, -1);  // read by value: a copy
+    lua_pop(L, 1);
+    EXPECT_EQ(copy.y, 22.0);
+    EXPECT_FALSE(Run("c = a + 1"));
+    EXPECT_NE(LastError().find("bad argument #2 to 'Vec2.__add' (Vec2 expected, got integer)"), std::string::npos) << LastError();
+}
+
 TEST_F(LuaClassTest, DestroyedEngineObjectReadsNilAndNeverDangles) {
     auto* go = engine::GameObject::Create("hero");
     SetGlobal("go", go);
