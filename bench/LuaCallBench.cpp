@@ -51,7 +51,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration) continue;
+            // With --benchmark_repetitions the fastest run of each stands (least disturbed).
+            std::string name = run.run_name.function_name;
+            double t = run.GetAdjustedRealTime();
+            auto it = times.find(name);
+            if (it == times.end() || t < it->second) times[name] = t;
         }
         ConsoleReporter::ReportRuns(runs);
     }
