@@ -3,6 +3,9 @@
 // fresh id each. The table only grows: it holds one entry per distinct bound method.
 #include "core/Delegate.h"
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +26,13 @@ uint64_t MethodIdOf(const std::type_info& type, const void* bytes, size_t size) 
     auto [it, added] = ids.try_emplace(std::move(key), 0);
     if (added) it->second = FreshMethodId();
     return it->second;
+}
+
+bool IsEngineObjectGone(const engine::Ref<engine::Object>& owner) {
+    engine::Object* o = owner.get();
+    if (!o || o->IsDestroyed()) return true;
+    if (auto* c = dynamic_cast<engine::Component*>(o)) return !c->gameObject() || c->gameObject()->IsDestroyed();
+    return false;
 }
 
 }  // namespace delegate_detail

@@ -28,6 +28,9 @@ namespace delegate_detail {
 uint64_t FreshMethodId();
 // The one id of a member function of a class, given the bytes of its pointer. Thread-safe.
 uint64_t MethodIdOf(const std::type_info& type, const void* bytes, size_t size);
+// True when the object is gone or marked for destruction; a component also counts as gone
+// once its scene object is. Main thread.
+bool IsEngineObjectGone(const engine::Ref<engine::Object>& owner);
 }  // namespace delegate_detail
 
 template <class Signature>
@@ -81,7 +84,7 @@ public:
     bool HasOwner() const { return ownerKey_ != nullptr; }
     // True when the delegate has an owner that is gone or marked for destruction.
     bool IsTargetDestroyed() const {
-        if (engineOwned_) return !engineOwner_.IsLive();
+        if (engineOwned_) return delegate_detail::IsEngineObjectGone(engineOwner_);
         if (sharedOwned_) return sharedOwner_.expired();
         return false;
     }
