@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine per test with the framework services released before it goes away, so no
 // service outlives its engine.
+#include "core/TimerMgr.h"
 #include "core/VelaEventTrigger.h"
 #include "support/EngineFixture.h"
 
@@ -12,7 +13,10 @@ protected:
         ReleaseServices();
         EngineTest::TearDown();
     }
-    virtual void ReleaseServices() { VelaEvent::VelaEventTrigger::Release(); }
+    virtual void ReleaseServices() {
+        VelaEvent::VelaEventTrigger::Release();
+        VelaTimer::TimerMgr::Release();
+    }
 };
 
 }  // namespace coretest
