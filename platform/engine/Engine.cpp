@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,11 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return gCurrent; }
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
+}
 
 GameObject* Engine::CreateGameObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
