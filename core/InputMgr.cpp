@@ -75,13 +75,13 @@ void InputMgr::ActiveInput(bool active) {
 }
 
 void InputMgr::OnMulTouchBegin() {
-    if (mulDatas) mulBegin_.Invoke(_mulTouchLen, *mulDatas);
+    if (hasMulDatas) mulBegin_.Invoke(_mulTouchLen, mulDatas);
 }
 void InputMgr::OnMulTouchHold() {
-    if (mulDatas) mulHold_.Invoke(_mulTouchLen, *mulDatas);
+    if (hasMulDatas) mulHold_.Invoke(_mulTouchLen, mulDatas);
 }
 void InputMgr::OnMulTouchMove() {
-    if (mulDatas) mulMove_.Invoke(_mulTouchLen, *mulDatas);
+    if (hasMulDatas) mulMove_.Invoke(_mulTouchLen, mulDatas);
 }
 void InputMgr::OnScale() {
     if (scaleValue != 0) scale_.Invoke(scaleValue);
@@ -117,22 +117,24 @@ void InputMgr::TouchPath() {
             case engine::TouchPhase::Canceled: break;
         }
     } else if (n > 1) {
-        std::optional<std::vector<MulTouchData>> previous = std::move(mulDatas);
-        mulDatas.emplace();
+        const bool hadPrevious = hasMulDatas;
+        previousMulDatas.swap(mulDatas);
+        mulDatas.clear();
+        hasMulDatas = true;
         _mulTouchLen = 0;
         bool moved = false;
         for (int32_t i = 0; i < n; ++i) {
             engine::Touch t = engine::Input::GetTouch(i);
             if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
             ++_mulTouchLen;
-            mulDatas->push_back({i, t.position.x, t.position.y});
+            mulDatas.push_back({i, t.position.x, t.position.y});
             moved |= t.phase == engine::TouchPhase::Moved;
         }
         if (_mulTouchLen > 1) {
             if (moved) {
                 OnMulTouchMove();
-                if (!scale_.empty() && previous && previous->size() >= 2) {
-                    float delta = (Distance((*mulDatas)[0], (*mulDatas)[1]) - Distance((*previous)[0], (*previous)[1])) / 50;
+                if (!scale_.empty() && hadPrevious && previousMulDatas.size() >= 2) {
+                    float delta = (Distance(mulDatas[0], mulDatas[1]) - Distance(previousMulDatas[0], previousMulDatas[1])) / 50;
                     scaleValue = delta;
                     if (delta != 0) scale_.Invoke(delta);
                 }

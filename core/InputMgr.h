@@ -6,7 +6,6 @@
 //
 // Each event keeps its handlers in the order added; removing takes out the most recent
 // registration equal to the given handler. Handlers of a destroyed engine object are skipped.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +100,9 @@ private:
     float _mouseX = 0, _mouseY = 0, _lastX = 0, _lastY = 0;
     double mousetBeginTime = 0;  // local ms (the UI clock)
     int32_t _mulTouchLen = 0;
-    std::optional<std::vector<MulTouchData>> mulDatas;
+    std::vector<MulTouchData> mulDatas;  // the last multi-finger frame's list
+    bool hasMulDatas = false;             // false before the first multi-finger frame
+    std::vector<MulTouchData> previousMulDatas;  // scratch, reused
     float scaleValue = 0;
     engine::KeyCode curKey = engine::KeyCode::None;
     std::vector<engine::KeyCode> curKeys;  // held, in press order
