@@ -142,6 +142,11 @@ void VelaEventTrigger::Update() {
         batch.swap(s.queue);
     }
     while (!batch.empty()) {
+        {
+            // A handler that released the queue also drops what this drain had not run yet.
+            std::lock_guard lock(s.mutex);
+            if (!s.accepting) return;
+        }
         Pair pair = std::move(batch.front());
         batch.pop_front();
         bool failed = true;

@@ -134,6 +134,20 @@ TEST_F(EventQueueTest, FailingHandlerEndsTheDrainAndTheRestKeepTheirOrder) {
     EXPECT_GT(VelaEventTrigger::Instance()->lastMillSecond(), last);
 }
 
+TEST_F(EventQueueTest, ReleaseInsideAHandlerDropsTheRestOfTheDrain) {
+    TriggerEvent table;
+    int calls = 0;
+    table.AddListener("e", [&](const TriggerEventArgs&) {
+        ++calls;
+        VelaEventTrigger::Release();
+    });
+    table.Dispatch("e");
+    table.Dispatch("e");
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
+}
+
 TEST_F(EventQueueTest, HandlerOfADestroyedComponentIsNotCalled) {
     auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
     VelaEventListener::AddListener("gone", TriggerEventHandler::Bind(l, &Listener::OnEvent));
