@@ -107,7 +107,6 @@ private:
     engine::KeyCode curKey = engine::KeyCode::None;
     std::vector<engine::KeyCode> curKeys;  // held, in press order
     std::string touchDebugStr;
-    std::vector<engine::KeyCode> keyUpList;
 
     DelegateList<void(float, float)> touchBegin_, touchMove_, touchHold_, touchEnd_, click_;
     DelegateList<void(int32_t, const std::vector<MulTouchData>&)> mulBegin_, mulHold_, mulMove_;
