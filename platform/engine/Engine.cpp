@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,7 +17,8 @@
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
+// Read by the facades; atomic because worker threads may ask whether an engine runs.
+std::atomic<Engine*> gCurrent{nullptr};
 
 template <class Fn>
 void Guarded(Fn fn) {
@@ -58,7 +60,8 @@ Engine::~Engine() {
     routines_.Clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = previous_;
-    Time::SetCurrent(gCurrent ? &gCurrent->clock_ : nullptr);
+    Engine* current = gCurrent;
+    Time::SetCurrent(current ? &current->clock_ : nullptr);
 }
 
 Engine* Engine::Current() { return gCurrent; }

@@ -23,13 +23,13 @@ LogState& State() {
     return state;
 }
 
-std::string StackText(const std::source_location& where) {
+std::string StackText(const SourceLocation& where) {
     std::string text = "  at ";
-    text += where.function_name();
+    text += where.function;
     text += " (";
-    text += where.file_name();
+    text += where.file;
     text += ":";
-    text += std::to_string(where.line());
+    text += std::to_string(where.line);
     text += ")";
     return text;
 }
@@ -86,14 +86,14 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     CallListeners(entry);
 }
 
-void Debug::Log(std::string_view message, std::source_location where) { Write(LogType::Log, message, StackText(where)); }
-void Debug::LogWarning(std::string_view message, std::source_location where) { Write(LogType::Warning, message, StackText(where)); }
-void Debug::LogError(std::string_view message, std::source_location where) { Write(LogType::Error, message, StackText(where)); }
-void Debug::LogAssertion(std::string_view message, std::source_location where) { Write(LogType::Assert, message, StackText(where)); }
-void Debug::LogException(const std::exception& error, std::source_location where) {
+void Debug::Log(std::string_view message, SourceLocation where) { Write(LogType::Log, message, StackText(where)); }
+void Debug::LogWarning(std::string_view message, SourceLocation where) { Write(LogType::Warning, message, StackText(where)); }
+void Debug::LogError(std::string_view message, SourceLocation where) { Write(LogType::Error, message, StackText(where)); }
+void Debug::LogAssertion(std::string_view message, SourceLocation where) { Write(LogType::Assert, message, StackText(where)); }
+void Debug::LogException(const std::exception& error, SourceLocation where) {
     Write(LogType::Exception, error.what(), StackText(where));
 }
-void Debug::LogException(std::string_view message, std::source_location where) {
+void Debug::LogException(std::string_view message, SourceLocation where) {
     Write(LogType::Exception, message, StackText(where));
 }
 

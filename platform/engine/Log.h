@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -26,14 +25,26 @@ struct LogEntry {
 
 using LogListener = std::function<void(const LogEntry&)>;
 
+// Where a log call was made. Filled by compiler builtins that both GCC and clang have, so it
+// does not depend on the standard library's source_location.
+struct SourceLocation {
+    const char* file = "";
+    const char* function = "";
+    int line = 0;
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                                            int line = __builtin_LINE()) {
+        return SourceLocation{file, function, line};
+    }
+};
+
 class Debug {
 public:
-    static void Log(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogWarning(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogError(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogAssertion(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogException(const std::exception& error, std::source_location where = std::source_location::current());
-    static void LogException(std::string_view message, std::source_location where = std::source_location::current());
+    static void Log(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void LogWarning(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void LogError(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void LogAssertion(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void LogException(const std::exception& error, SourceLocation where = SourceLocation::current());
+    static void LogException(std::string_view message, SourceLocation where = SourceLocation::current());
     // Writes an entry with a stack text supplied by the caller (a Lua traceback, say).
     static void Write(LogType type, std::string_view message, std::string_view stackTrace);
 
