@@ -109,9 +109,11 @@ struct TypeInfo {
     void* (*at)(void*, size_t) = nullptr;
     void* (*append)(void*) = nullptr;  // appends a default element, gives its address
     void (*clear)(void*) = nullptr;
+    void (*popBack)(void*) = nullptr;
     // Dictionaries (also size and clear).
     void* (*insert)(void*, const std::string&) = nullptr;  // value under key, created if absent
     void (*visit)(void*, const std::function<void(const std::string&, void*)>&) = nullptr;
+    void (*erase)(void*, const std::string&) = nullptr;
     // Pointers.
     void* (*get)(const void*) = nullptr;  // pointee or null
     void* (*make)(void*) = nullptr;       // a new default pointee, gives its address
@@ -262,6 +264,7 @@ TypeInfo Build() {
             info.at = [](void* p, size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
             info.append = [](void* p) -> void* { return &static_cast<T*>(p)->emplace_back(); };
         }
+        info.popBack = [](void* p) { static_cast<T*>(p)->pop_back(); };
         info.clear = [](void* p) { static_cast<T*>(p)->clear(); };
     } else if constexpr (IsStringMap<T>::value) {
         using V = typename T::mapped_type;
@@ -274,6 +277,7 @@ TypeInfo Build() {
         info.visit = [](void* p, const std::function<void(const std::string&, void*)>& f) {
             for (auto& [k, v] : *static_cast<T*>(p)) f(k, &v);
         };
+        info.erase = [](void* p, const std::string& key) { static_cast<T*>(p)->erase(key); };
     } else if constexpr (IsSharedPtr<T>::value) {
         using R = typename T::element_type;
         info.kind = TypeKind::Pointer;
