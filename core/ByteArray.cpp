@@ -19,7 +19,7 @@ static_assert(std::endian::native == std::endian::little, "the buffer encodes nu
 namespace VelaUtils {
 
 namespace {
-constexpr int64_t kMaxContent = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMaxContent = BasicByteArray<GameSideReads>::kMaxContent;
 
 [[noreturn]] void ThrowRange(const char* what, int64_t position, int64_t len, size_t size) {
     throw std::out_of_range(std::string(what) + ": " + std::to_string(len) + " bytes at position " +
@@ -43,16 +43,6 @@ template <class Policy>
 void BasicByteArray<Policy>::checkRead(int64_t len, const char* what) const {
     if (len < 0 || position_ < 0 || int64_t{position_} + len > static_cast<int64_t>(buff_.size()))
         ThrowRange(what, position_, len, buff_.size());
-}
-
-template <class Policy>
-template <class T>
-T BasicByteArray<Policy>::readFixed() {
-    checkRead(sizeof(T), "read");
-    T value;
-    std::memcpy(&value, buff_.data() + position_, sizeof(T));
-    position_ += static_cast<int32_t>(sizeof(T));
-    return value;
 }
 
 template <class Policy>
@@ -126,22 +116,6 @@ void BasicByteArray<Policy>::writeBuff(const uint8_t* data, size_t size) {
     if (end > length) buff_.resize(end);
     if (size) std::memcpy(buff_.data() + at, data, size);
     position_ = static_cast<int32_t>(end);
-}
-
-template <class Policy>
-template <class T>
-void BasicByteArray<Policy>::writeFixed(T value) {
-    // Appending is the hot path: one grow and a fixed-size copy.
-    if (position_ >= 0 && static_cast<size_t>(position_) == buff_.size() &&
-        buff_.size() + sizeof(T) <= static_cast<size_t>(kMaxContent)) {
-        buff_.resize(buff_.size() + sizeof(T));
-        std::memcpy(buff_.data() + position_, &value, sizeof(T));
-        position_ += static_cast<int32_t>(sizeof(T));
-        return;
-    }
-    uint8_t bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    writeBuff(bytes, sizeof(T));
 }
 
 template <class Policy>

@@ -11,6 +11,7 @@
 // content and the position as they were. The two variants differ only in ReadUTFString over
 // a short content (see the policies below). One thread at a time.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,8 @@ public:
     // Appends the other buffer's whole content at the end, whatever the position.
     void WriteByteArray(const BasicByteArray& other);
 
+    static constexpr int64_t kMaxContent = 0x7FFFFFFF;
+
     // x * 100 cut toward zero, saturated to the int16 range (NaN gives 0).
     static int16_t ToFixed100(float value);
 
@@ -104,6 +107,32 @@ private:
     std::vector<uint8_t> buff_;
     int32_t position_ = 0;
 };
+
+template <class Policy>
+template <class T>
+T BasicByteArray<Policy>::readFixed() {
+    checkRead(sizeof(T), "read");
+    T value;
+    std::memcpy(&value, buff_.data() + position_, sizeof(T));
+    position_ += static_cast<int32_t>(sizeof(T));
+    return value;
+}
+
+template <class Policy>
+template <class T>
+void BasicByteArray<Policy>::writeFixed(T value) {
+    // Appending is the hot path: one grow and a fixed-size copy.
+    if (position_ >= 0 && static_cast<size_t>(position_) == buff_.size() &&
+        static_cast<int64_t>(buff_.size() + sizeof(T)) <= kMaxContent) {
+        buff_.resize(buff_.size() + sizeof(T));
+        std::memcpy(buff_.data() + position_, &value, sizeof(T));
+        position_ += static_cast<int32_t>(sizeof(T));
+        return;
+    }
+    uint8_t bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    writeBuff(bytes, sizeof(T));
+}
 
 extern template class BasicByteArray<GameSideReads>;
 extern template class BasicByteArray<StrictReads>;

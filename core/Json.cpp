@@ -242,41 +242,84 @@ private:
     JsonData::Ptr object() {
         lex_.Enter();
         lex_.Consume();
-        auto node = std::make_unique<JsonData>();
+        // Members collect on a scratch stack shared by all levels and move into the node in
+        // one exact-size block when the object closes.
+        const size_t base = members_.size();
+        std::unordered_map<std::string, size_t> index;
         for (;;) {
             Token t = lex_.NextToken();
-            if (t == Token::NONE) return nullptr;
+            if (t == Token::NONE) {
+                members_.resize(base);
+                return nullptr;
+            }
             if (t == Token::COMMA) continue;
             if (t == Token::CURLY_CLOSE) break;
             std::string name;
             lex_.ParseString(name);
-            if (lex_.NextToken() != Token::COLON) return nullptr;
+            if (lex_.NextToken() != Token::COLON) {
+                members_.resize(base);
+                return nullptr;
+            }
             lex_.Consume();
-            node->AddMember(std::move(name), byToken(lex_.NextToken()));
+            JsonData::Ptr value = byToken(lex_.NextToken());
+            put(base, index, std::move(name), std::move(value));
         }
+        auto node = std::make_unique<JsonData>();
+        node->AdoptMembers(std::vector<JsonData::Member>(std::make_move_iterator(members_.begin() + base),
+                                                         std::make_move_iterator(members_.end())));
+        members_.resize(base);
         lex_.Leave();
         return node;
+    }
+
+    // A repeated name replaces the earlier value and keeps its place.
+    void put(size_t base, std::unordered_map<std::string, size_t>& index, std::string name, JsonData::Ptr value) {
+        size_t count = members_.size() - base;
+        if (count < kIndexThreshold) {
+            for (size_t i = base; i < members_.size(); ++i)
+                if (members_[i].key == name) {
+                    members_[i].node = std::move(value);
+                    return;
+                }
+        } else {
+            if (index.empty())
+                for (size_t i = base; i < members_.size(); ++i) index.emplace(members_[i].key, i);
+            auto [it, added] = index.emplace(name, members_.size());
+            if (!added) {
+                members_[it->second].node = std::move(value);
+                return;
+            }
+        }
+        members_.push_back({std::move(name), std::move(value), true});
     }
 
     JsonData::Ptr array() {
         lex_.Enter();
         lex_.Consume();
-        std::vector<JsonData::Ptr> items;
+        const size_t base = items_.size();
         for (;;) {
             Token t = lex_.NextToken();
-            if (t == Token::NONE) return nullptr;
+            if (t == Token::NONE) {
+                items_.resize(base);
+                return nullptr;
+            }
             if (t == Token::COMMA) continue;
             if (t == Token::SQUARED_CLOSE) break;
             if (t == Token::COLON) lex_.fail("':' where an array element was expected");
-            items.push_back(byToken(t));
+            JsonData::Ptr value = byToken(t);
+            items_.push_back(std::move(value));
         }
         auto node = std::make_unique<JsonData>();
-        node->SetValue(std::move(items));
+        node->SetValue(std::vector<JsonData::Ptr>(std::make_move_iterator(items_.begin() + base),
+                                                  std::make_move_iterator(items_.end())));
+        items_.resize(base);
         lex_.Leave();
         return node;
     }
 
     Lexer lex_;
+    std::vector<JsonData::Member> members_;
+    std::vector<JsonData::Ptr> items_;
 };
 
 class PlainParser {

@@ -59,7 +59,7 @@ void AppendContentText(std::string& out, const JsonContent& content) {
 }
 }  // namespace detail
 
-const std::string& JsonData::Type() const { return kind_ == Kind::Custom ? customType_ : KindName(kind_); }
+const std::string& JsonData::Type() const { return kind_ == Kind::Custom ? extra_->customType : KindName(kind_); }
 
 void JsonData::SetType(std::string_view type) {
     for (int k = 0; k <= static_cast<int>(Kind::Other); ++k) {
@@ -69,7 +69,8 @@ void JsonData::SetType(std::string_view type) {
         }
     }
     kind_ = Kind::Custom;
-    customType_ = std::string(type);
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    extra_->customType = std::string(type);
 }
 
 void JsonData::SetValue(std::vector<Ptr> elements) {
@@ -91,13 +92,14 @@ JsonData::Member* JsonData::findMember(std::string_view key) const {
             if (m.key == key) return &m;
         return nullptr;
     }
-    if (!index_) {
-        index_ = std::make_unique<std::unordered_map<std::string, uint32_t>>();
-        index_->reserve(members_.size() * 2);
-        for (uint32_t i = 0; i < members_.size(); ++i) index_->emplace(members_[i].key, i);
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    if (!extra_->indexed) {
+        extra_->index.reserve(members_.size() * 2);
+        for (uint32_t i = 0; i < members_.size(); ++i) extra_->index.emplace(members_[i].key, i);
+        extra_->indexed = true;
     }
-    auto it = index_->find(std::string(key));
-    return it == index_->end() ? nullptr : &self->members_[it->second];
+    auto it = extra_->index.find(std::string(key));
+    return it == extra_->index.end() ? nullptr : &self->members_[it->second];
 }
 
 void JsonData::store(std::string key, Ptr node, bool list) {
@@ -106,8 +108,15 @@ void JsonData::store(std::string key, Ptr node, bool list) {
         m->listed = m->listed || list;
         return;
     }
-    if (index_) index_->emplace(key, static_cast<uint32_t>(members_.size()));
+    if (extra_ && extra_->indexed) extra_->index.emplace(key, static_cast<uint32_t>(members_.size()));
     members_.push_back({std::move(key), std::move(node), list});
+}
+
+void JsonData::AdoptMembers(std::vector<Member> members) {
+    if (members.empty()) return;
+    if (kind_ == Kind::Empty) kind_ = Kind::Object;
+    members_ = std::move(members);
+    if (extra_) extra_->indexed = false, extra_->index.clear();
 }
 
 void JsonData::SetValue(std::string key, Ptr node) {
@@ -200,7 +209,8 @@ JsonValue JsonData::ToValue() const {
     switch (kind_) {
         case Kind::Array: {
             JsonList list;
-            for (const JsonData* e : *GetList()) list.push_back(e ? e->ToValue() : JsonValue());
+            auto elements = GetList();
+            for (const JsonData* e : *elements) list.push_back(e ? e->ToValue() : JsonValue());
             return list;
         }
         case Kind::Bool: return ToBool();

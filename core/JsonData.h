@@ -108,8 +108,8 @@ public:
 
     // Parser fast path: appends an element to an array under construction.
     void AppendItem(Ptr node);
-    // Parser fast path: SetValue(key, node) for a node that is being built.
-    void AddMember(std::string key, Ptr node) { SetValue(std::move(key), std::move(node)); }
+    // Parser fast path: the members of a new object, names already unique, all listed.
+    void AdoptMembers(std::vector<Member> members);
 
 private:
     template <class V>
@@ -125,9 +125,14 @@ private:
     JsonContent content_;
     std::vector<Member> members_;
     std::vector<Ptr> items_;
-    // Name index, built once an object is large enough for lookups to matter.
-    mutable std::unique_ptr<std::unordered_map<std::string, uint32_t>> index_;
-    std::string customType_;
+    // Rarely used parts, kept out of line so that nodes stay small: the name index (built
+    // once an object is large enough for lookups to matter) and a type name of one's own.
+    struct Extra {
+        std::unordered_map<std::string, uint32_t> index;
+        bool indexed = false;
+        std::string customType;
+    };
+    mutable std::unique_ptr<Extra> extra_;
 };
 
 namespace detail {
