@@ -11,6 +11,7 @@
 #include "core/Json.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -469,10 +470,21 @@ public:
         out_ += '"';
     }
 
+    // Infinity and NaN have no JSON form; they are written as null so that the text stays
+    // readable.
+    template <class F>
+    void Number(F v) {
+        if (!std::isfinite(v)) out_ += "null";
+        else if constexpr (std::is_same_v<F, float>) detail::AppendFloat(out_, v);
+        else detail::AppendDouble(out_, v);
+    }
+
     void Content(const JsonContent& c) {
         switch (c.index()) {
             case 0: out_ += "null"; break;
             case 1: out_ += std::get<bool>(c) ? "true" : "false"; break;
+            case 4: Number(std::get<double>(c)); break;
+            case 5: Number(std::get<float>(c)); break;
             case 6: String(std::get<std::string>(c)); break;
             default: detail::AppendContentText(out_, c); break;
         }
@@ -531,7 +543,7 @@ public:
             case JsonValue::Kind::Null: out_ += "null"; break;
             case JsonValue::Kind::Bool: out_ += v.AsBool() ? "true" : "false"; break;
             case JsonValue::Kind::Int: detail::AppendInt(out_, v.AsInt()); break;
-            case JsonValue::Kind::Double: detail::AppendDouble(out_, v.AsDouble()); break;
+            case JsonValue::Kind::Double: Number(v.AsDouble()); break;
             case JsonValue::Kind::String: String(v.AsString()); break;
             case JsonValue::Kind::List: {
                 out_ += '[';
@@ -572,8 +584,8 @@ public:
             case TypeKind::UInt32: detail::AppendInt(out_, *static_cast<const uint32_t*>(p)); break;
             case TypeKind::Int64: detail::AppendInt(out_, *static_cast<const int64_t*>(p)); break;
             case TypeKind::UInt64: detail::AppendUInt(out_, *static_cast<const uint64_t*>(p)); break;
-            case TypeKind::Float: detail::AppendFloat(out_, *static_cast<const float*>(p)); break;
-            case TypeKind::Double: detail::AppendDouble(out_, *static_cast<const double*>(p)); break;
+            case TypeKind::Float: Number(*static_cast<const float*>(p)); break;
+            case TypeKind::Double: Number(*static_cast<const double*>(p)); break;
             case TypeKind::String: String(*static_cast<const std::string*>(p)); break;
             case TypeKind::Enum: {
                 int64_t v = type.enumGet(p);
