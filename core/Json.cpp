@@ -10,6 +10,7 @@
 // Nesting is counted, so hostile input cannot run the stack out.
 #include "core/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -427,14 +428,78 @@ auto Guarded(bool logErrors, F&& parse) -> decltype(parse()) {
     return {};
 }
 
+// Output buffer for the writer: appends into spare room of the string without a capacity
+// check per character; the string is cut to length at the end.
+class Sink {
+public:
+    explicit Sink(std::string& s) : s_(s) {
+        s_.resize(256);
+        p_ = s_.data();
+        end_ = p_ + s_.size();
+    }
+    ~Sink() { s_.resize(static_cast<size_t>(p_ - s_.data())); }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    Sink& operator+=(char c) {
+        if (p_ == end_) grow(1);
+        *p_++ = c;
+        return *this;
+    }
+    Sink& operator+=(std::string_view t) {
+        append(t.data(), t.size());
+        return *this;
+    }
+    Sink& operator+=(const char* t) { return *this += std::string_view(t); }
+    void append(const char* d, size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n) grow(n);
+        std::memcpy(p_, d, n);
+        p_ += n;
+    }
+    template <class N>
+    void Number(N v) {
+        if (end_ - p_ < 32) grow(32);
+        p_ = std::to_chars(p_, p_ + 32, v).ptr;
+    }
+
+private:
+    void grow(size_t n) {
+        size_t used = static_cast<size_t>(p_ - s_.data());
+        s_.resize(std::max(s_.size() * 2, used + n));
+        p_ = s_.data() + used;
+        end_ = s_.data() + s_.size();
+    }
+
+    std::string& s_;
+    char* p_;
+    char* end_;
+};
+
 class Writer {
 public:
     Writer(std::string& out, bool unicode) : out_(out), unicode_(unicode) {}
 
     void String(std::string_view s) {
+        // Bytes that need work: the escapes, and with isUnicode everything outside
+        // U+0020..U+007E. Runs of other bytes are copied in one append.
+        static constexpr auto kTables = [] {
+            std::array<std::array<bool, 256>, 2> t{};
+            for (int u = 0; u < 2; ++u) {
+                for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) t[u][c] = true;
+                if (u)
+                    for (int c = 0; c < 256; ++c)
+                        if (c < 0x20 || c > 0x7E) t[u][c] = true;
+            }
+            return t;
+        }();
+        const auto& special = kTables[unicode_ ? 1 : 0];
         out_ += '"';
+        const size_t n = s.size();
         size_t i = 0, run = 0;
-        while (i < s.size()) {
+        while (i < n) {
+            while (i < n && !special[static_cast<unsigned char>(s[i])]) ++i;
+            if (i == n) break;
+            out_.append(s.data() + run, i - run);
             unsigned char c = static_cast<unsigned char>(s[i]);
             const char* esc = nullptr;
             switch (c) {
@@ -448,11 +513,9 @@ public:
                 default: break;
             }
             if (esc) {
-                out_.append(s.data() + run, i - run);
                 out_ += esc;
-                run = ++i;
-            } else if (unicode_ && (c < 0x20 || c > 0x7E)) {
-                out_.append(s.data() + run, i - run);
+                ++i;
+            } else {
                 char32_t cp = Utf8::Next(s, i);
                 if (cp >= 0x10000) {
                     cp -= 0x10000;
@@ -461,12 +524,10 @@ public:
                 } else {
                     unit(cp);
                 }
-                run = i;
-            } else {
-                ++i;
             }
+            run = i;
         }
-        out_.append(s.data() + run, s.size() - run);
+        out_.append(s.data() + run, n - run);
         out_ += '"';
     }
 
@@ -475,8 +536,7 @@ public:
     template <class F>
     void Number(F v) {
         if (!std::isfinite(v)) out_ += "null";
-        else if constexpr (std::is_same_v<F, float>) detail::AppendFloat(out_, v);
-        else detail::AppendDouble(out_, v);
+        else out_.Number(v);
     }
 
     void Content(const JsonContent& c) {
@@ -486,7 +546,9 @@ public:
             case 4: Number(std::get<double>(c)); break;
             case 5: Number(std::get<float>(c)); break;
             case 6: String(std::get<std::string>(c)); break;
-            default: detail::AppendContentText(out_, c); break;
+            case 2: out_.Number(std::get<int64_t>(c)); break;
+            case 3: out_.Number(std::get<uint64_t>(c)); break;
+            default: break;
         }
     }
 
@@ -542,7 +604,7 @@ public:
         switch (v.kind()) {
             case JsonValue::Kind::Null: out_ += "null"; break;
             case JsonValue::Kind::Bool: out_ += v.AsBool() ? "true" : "false"; break;
-            case JsonValue::Kind::Int: detail::AppendInt(out_, v.AsInt()); break;
+            case JsonValue::Kind::Int: out_.Number(v.AsInt()); break;
             case JsonValue::Kind::Double: Number(v.AsDouble()); break;
             case JsonValue::Kind::String: String(v.AsString()); break;
             case JsonValue::Kind::List: {
@@ -576,14 +638,14 @@ public:
         if (depth > kMaxDepth) throw std::length_error("JSON: value deeper than " + std::to_string(kMaxDepth) + " (a cycle?)");
         switch (type.kind) {
             case TypeKind::Bool: out_ += *static_cast<const bool*>(p) ? "true" : "false"; break;
-            case TypeKind::Int8: detail::AppendInt(out_, *static_cast<const int8_t*>(p)); break;
-            case TypeKind::UInt8: detail::AppendInt(out_, *static_cast<const uint8_t*>(p)); break;
-            case TypeKind::Int16: detail::AppendInt(out_, *static_cast<const int16_t*>(p)); break;
-            case TypeKind::UInt16: detail::AppendInt(out_, *static_cast<const uint16_t*>(p)); break;
-            case TypeKind::Int32: detail::AppendInt(out_, *static_cast<const int32_t*>(p)); break;
-            case TypeKind::UInt32: detail::AppendInt(out_, *static_cast<const uint32_t*>(p)); break;
-            case TypeKind::Int64: detail::AppendInt(out_, *static_cast<const int64_t*>(p)); break;
-            case TypeKind::UInt64: detail::AppendUInt(out_, *static_cast<const uint64_t*>(p)); break;
+            case TypeKind::Int8: out_.Number(*static_cast<const int8_t*>(p)); break;
+            case TypeKind::UInt8: out_.Number(*static_cast<const uint8_t*>(p)); break;
+            case TypeKind::Int16: out_.Number(*static_cast<const int16_t*>(p)); break;
+            case TypeKind::UInt16: out_.Number(*static_cast<const uint16_t*>(p)); break;
+            case TypeKind::Int32: out_.Number(*static_cast<const int32_t*>(p)); break;
+            case TypeKind::UInt32: out_.Number(*static_cast<const uint32_t*>(p)); break;
+            case TypeKind::Int64: out_.Number(*static_cast<const int64_t*>(p)); break;
+            case TypeKind::UInt64: out_.Number(*static_cast<const uint64_t*>(p)); break;
             case TypeKind::Float: Number(*static_cast<const float*>(p)); break;
             case TypeKind::Double: Number(*static_cast<const double*>(p)); break;
             case TypeKind::String: String(*static_cast<const std::string*>(p)); break;
@@ -649,7 +711,7 @@ private:
         out_.append(buf, 6);
     }
 
-    std::string& out_;
+    Sink out_;
     bool unicode_;
 };
 
@@ -741,19 +803,19 @@ JsonValue ParsePlain(std::string_view text, bool logErrors) {
 std::string WriteTree(const JsonData* node, bool isUnicode) {
     if (!node) throw std::invalid_argument("Json.ToJson: null node");
     std::string out;
-    Writer(out, isUnicode).Tree(*node, 0);
+    { Writer(out, isUnicode).Tree(*node, 0); }
     return out;
 }
 
 std::string WritePlain(const JsonValue& value, bool isUnicode) {
     std::string out;
-    Writer(out, isUnicode).Plain(value, 0);
+    { Writer(out, isUnicode).Plain(value, 0); }
     return out;
 }
 
 std::string WriteTyped(const TypeInfo& type, const void* value, bool isUnicode) {
     std::string out;
-    Writer(out, isUnicode).Typed(type, value, 0);
+    { Writer(out, isUnicode).Typed(type, value, 0); }
     return out;
 }
 
