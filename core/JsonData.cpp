@@ -26,33 +26,13 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 namespace detail {
-void AppendDouble(std::string& out, double value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendFloat(std::string& out, float value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendInt(std::string& out, int64_t value) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendUInt(std::string& out, uint64_t value) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
 void AppendContentText(std::string& out, const JsonContent& content) {
     switch (content.index()) {
         case 1: out += std::get<bool>(content) ? "True" : "False"; break;
-        case 2: AppendInt(out, std::get<int64_t>(content)); break;
-        case 3: AppendUInt(out, std::get<uint64_t>(content)); break;
-        case 4: AppendDouble(out, std::get<double>(content)); break;
-        case 5: AppendFloat(out, std::get<float>(content)); break;
+        case 2: AppendNumber(out, std::get<int64_t>(content)); break;
+        case 3: AppendNumber(out, std::get<uint64_t>(content)); break;
+        case 4: AppendNumber(out, std::get<double>(content)); break;
+        case 5: AppendNumber(out, std::get<float>(content)); break;
         case 6: out += std::get<std::string>(content); break;
         default: break;
     }

@@ -5,6 +5,7 @@
 // indexes 0..Count-1; `keys` (GetKeys) lists the names stored through SetValue, which is what
 // ToJson writes. A node from a failed structure inside an array or object is stored as null.
 // One thread at a time.
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -148,11 +149,13 @@ private:
 };
 
 namespace detail {
-// Shortest text that reads back to the same value, '.' as the decimal point.
-void AppendDouble(std::string& out, double value);
-void AppendFloat(std::string& out, float value);
-void AppendInt(std::string& out, int64_t value);
-void AppendUInt(std::string& out, uint64_t value);
+// A number's text: integers in decimal, floating values in the shortest form that reads back
+// to the same value, '.' as the decimal point.
+template <class N>
+void AppendNumber(std::string& out, N value) {
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
 // The content's text, as ToString gives it.
 void AppendContentText(std::string& out, const JsonContent& content);
 }  // namespace detail
