@@ -166,6 +166,13 @@ public:
     static int32_t decode(const std::vector<uint8_t>& buffer, int32_t position, T& value);
 
 private:
+    // The engine's float vectors: their components as consecutive float32 (x, y[, z[, w]]).
+    template <class T>
+    struct IsFloatVector
+        : std::bool_constant<std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
+                             std::is_same_v<T, engine::Vector4>> {};
+    static_assert(sizeof(engine::Vector2) == 8 && sizeof(engine::Vector3) == 12 && sizeof(engine::Vector4) == 16);
+
     template <class T>
     struct IsPointer : std::false_type {};
     template <class R>
@@ -279,16 +286,12 @@ std::vector<uint8_t> StaticExpansion::encode(const T& value) {
         uint16_t n = static_cast<uint16_t>(value.size());
         raw(&n, 2);
         raw(value.data(), value.size());
-    } else if constexpr (std::is_same_v<T, engine::Vector2>) {
-        raw(&value.x, 4), raw(&value.y, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector4>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4), raw(&value.w, 4);
+    } else if constexpr (IsFloatVector<T>::value) {
+        raw(&value, sizeof(T));
     } else if constexpr (std::is_same_v<T, std::vector<engine::Vector3>>) {
         if (value.size() > 0xFF) throwOverflow("vector array", value.size(), 0xFF);
         out.push_back(static_cast<uint8_t>(value.size()));
-        for (const engine::Vector3& v : value) raw(&v.x, 4), raw(&v.y, 4), raw(&v.z, 4);
+        raw(value.data(), value.size() * sizeof(engine::Vector3));
     }
     return out;
 }
@@ -314,18 +317,14 @@ int32_t StaticExpansion::decode(const std::vector<uint8_t>& buffer, int32_t posi
         value.assign(reinterpret_cast<const typename T::value_type*>(buffer.data() + position),
                      reinterpret_cast<const typename T::value_type*>(buffer.data() + position + n));
         position += n;
-    } else if constexpr (std::is_same_v<T, engine::Vector2>) {
-        raw(&value.x, 4), raw(&value.y, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector4>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4), raw(&value.w, 4);
+    } else if constexpr (IsFloatVector<T>::value) {
+        raw(&value, sizeof(T));
     } else if constexpr (std::is_same_v<T, std::vector<engine::Vector3>>) {
         uint8_t n;
         raw(&n, 1);
-        checkDecode(buffer, position, size_t{n} * 12);
+        checkDecode(buffer, position, size_t{n} * sizeof(engine::Vector3));
         value.resize(n);
-        for (engine::Vector3& v : value) raw(&v.x, 4), raw(&v.y, 4), raw(&v.z, 4);
+        raw(value.data(), value.size() * sizeof(engine::Vector3));
     }
     return position;
 }
