@@ -18,7 +18,7 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
     seeds="fuzz/seeds/${name#fuzz_}"
     [ -d "$seeds" ] || seeds=""
     echo "fuzzing $name for 20 s"
-    "$target" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" $seeds 2>&1 | tail -n 3
+    "$target" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix=build-fuzz/ "$corpus" $seeds 2>&1 | tail -n 3
   done
 fi
 
