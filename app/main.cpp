@@ -13,6 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "core/SystemTypes.h"
+#include "core/TypeRegistry.h"
+#include "platform/engine/BuiltinComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -106,6 +109,10 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+
+    // What every component and record type the client knows, in a fixed order.
+    engine::RegisterBuiltinComponents();
+    VelaUtils::RegisterSystemTypes(VelaUtils::TypeRegistry::Instance());
 
     try {
         engine::Engine engine(options.engine);

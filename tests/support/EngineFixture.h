@@ -41,8 +41,10 @@ protected:
     }
 
     void TearDown() override {
-        engine::Debug::RemoveListener(listener);
         engine.reset();
+        // Entries logged by worker threads go to this test's listener, not the next test's.
+        engine::Debug::DeliverPending();
+        engine::Debug::RemoveListener(listener);
         engine::Debug::SetPrintEnabled(true);
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
