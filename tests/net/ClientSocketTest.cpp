@@ -21,8 +21,16 @@ struct NullReceiver : IReceive {
 class SocketThreads : public noxtest::EngineTest {
 protected:
     void TearDown() override {
-        socket.reset();
+        socket.reset();  // joins the threads before the peers go away
+        peers.clear();
+        engine::Debug::DeliverPending();  // this test's worker entries stay with this test
         EngineTest::TearDown();
+    }
+
+    // A peer that lives until the socket has been closed.
+    LoopbackPeer& Peer(int family = AF_INET, int backlog = 8) {
+        peers.push_back(std::make_unique<LoopbackPeer>(family, backlog));
+        return *peers.back();
     }
 
     // Connects to the peer and waits for it to accept.
@@ -47,6 +55,7 @@ protected:
     }
 
     NullReceiver receiver;
+    std::vector<std::unique_ptr<LoopbackPeer>> peers;
     std::unique_ptr<ClientSocket> socket = std::make_unique<ClientSocket>(&receiver);
     std::vector<std::string> results;
 };
@@ -54,7 +63,7 @@ protected:
 }  // namespace
 
 TEST_F(SocketThreads, CoalescedPacketsAreQueuedInOrder) {
-    LoopbackPeer peer;
+    LoopbackPeer& peer = Peer();
     ConnectTo(peer);
     const auto a = Frame(30, 1), b = Frame(40, 2), c = Frame(25, 3);
     std::vector<uint8_t> all = a;
@@ -66,7 +75,7 @@ TEST_F(SocketThreads, CoalescedPacketsAreQueuedInOrder) {
 }
 
 TEST_F(SocketThreads, PacketSplitAcrossReadsIsQueuedOnceAfterTheLastPart) {
-    LoopbackPeer peer;
+    LoopbackPeer& peer = Peer();
     ConnectTo(peer);
     const auto f = Frame(400, 5);
     ASSERT_TRUE(peer.Write(f.data(), 10));  // a partial header
@@ -83,7 +92,7 @@ TEST_F(SocketThreads, PacketSplitAcrossReadsIsQueuedOnceAfterTheLastPart) {
 TEST_F(SocketThreads, FrameLengthOutsideLimitsDropsTheConnectionWithoutHanging) {
     for (int32_t length : {0, 19, SocketConst::MAX_BUFFER_SIZE + 1}) {
         SCOPED_TRACE(length);
-        LoopbackPeer peer;
+        LoopbackPeer& peer = Peer();
         socket = std::make_unique<ClientSocket>(&receiver);
         ConnectTo(peer);
         const auto good = Frame(32, 1);
@@ -113,7 +122,7 @@ TEST_F(SocketThreads, RefusedPortReportsUnServerAndLeavesNoSocket) {
 }
 
 TEST_F(SocketThreads, SecondConnectReportsConntectThrowsAndKeepsTheConnection) {
-    LoopbackPeer peer;
+    LoopbackPeer& peer = Peer();
     ConnectTo(peer);
     EXPECT_THROW(socket->Connect("127.0.0.1", peer.port(), Record()), SocketException);
     EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));
@@ -141,7 +150,7 @@ TEST_F(SocketThreads, BadAddressReportsUnknowAndThrows) {
 
 TEST_F(SocketThreads, UnansweredConnectTimesOutThroughTheCallback) {
     // A listener with a full accept queue drops further handshakes: the attempt never finishes.
-    LoopbackPeer peer(AF_INET, 0);
+    LoopbackPeer& peer = Peer(AF_INET, 0);
     ASSERT_TRUE(peer.ok());
     std::vector<int> fillers;
     bool full = false;
@@ -173,7 +182,7 @@ TEST_F(SocketThreads, UnansweredConnectTimesOutThroughTheCallback) {
 TEST_F(SocketThreads, PacketsQueuedWhileDisconnectedGoOutAfterConnectAndDisconnectDropsThem) {
     ASSERT_TRUE(socket->SendMessage(Frame(22, 1)));
     ASSERT_TRUE(socket->SendMessage(Frame(23, 2)));
-    LoopbackPeer peer;
+    LoopbackPeer& peer = Peer();
     ConnectTo(peer);
     std::vector<uint8_t> expected = Frame(22, 1);
     auto second = Frame(23, 2);
@@ -188,7 +197,7 @@ TEST_F(SocketThreads, PacketsQueuedWhileDisconnectedGoOutAfterConnectAndDisconne
 }
 
 TEST_F(SocketThreads, LargeQueueGoesOutIntactInSeveralPasses) {
-    LoopbackPeer peer;
+    LoopbackPeer& peer = Peer();
     ConnectTo(peer);
     // Three 1.5 MB packets: two never fit one pass together.
     std::vector<uint8_t> expected;
@@ -201,7 +210,7 @@ TEST_F(SocketThreads, LargeQueueGoesOutIntactInSeveralPasses) {
 }
 
 TEST_F(SocketThreads, PacketLargerThanOneSendPassIsDroppedAndTheQueueMovesOn) {
-    LoopbackPeer peer;
+    LoopbackPeer& peer = Peer();
     ConnectTo(peer);
     EXPECT_FALSE(socket->SendMessage(std::vector<uint8_t>(SocketConst::MAX_BUFFER_SIZE, 0)));
     EXPECT_EQ(ErrorsContaining("exceeds one send pass of 3276699 bytes"), 1);
@@ -214,7 +223,7 @@ TEST_F(SocketThreads, PacketLargerThanOneSendPassIsDroppedAndTheQueueMovesOn) {
 
 TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
     {
-        LoopbackPeer peer;
+        LoopbackPeer& peer = Peer();
         ConnectTo(peer);
         socket->Disconnect();
         EXPECT_TRUE(peer.WaitClosed());
@@ -224,7 +233,7 @@ TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
         EXPECT_EQ(socket->RecvError(), std::nullopt);
     }
     {
-        LoopbackPeer peer;
+        LoopbackPeer& peer = Peer();
         ConnectTo(peer);
         peer.CloseClient();  // the server goes away
         ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
@@ -236,11 +245,11 @@ TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
 }
 
 TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
-    LoopbackPeer first;
+    LoopbackPeer& first = Peer();
     ConnectTo(first);
     first.CloseClient();
     ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
-    LoopbackPeer second;
+    LoopbackPeer& second = Peer();
     ConnectTo(second);
     EXPECT_EQ(socket->RecvError(), std::nullopt);  // the old loss is not this connection's
     ASSERT_TRUE(socket->SendMessage(Frame(20)));
@@ -250,7 +259,7 @@ TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
 }
 
 TEST_F(SocketThreads, FirstResolvedIpv6AddressGetsAnIpv6Socket) {
-    LoopbackPeer peer(AF_INET6);
+    LoopbackPeer& peer = Peer(AF_INET6);
     if (!peer.ok()) GTEST_SKIP() << "no IPv6 loopback here";
     ConnectTo(peer, "::1");
     EXPECT_EQ(socket->AddressFamily(), AF_INET6);
