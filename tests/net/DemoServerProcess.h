@@ -98,6 +98,8 @@ private:
     int port_ = 0;
 };
 
+#ifdef NOX_BINARY_DIR
 inline std::string DemoServerPath() { return std::string(NOX_BINARY_DIR) + "/tools/nox-demo-server"; }
+#endif
 
 }  // namespace nettest
