@@ -3,8 +3,8 @@
 // them, the receive thread splits them and the frame loop hands them to the upcall sink at
 // most 50 per frame. Frames run back to back on the simulated clock; the network is real.
 //
-//   RoundTrip10k: 10,000 echoes in flight at once, until all have come back (messages/s).
-//   PingPong:     one echo at a time (the send thread's 10 ms pass sets the pace).
+//   RoundTrip/InFlight10k: 10,000 echoes in flight at once, until all have come back (messages/s).
+//   RoundTrip/PingPong:    one echo at a time (the send thread's 10 ms pass sets the pace).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -68,31 +68,20 @@ const std::vector<uint8_t> kBody(16, 0x5A);
 
 }  // namespace
 
-static void RoundTrip10k(benchmark::State& state) {
+// Per iteration: batch echoes sent at once, then frames until all of them have come back.
+static void RoundTrip(benchmark::State& state, int batch) {
     Session s;
     if (!s.connected) return state.SkipWithError("demo server not reachable");
     AppNet* net = AppNet::Instance();
     int64_t sent = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 10000; ++i) net->SendLuaMsg(NoxDemo::kEchoRequest, kBody);
-        sent += 10000;
+        for (int i = 0; i < batch; ++i) net->SendLuaMsg(NoxDemo::kEchoRequest, kBody);
+        sent += batch;
         if (!s.Await(sent)) return state.SkipWithError("echoes did not come back");
     }
     state.SetItemsProcessed(sent);
 }
-BENCHMARK(RoundTrip10k)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-
-static void PingPong(benchmark::State& state) {
-    Session s;
-    if (!s.connected) return state.SkipWithError("demo server not reachable");
-    AppNet* net = AppNet::Instance();
-    int64_t sent = 0;
-    for (auto _ : state) {
-        net->SendLuaMsg(NoxDemo::kEchoRequest, kBody);
-        if (!s.Await(++sent)) return state.SkipWithError("echo did not come back");
-    }
-    state.SetItemsProcessed(sent);
-}
-BENCHMARK(PingPong)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+BENCHMARK_CAPTURE(RoundTrip, InFlight10k, 10000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(RoundTrip, PingPong, 1)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -42,25 +42,17 @@ size_t SplitAll(VelaNet::PacketSplitter& s, const std::vector<uint8_t>& stream) 
 
 }  // namespace
 
-static void SmallPackets(benchmark::State& state) {
-    const auto stream = Stream(64, 16384);  // 1 MB of 64-byte packets
+// frames of frameSize bytes, count of them in one stream, cut as they arrive in 16 KB reads.
+static void Split(benchmark::State& state, int32_t frameSize, size_t count) {
+    const auto stream = Stream(frameSize, count);
     VelaNet::PacketSplitter s;
     size_t packets = 0;
     for (auto _ : state) packets += SplitAll(s, stream);
     state.SetItemsProcessed(static_cast<int64_t>(packets));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
 }
-BENCHMARK(SmallPackets);
-
-static void LargeFrames(benchmark::State& state) {
-    const auto stream = Stream(1 << 20, 8);  // eight 1 MB frames
-    VelaNet::PacketSplitter s;
-    size_t packets = 0;
-    for (auto _ : state) packets += SplitAll(s, stream);
-    state.SetItemsProcessed(static_cast<int64_t>(packets));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
-}
-BENCHMARK(LargeFrames);
+BENCHMARK_CAPTURE(Split, SmallPackets, 64, 16384);    // 1 MB of 64-byte packets
+BENCHMARK_CAPTURE(Split, LargeFrames, 1 << 20, 8);  // eight 1 MB frames
 
 // The baseline: the same bytes copied in the same 16 KB pieces into one 1 MB buffer.
 static void MemcpyLargeFrames(benchmark::State& state) {
@@ -78,4 +70,4 @@ static void MemcpyLargeFrames(benchmark::State& state) {
 }
 BENCHMARK(MemcpyLargeFrames);
 
-int main(int argc, char** argv) { return noxbench::RunWithRatios(argc, argv, {{"LargeFrames", "MemcpyLargeFrames"}}); }
+int main(int argc, char** argv) { return noxbench::RunWithRatios(argc, argv, {{"Split/LargeFrames", "MemcpyLargeFrames"}}); }

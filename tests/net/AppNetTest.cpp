@@ -129,8 +129,8 @@ TEST_F(AppNetThreads, HeartbeatPingsEveryFifthSecondOnlyOnceThePlayerIdIsKnown) 
     EXPECT_TRUE(sink->calls.empty());
     ASSERT_TRUE(peer.Write(ServerFrame(5, 77)));
     ASSERT_TRUE(FramesUntil([] { return AppNet::Instance()->PlayerID() == 77; }));
-    sink->calls.clear();
-    Frames(30 * 20 + 5);
+    ASSERT_TRUE(FramesUntil([&] { return !sink->calls.empty(); }, 30 * 6));  // the first decision with an id
+    Frames(30 * 15 + 15);  // 15.5 s more: three more decisions
     ASSERT_EQ(sink->calls.size(), 4u);
     for (size_t i = 0; i < sink->calls.size(); ++i) {
         EXPECT_EQ(sink->calls[i].id, LuaCallCmd::ReqPing);
