@@ -1,6 +1,7 @@
 #include "net/GameFrame.h"
 
 #include <cstring>
+#include <vector>
 
 #include "net/SocketConst.h"
 
@@ -8,15 +9,20 @@ namespace VelaNet {
 
 VelaUtils::ByteArray GameFrame::Build(int32_t protocol, int64_t playerId, int32_t checkValue, const uint8_t* body,
                                       int32_t bodyLength) {
-    VelaUtils::ByteArray frame;
-    frame.WriteShort(SocketConst::HEAD_FLAG);
-    frame.WriteInt(bodyLength + SocketConst::HEAD_LEN);
-    frame.WriteShort(ProtocolBits(protocol));
-    frame.WriteLong(playerId);
-    frame.WriteInt(checkValue);
-    if (bodyLength > 0) frame.WriteBytes(body, static_cast<size_t>(bodyLength));
-    frame.SetPosition(0);
-    return frame;
+    if (bodyLength < 0 || !body) bodyLength = 0;
+    // One allocation: the header fields copied in place (little-endian, as the byte buffer
+    // writes them), then the body.
+    std::vector<uint8_t> frame(static_cast<size_t>(SocketConst::HEAD_LEN) + static_cast<size_t>(bodyLength));
+    const int16_t magic = SocketConst::HEAD_FLAG;
+    const int32_t total = bodyLength + SocketConst::HEAD_LEN;
+    const int16_t wire = ProtocolBits(protocol);
+    std::memcpy(frame.data(), &magic, 2);
+    std::memcpy(frame.data() + 2, &total, 4);
+    std::memcpy(frame.data() + kProtocolOffset, &wire, 2);
+    std::memcpy(frame.data() + kPlayerIdOffset, &playerId, 8);
+    std::memcpy(frame.data() + kCheckOffset, &checkValue, 4);
+    if (bodyLength > 0) std::memcpy(frame.data() + SocketConst::HEAD_LEN, body, static_cast<size_t>(bodyLength));
+    return VelaUtils::ByteArray(std::move(frame));
 }
 
 std::optional<GameFrameHeader> GameFrame::ReadHeader(const uint8_t* data, size_t size) {

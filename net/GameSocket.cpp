@@ -1,5 +1,7 @@
 #include "net/GameSocket.h"
 
+#include <cstring>
+
 #include "net/SocketThread.h"
 
 namespace VelaNet {
@@ -41,9 +43,12 @@ bool GameSocket::SendByteArray(const VelaUtils::ByteArray& buffer) { return Send
 void GameSocket::SendMsg(IEncode& encoder) {
     std::optional<VelaUtils::ByteArray> buffer = encoder.Encode();
     if (!buffer) return;
-    buffer->SetPosition(0);
-    buffer->WriteShort(static_cast<int16_t>(static_cast<uint16_t>(buffer->Capacity() - 2)));
-    SendByteArray(*buffer);
+    std::vector<uint8_t> bytes = buffer->Buffer();
+    // The first int16: the length of the rest (its low 16 bits).
+    const int16_t rest = static_cast<int16_t>(static_cast<uint16_t>(bytes.size() - 2));
+    if (bytes.size() < 2) bytes.resize(2);
+    std::memcpy(bytes.data(), &rest, sizeof rest);
+    SendMessage(std::move(bytes));
 }
 
 void GameSocket::Disconnect() {

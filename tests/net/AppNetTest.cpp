@@ -258,3 +258,26 @@ TEST_F(NetTest, AppEventDispatcherDeliversThroughTheEventQueue) {
     AppEventDispatcher::Release();
     EXPECT_NE(AppEventDispatcher::Instance()->UniqueID(), 0);
 }
+
+TEST_F(AppNetThreads, TypedMessagePathFramesWithTheLengthOfTheRest) {
+    struct Hello : VelaNet::BaseEncode {
+        Hello() : BaseEncode(0x0102) {}
+        std::optional<VelaUtils::ByteArray> Encode() override {
+            VelaUtils::ByteArray b = createBuff();
+            b.WriteBytes(std::vector<uint8_t>{9, 8, 7});
+            return b;
+        }
+    };
+    struct Nothing : VelaNet::BaseEncode {
+        Nothing() : BaseEncode(1) {}
+    };
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    Hello hello;
+    Nothing nothing;
+    AppNet::Instance()->socket().SendMsg(nothing);  // encodes to nothing: nothing is sent
+    AppNet::Instance()->socket().SendMsg(hello);
+    EXPECT_EQ(peer.Read(7), (std::vector<uint8_t>{0x05, 0x00, 0x02, 0x01, 9, 8, 7}));
+    AppNet::Instance()->SendMsg(hello);  // the facade's typed path does nothing
+    EXPECT_EQ(AppNet::Instance()->socket().SendQueueCount(), 0u);
+}
