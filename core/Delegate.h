@@ -97,7 +97,9 @@ public:
         return true;
     }
 
-    bool operator==(const Delegate& o) const { return method_ == o.method_ && ownerKey_ == o.ownerKey_; }
+    bool operator==(const Delegate& o) const {
+        return method_ == o.method_ && ownerKey_ == o.ownerKey_ && ownerInstance_ == o.ownerInstance_;
+    }
     bool operator!=(const Delegate& o) const { return !(*this == o); }
 
 private:
@@ -109,6 +111,7 @@ private:
     }
     void SetOwner(engine::Object* owner) {
         ownerKey_ = owner;
+        ownerInstance_ = owner ? owner->GetInstanceID() : 0;
         engineOwner_ = engine::Ref<engine::Object>(owner);
         engineOwned_ = owner != nullptr;
     }
@@ -116,6 +119,7 @@ private:
     std::shared_ptr<const Function> fn_;
     uint64_t method_ = 0;
     const void* ownerKey_ = nullptr;  // identity of the owner, kept after it is gone
+    int32_t ownerInstance_ = 0;       // an engine owner's instance id: a new object at a dead one's address differs
     engine::Ref<engine::Object> engineOwner_;
     std::weak_ptr<const void> sharedOwner_;
     bool engineOwned_ = false;

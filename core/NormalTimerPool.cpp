@@ -1,10 +1,13 @@
 // Layout: completion handlers in an id-ordered map (ids grow, so id order is registration
-// order) with their deadlines beside them; one id-ordered table per repeating unit (ms, s,
-// min) of pooled EveryHandleData records. Each pass copies the ids and records it will visit
-// into scratch vectors kept across frames, then visits the copy, so callbacks may change the
-// tables freely; before each call the copy is checked against the live table, which skips
-// timers removed earlier in the pass and records that went back to the record pool and were
-// handed to a new registration meanwhile.
+// order) with their deadlines in a hash map beside them; one id-ordered table per repeating
+// unit (ms, s, min) of pooled EveryHandleData records. Each pass first lists what it will
+// visit in scratch vectors kept across frames (the completion pass only the ids that are due),
+// then visits the list, so callbacks may set and remove timers freely:
+//   - a timer removed during a pass leaves its table at once (later lookups miss it) and its
+//     record is disposed, so the rest of the pass skips it; the record goes back to the record
+//     pool only when the pass ends, so it cannot be handed to a new registration mid-pass and
+//     fire under the removed id;
+//   - timers added during a pass wait for the next one.
 #include "core/NormalTimerPool.h"
 
 #include <string>
@@ -69,7 +72,8 @@ bool NormalTimerPool::Remove(int32_t id) {
         std::shared_ptr<EveryHandleData> record = std::move(it->second);
         unit->table.erase(it);
         record->Dispose();
-        m_handleDataPool.Store(std::move(record));
+        if (passDepth_ > 0) removedInPass_.push_back(std::move(record));
+        else m_handleDataPool.Store(std::move(record));
         found = true;
     }
     return found;
@@ -82,6 +86,7 @@ size_t NormalTimerPool::size() const {
 void NormalTimerPool::Check() { Check(TimerUtils::GetNowTime()); }
 
 void NormalTimerPool::Check(double t) {
+    ++passDepth_;
     CheckComplete(t);
     if (t - m_lastTime >= 1000.0 && !m_sec.table.empty()) RunUnit(m_sec, t);
     if (t >= m_lastMillSecond && !m_ms.table.empty()) RunUnit(m_ms, t);
@@ -89,23 +94,25 @@ void NormalTimerPool::Check(double t) {
         if (!m_min.table.empty()) RunUnit(m_min, t);
         else m_lastMinute = t;
     }
+    if (--passDepth_ == 0) {
+        for (auto& record : removedInPass_) m_handleDataPool.Store(std::move(record));
+        removedInPass_.clear();
+    }
 }
 
 void NormalTimerPool::CheckComplete(double t) {
     if (m_CompleteHandles.empty()) return;
     completesHelper.clear();
-    completeHandles.clear();
     completeRemoveList.clear();
-    for (const auto& [id, handler] : m_CompleteHandles) {
-        completesHelper.push_back(id);
-        completeHandles.push_back(handler);
+    for (const auto& entry : m_CompleteHandles) {
+        auto deadline = m_CompleteTimes.find(entry.first);
+        if (deadline != m_CompleteTimes.end() && t > deadline->second) completesHelper.push_back(entry.first);
     }
-    for (size_t i = 0; i < completesHelper.size(); ++i) {
-        int32_t id = completesHelper[i];
-        const CompleteHandler& handler = completeHandles[i];
+    for (int32_t id : completesHelper) {
+        auto it = m_CompleteHandles.find(id);
+        if (it == m_CompleteHandles.end() || !m_CompleteTimes.count(id)) continue;  // removed earlier in this pass
+        const CompleteHandler handler = it->second;  // a copy: the callback may remove it
         if (!handler) continue;
-        auto deadline = m_CompleteTimes.find(id);
-        if (deadline == m_CompleteTimes.end() || !(t > deadline->second)) continue;
         if (!handler.IsTargetDestroyed()) {
             try {
                 handler.Invoke(id);
@@ -118,29 +125,23 @@ void NormalTimerPool::CheckComplete(double t) {
         completeRemoveList.push_back(id);
     }
     for (int32_t id : completeRemoveList) Remove(id);
-    completeHandles.clear();  // drop the handler copies until the next pass
 }
 
 void NormalTimerPool::RunUnit(Unit& unit, double t) {
-    unit.keys.clear();
-    unit.records.clear();
-    for (const auto& [id, record] : unit.table) {
-        unit.keys.push_back(id);
-        unit.records.push_back(record);
-    }
+    unit.visit.clear();
+    for (const auto& [id, record] : unit.table) unit.visit.emplace_back(id, record.get());
     const float addTime = static_cast<float>((t - *unit.last) / unit.divisor);
-    for (size_t i = 0; i < unit.keys.size(); ++i) {
-        int32_t id = unit.keys[i];
-        auto live = unit.table.find(id);
-        if (live == unit.table.end() || live->second != unit.records[i]) continue;
+    const bool anyDeadline = !m_CompleteTimes.empty();
+    for (const auto& [id, record] : unit.visit) {
+        if (record->isDispose) continue;  // removed earlier in this pass (kept alive until its end)
         int32_t time = 0;
-        if (auto deadline = m_CompleteTimes.find(id); deadline != m_CompleteTimes.end()) {
-            int32_t left = static_cast<int32_t>(deadline->second - t);
-            time = unit.divisor == 1.0 ? left : left / static_cast<int32_t>(unit.divisor);
-        }
-        unit.records[i]->Call(id, time, addTime);
+        if (anyDeadline)
+            if (auto deadline = m_CompleteTimes.find(id); deadline != m_CompleteTimes.end()) {
+                int32_t left = static_cast<int32_t>(deadline->second - t);
+                time = unit.divisor == 1.0 ? left : left / static_cast<int32_t>(unit.divisor);
+            }
+        record->Call(id, time, addTime);
     }
-    unit.records.clear();
     *unit.last = t;
 }
 
@@ -149,10 +150,13 @@ void NormalTimerPool::Dispose() {
     m_CompleteHandles.clear();
     m_CompleteTimes.clear();
     for (Unit* unit : {&m_ms, &m_sec, &m_min}) {
+        for (auto& [id, record] : unit->table) {
+            record->Dispose();
+            if (passDepth_ > 0) removedInPass_.push_back(std::move(record));  // a running pass still points at it
+        }
         unit->table.clear();
-        unit->keys.clear();
-        unit->records.clear();
     }
+    if (passDepth_ == 0) removedInPass_.clear();
     m_lastMillSecond = m_lastTime = m_lastMinute = 0;
 }
 

@@ -53,8 +53,7 @@ private:
         Table table;
         double* last;
         double divisor;  // ms per unit
-        std::vector<int32_t> keys;
-        std::vector<std::shared_ptr<EveryHandleData>> records;
+        std::vector<std::pair<int32_t, EveryHandleData*>> visit;  // scratch of one pass
     };
     int32_t AddEvery(Unit& unit, int32_t id, const EveryHandler& e, int32_t period);
     void CheckComplete(double t);
@@ -63,12 +62,15 @@ private:
     std::map<int32_t, CompleteHandler> m_CompleteHandles;  // id order = registration order
     std::unordered_map<int32_t, double> m_CompleteTimes;
     double m_lastMillSecond = 0, m_lastTime = 0, m_lastMinute = 0;
-    Unit m_ms{{}, &m_lastMillSecond, 1.0, {}, {}};
-    Unit m_sec{{}, &m_lastTime, 1000.0, {}, {}};
-    Unit m_min{{}, &m_lastMinute, 60000.0, {}, {}};
+    Unit m_ms{{}, &m_lastMillSecond, 1.0, {}};
+    Unit m_sec{{}, &m_lastTime, 1000.0, {}};
+    Unit m_min{{}, &m_lastMinute, 60000.0, {}};
     ObjectPool<EveryHandleData> m_handleDataPool{kRecordsAtStart, kRecordsKept};
     std::vector<int32_t> completesHelper, completeRemoveList;
-    std::vector<CompleteHandler> completeHandles;
+    // Records removed during a pass: kept alive (and out of the record pool) until it ends, so
+    // the pass's scratch pointers stay valid and no record changes hands mid-pass.
+    std::vector<std::shared_ptr<EveryHandleData>> removedInPass_;
+    int passDepth_ = 0;
 };
 
 }  // namespace VelaTimer

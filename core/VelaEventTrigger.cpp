@@ -15,7 +15,6 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/UIClock.h"
@@ -39,13 +38,13 @@ QueueState& State() {
     return state;
 }
 
+// The thread that loaded the program (static initialisation runs there): the main thread
+// until the queue is first created and records the engine's.
+const std::thread::id gLoadThread = std::this_thread::get_id();
+
 bool OnMainThread() {
-    QueueState& s = State();
-    std::thread::id main = s.mainThread.load();
-    if (main != std::thread::id()) return main == std::this_thread::get_id();
-    // Nothing created yet: only the engine knows its thread.
-    engine::Engine* e = engine::Engine::Current();
-    return e && e->IsMainThread();
+    std::thread::id main = State().mainThread.load();
+    return (main != std::thread::id() ? main : gLoadThread) == std::this_thread::get_id();
 }
 
 void CallPair(const Pair& pair) {
@@ -142,6 +141,11 @@ void VelaEventTrigger::Update() {
         batch.swap(s.queue);
     }
     while (!batch.empty()) {
+        {
+            // A handler that released the queue also drops what this drain had not run yet.
+            std::lock_guard lock(s.mutex);
+            if (!s.accepting) return;
+        }
         Pair pair = std::move(batch.front());
         batch.pop_front();
         bool failed = true;

@@ -134,6 +134,20 @@ TEST_F(EventQueueTest, FailingHandlerEndsTheDrainAndTheRestKeepTheirOrder) {
     EXPECT_GT(VelaEventTrigger::Instance()->lastMillSecond(), last);
 }
 
+TEST_F(EventQueueTest, ReleaseInsideAHandlerDropsTheRestOfTheDrain) {
+    TriggerEvent table;
+    int calls = 0;
+    table.AddListener("e", [&](const TriggerEventArgs&) {
+        ++calls;
+        VelaEventTrigger::Release();
+    });
+    table.Dispatch("e");
+    table.Dispatch("e");
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
+}
+
 TEST_F(EventQueueTest, HandlerOfADestroyedComponentIsNotCalled) {
     auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
     VelaEventListener::AddListener("gone", TriggerEventHandler::Bind(l, &Listener::OnEvent));
@@ -229,4 +243,30 @@ TEST_F(EventQueueTest, WorkerDispatchWithoutTheQueueIsDroppedMainThreadCreatesIt
     EXPECT_NE(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(DelegateTest, IdentityFollowsOwnerAndMethod) {
+    struct Plain {
+        int n = 0;
+        void Hit(int) { ++n; }
+        void Other(int) {}
+    } a, b;
+    using D = Delegate<void(int)>;
+    EXPECT_EQ(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Hit));
+    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&b, &Plain::Hit));
+    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Other));
+    D lambda([](int) {});
+    D copy = lambda;
+    EXPECT_EQ(copy, lambda);
+    EXPECT_NE(D([](int) {}), D([](int) {}));
+    EXPECT_FALSE(D());
+    EXPECT_FALSE(D(std::function<void(int)>()));
+
+    auto shared = std::make_shared<Plain>();
+    D bound = D::Bind(shared, &Plain::Hit);
+    EXPECT_TRUE(bound.Invoke(1));
+    EXPECT_EQ(shared->n, 1);
+    shared.reset();
+    EXPECT_TRUE(bound.IsTargetDestroyed());
+    EXPECT_FALSE(bound.Invoke(1));
 }

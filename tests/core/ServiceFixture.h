@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine per test with the framework services released before it goes away, so no
 // service outlives its engine.
+#include "core/InputMgr.h"
 #include "core/TimerMgr.h"
 #include "core/VelaEventTrigger.h"
 #include "support/EngineFixture.h"
@@ -16,6 +17,7 @@ protected:
     virtual void ReleaseServices() {
         VelaEvent::VelaEventTrigger::Release();
         VelaTimer::TimerMgr::Release();
+        VelaInput::InputMgr::Release();
     }
 };
 
