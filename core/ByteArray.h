@@ -111,7 +111,7 @@ private:
 template <class Policy>
 template <class T>
 T BasicByteArray<Policy>::readFixed() {
-    checkRead(sizeof(T), "read");
+    if (position_ < 0 || static_cast<size_t>(position_) + sizeof(T) > buff_.size()) checkRead(sizeof(T), "read");
     T value;
     std::memcpy(&value, buff_.data() + position_, sizeof(T));
     position_ += static_cast<int32_t>(sizeof(T));
