@@ -1,0 +1,346 @@
+// Layout of the connection:
+//
+//   main thread            send thread                    receive thread
+//   SendMessage --> [sendQueue_] --> sendBuffer_ --> send()
+//   Recv <------------------------------------- [revCache_] <-- splitter_ <-- recv()
+//   RecvError <---------------------------------- [errorCache_] (lost connection, bad frame)
+//
+// Each queue has its own lock and no two locks are held at once; the send and read calls run
+// outside every lock. The descriptor is handed to both threads by value when they start and
+// is closed by the main thread only after it has joined them, so a worker never sees a
+// closed or reused descriptor. Disconnect sets stopThreads_, shuts the socket down (which
+// ends a blocking read or send) and joins. The receive thread never calls the connect
+// callback: what it has to say goes through the error queue to the main thread's Tick.
+//
+// A read of 0 bytes means the server closed the stream: the connection counts as lost (the
+// socket reports itself not connected, Disconnect is queued once) and the receive loop ends
+// instead of reading again and again. A frame whose total length lies outside
+// [HEAD_LEN, MAX_BUFFER_SIZE] can never be delivered; it is a protocol error, handled the
+// same way after the socket is shut down so that the server sees the drop.
+#include "net/ClientSocket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "platform/engine/Log.h"
+
+namespace VelaNet {
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 2000;
+constexpr auto kSendInterval = std::chrono::milliseconds(10);
+constexpr int32_t kMaxSendPass = SocketConst::MAX_BUFFER_SIZE - 1;
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+// Writes all of data; false when the socket failed (peer gone, shut down).
+bool SendAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Waits for a non-blocking connect. Returns 1 finished, 0 timed out, -1 poll failed.
+int WaitConnect(int fd, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() < 0) left = std::chrono::milliseconds(0);
+        pollfd p{fd, POLLOUT, 0};
+        int rc = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (rc > 0) return 1;
+        if (rc == 0) return 0;
+        if (errno != EINTR) return -1;
+    }
+}
+
+}  // namespace
+
+ClientSocket::ClientSocket(IReceive* receiver)
+    : receive_(receiver), sendBuffer_(new uint8_t[SocketConst::MAX_BUFFER_SIZE]()), splitter_(SocketConst::MAX_BUFFER_SIZE) {}
+
+ClientSocket::~ClientSocket() {
+    std::lock_guard lock(socketLocker_);
+    closeSocket();
+}
+
+void ClientSocket::Connect(const std::string& ip, int32_t port, SocketConnected onConnect) {
+    std::lock_guard lock(socketLocker_);
+    ip_ = ip;
+    port_ = port;
+    onConnect_ = std::move(onConnect);
+    if (Connected()) {
+        onContected(SocketError::Conntect);
+        throw SocketException("Exception. the tcpClient has Connectted.");
+    }
+    if (fd_ >= 0) closeSocket();  // the old connection was lost: end its threads first
+
+    std::string result, error;
+    connectLocked(ip, port, result, error);
+    if (result == SocketError::Unknow) {
+        onContected(SocketError::Unknow);
+        throw SocketException("Exception. the tcpClient do connecting error." + error);
+    }
+    if (result == SocketError::OK) startThreads();
+    onContected(result);
+}
+
+void ClientSocket::connectLocked(const std::string& ip, int32_t port, std::string& result, std::string& error) {
+    if (port < 1 || port > 65535) {
+        result = SocketError::Unknow;
+        error = "port " + std::to_string(port) + " outside 1..65535";
+        return;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const int rc = ::getaddrinfo(ip.c_str(), std::to_string(port).c_str(), &hints, &found);
+    if (rc != 0 || !found) {
+        result = SocketError::Unknow;
+        error = "cannot resolve \"" + ip + "\": " + ::gai_strerror(rc);
+        return;
+    }
+    std::unique_ptr<addrinfo, void (*)(addrinfo*)> guard(found, ::freeaddrinfo);
+    // The first address decides the family: IPv6 when it is IPv6, else IPv4.
+    const int family = found->ai_family == AF_INET6 ? AF_INET6 : AF_INET;
+    int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (fd < 0) {
+        result = SocketError::Unknow;
+        error = "socket: " + ErrnoText(errno);
+        return;
+    }
+    int rcvbuf = SocketConst::MAX_BUFFER_SIZE, one = 1;
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf) != 0 ||
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) != 0 || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        result = SocketError::Unknow;
+        error = "socket set-up: " + ErrnoText(errno);
+        ::close(fd);
+        return;
+    }
+
+    int connectError = 0;
+    if (::connect(fd, found->ai_addr, found->ai_addrlen) != 0) {
+        if (errno != EINPROGRESS) {
+            connectError = errno;
+        } else {
+            const int waited = WaitConnect(fd, kConnectTimeoutMs);
+            if (waited == 0) {
+                ::close(fd);
+                result = SocketError::TimeOut;
+                return;
+            }
+            socklen_t len = sizeof connectError;
+            if (waited < 0 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &connectError, &len) != 0)
+                connectError = errno ? errno : EIO;
+        }
+    }
+    if (connectError != 0) {  // the attempt ended without a connection: refused, unreachable
+        ::close(fd);
+        result = SocketError::UnServer;
+        return;
+    }
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);  // the threads use blocking calls
+    fd_ = fd;
+    family_ = family;
+    result = SocketError::OK;
+}
+
+void ClientSocket::startThreads() {
+    {
+        std::lock_guard lock(errorLocker_);
+        errorCache_.clear();  // results of an earlier connection say nothing about this one
+    }
+    splitter_.Reset();
+    stopThreads_.store(false, std::memory_order_release);
+    connected_.store(true, std::memory_order_release);
+    const int fd = fd_;
+    sendThread_ = std::thread([this, fd] { sendLoop(fd); });
+    receiveThread_ = std::thread([this, fd] { receiveLoop(fd); });
+}
+
+void ClientSocket::closeSocket() {
+    stopThreads_.store(true, std::memory_order_release);
+    if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+    if (sendThread_.joinable()) sendThread_.join();
+    if (receiveThread_.joinable()) receiveThread_.join();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    family_ = 0;
+    connected_.store(false, std::memory_order_release);
+    splitter_.Reset();
+}
+
+void ClientSocket::onContected(const std::string& code) {
+    if (!onConnect_) return;
+    code_ = code;
+    // Copy: the callback may connect again and replace onConnect_.
+    SocketConnected callback = onConnect_;
+    callback(ip_, port_, code);
+}
+
+bool ClientSocket::SendMessage(std::vector<uint8_t> bytes) {
+    if (bytes.size() > static_cast<size_t>(kMaxSendPass)) {
+        engine::Debug::LogError("packet of " + std::to_string(bytes.size()) + " bytes exceeds one send pass of " +
+                                std::to_string(kMaxSendPass) + " bytes; dropped");
+        return false;
+    }
+    std::lock_guard lock(sendQueueLocker_);
+    sendQueue_.push_back(std::move(bytes));
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> ClientSocket::Recv() {
+    std::lock_guard lock(recvQueueLocker_);
+    if (revCache_.empty()) return std::nullopt;
+    std::vector<uint8_t> packet = std::move(revCache_.front());
+    revCache_.pop_front();
+    return packet;
+}
+
+std::optional<std::string> ClientSocket::RecvError() {
+    std::lock_guard lock(errorLocker_);
+    if (errorCache_.empty()) return std::nullopt;
+    std::string code = std::move(errorCache_.front());
+    errorCache_.pop_front();
+    return code;
+}
+
+void ClientSocket::Disconnect() {
+    std::lock_guard lock(socketLocker_);
+    closeSocket();
+    code_.clear();
+    {
+        std::lock_guard q(sendQueueLocker_);
+        sendQueue_.clear();
+    }
+    {
+        std::lock_guard q(recvQueueLocker_);
+        revCache_.clear();
+    }
+    {
+        std::lock_guard q(errorLocker_);
+        errorCache_.clear();
+    }
+}
+
+size_t ClientSocket::SendQueueCount() const {
+    std::lock_guard lock(sendQueueLocker_);
+    return sendQueue_.size();
+}
+
+size_t ClientSocket::RecvQueueCount() const {
+    std::lock_guard lock(recvQueueLocker_);
+    return revCache_.size();
+}
+
+void ClientSocket::sendLoop(int fd) {
+    while (asynSendSwitch_.load(std::memory_order_acquire) && !stopThreads_.load(std::memory_order_acquire)) {
+        sendPass(fd);
+        std::this_thread::sleep_for(kSendInterval);
+    }
+}
+
+void ClientSocket::sendPass(int fd) {
+    if (!connected_.load(std::memory_order_acquire)) return;
+    int32_t offset = 0;
+    {
+        std::lock_guard lock(sendQueueLocker_);
+        while (offset <= kMaxSendPass && !sendQueue_.empty()) {
+            const std::vector<uint8_t>& packet = sendQueue_.front();
+            if (offset + static_cast<int64_t>(packet.size()) > kMaxSendPass) break;
+            if (!packet.empty()) std::memcpy(sendBuffer_.get() + offset, packet.data(), packet.size());
+            offset += static_cast<int32_t>(packet.size());
+            sendQueue_.pop_front();
+        }
+    }
+    if (offset == 0) return;
+    // A failed send loses the joined packets; the receive side notices the broken connection.
+    (void)SendAll(fd, sendBuffer_.get(), static_cast<size_t>(offset));
+    std::memset(sendBuffer_.get(), 0, static_cast<size_t>(offset));
+}
+
+void ClientSocket::markLost() {
+    if (!connected_.exchange(false, std::memory_order_acq_rel)) return;
+    std::lock_guard lock(errorLocker_);
+    errorCache_.push_back(SocketError::Disconnect);
+}
+
+void ClientSocket::receiveLoop(int fd) {
+    int64_t bytesRead = 0;
+    std::vector<std::vector<uint8_t>> batch;
+    try {
+        do {
+            if (!connected_.load(std::memory_order_acquire) || stopThreads_.load(std::memory_order_acquire)) break;
+            bytesRead = 0;
+            // The splitter never holds a full buffer (a held frame is shorter than the buffer).
+            const ssize_t n = ::recv(fd, splitter_.FreeSpace(), static_cast<size_t>(splitter_.FreeRoom()), 0);
+            if (n < 0) {
+                const int err = errno;
+                if (err == EINTR) {
+                    bytesRead = 1;
+                    continue;
+                }
+                if (stopThreads_.load(std::memory_order_acquire)) break;
+                if (err == EBADF || err == ENOTCONN) engine::Debug::LogError("tcp close");
+                else engine::Debug::LogError("tcp read error: " + ErrnoText(err));
+                markLost();
+                break;
+            }
+            if (n == 0) {  // the stream ended: our own shutdown, or the server closed it
+                if (!stopThreads_.load(std::memory_order_acquire)) markLost();
+                break;
+            }
+            bytesRead = n;
+            splitter_.Commit(static_cast<int32_t>(n));
+            const PacketSplitter::Status status =
+                splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) { batch.push_back(std::move(packet)); });
+            if (!batch.empty()) {
+                if (receive_) {
+                    std::lock_guard lock(recvQueueLocker_);
+                    for (auto& packet : batch) revCache_.push_back(std::move(packet));
+                }
+                batch.clear();
+            }
+            if (status == PacketSplitter::Status::BadLength) {
+                const int32_t len = splitter_.BadLength();
+                engine::Debug::LogError("packet length " + std::to_string(len) +
+                                        (len < SocketConst::HEAD_LEN
+                                             ? " below header size " + std::to_string(SocketConst::HEAD_LEN)
+                                             : " above receive buffer " + std::to_string(SocketConst::MAX_BUFFER_SIZE)) +
+                                        "; connection dropped");
+                ::shutdown(fd, SHUT_RDWR);
+                markLost();
+                bytesRead = 0;
+            }
+        } while (bytesRead > 0);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("receive thread error: ") + e.what());
+        ::shutdown(fd, SHUT_RDWR);
+        markLost();
+    }
+    if (!stopThreads_.load(std::memory_order_acquire)) engine::Debug::LogError("receive bytes " + std::to_string(bytesRead));
+}
+
+}  // namespace VelaNet

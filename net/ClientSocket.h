@@ -1,0 +1,129 @@
+#pragma once
+// The one TCP connection to the game server, with a send thread and a receive thread.
+//
+// Threads: Connect, Disconnect, SendMessage, Recv, RecvError and the accessors are called on
+// the main thread (SendMessage, Recv and RecvError are safe from any thread). The send thread
+// joins queued packets into one send every 10 ms; the receive thread reads into the packet
+// splitter and queues whole packets. They share three queues with the main thread, each
+// under its own lock; results raised on the receive thread (a lost connection, a bad frame)
+// wait in the error queue until the main thread takes them. The threads live from a
+// successful Connect to the next Disconnect (or the next Connect after a lost connection):
+// they are stopped by a flag and a shutdown of the socket and joined, and the descriptor is
+// closed only after both have ended.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/IReceive.h"
+#include "net/PacketSplitter.h"
+#include "net/SocketConst.h"
+#include "net/SocketError.h"
+
+namespace VelaNet {
+
+// Connection result callback: (ip text, port, result code of SocketError).
+using SocketConnected = std::function<void(const std::string& ip, int32_t port, const std::string& code)>;
+
+// Raised by Connect when already connected or when connecting failed before any attempt.
+class SocketException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ClientSocket {
+public:
+    // receiver: whole packets are queued only while one is set (it is not called here; the
+    // owner hands packets to it). Both buffers are allocated here.
+    explicit ClientSocket(IReceive* receiver = nullptr);
+    ClientSocket(const ClientSocket&) = delete;
+    ClientSocket& operator=(const ClientSocket&) = delete;
+    // Stops and joins the threads and closes the socket.
+    virtual ~ClientSocket();
+
+    // Connects to ip (host name or address text) and port with a 2000 ms bound and reports
+    // the result through onContected: OK, UnServer (refused) or TimeOut. Throws
+    // SocketException after reporting Conntect (a connection is up; it stays up) or Unknow
+    // (name resolution or socket set-up failed). A lost old socket is closed and its threads
+    // joined first. Main thread.
+    void Connect(const std::string& ip, int32_t port, SocketConnected onConnect);
+    // With a callback set: stores code as the last result and calls the callback with
+    // (ip, port, code). Without one: nothing.
+    virtual void onContected(const std::string& code);
+    // Queues a packet for the send thread; never blocks on the network. A packet longer than
+    // one send pass (MAX_BUFFER_SIZE - 1 bytes) or empty is refused with a logged error.
+    // Returns whether it was queued. Any thread.
+    bool SendMessage(std::vector<uint8_t> bytes);
+    // The oldest whole received packet, or nothing. Any thread.
+    std::optional<std::vector<uint8_t>> Recv();
+    // The oldest result code raised on the receive thread, or nothing. Any thread.
+    std::optional<std::string> RecvError();
+    // Stops the threads, closes the socket, empties the result code and every queue. The
+    // ending receive thread logs nothing about a requested disconnect. Main thread.
+    virtual void Disconnect();
+
+    // A socket exists and is connected (false once the receive thread saw the stream end).
+    bool Connected() const { return fd_ >= 0 && connected_.load(std::memory_order_acquire); }
+    // A socket exists (connected or lost but not yet dropped by Disconnect).
+    bool HasSocket() const { return fd_ >= 0; }
+    const std::string& IP() const { return ip_; }
+    int32_t Port() const { return port_; }
+    const std::string& code() const { return code_; }
+    // Ends the send loop after its current pass (the switch stays off for later connections).
+    void Release() { asynSendSwitch_.store(false, std::memory_order_release); }
+
+    // Queue lengths (tests, diagnostics). Any thread.
+    size_t SendQueueCount() const;
+    size_t RecvQueueCount() const;
+    // Address family of the current socket (AF_INET, AF_INET6), 0 without one.
+    int AddressFamily() const { return family_; }
+
+protected:
+    IReceive* receiver() const { return receive_; }
+    void setReceiver(IReceive* receiver) { receive_ = receiver; }
+
+private:
+    // Result of one attempt, reported after the lock is left.
+    void connectLocked(const std::string& ip, int32_t port, std::string& result, std::string& error);
+    void startThreads();
+    // Stops and joins both threads, then closes the descriptor. Main thread.
+    void closeSocket();
+    void sendLoop(int fd);
+    void sendPass(int fd);
+    void receiveLoop(int fd);
+    // Receive thread: the connection is gone; queues Disconnect once while it counted as up.
+    void markLost();
+
+    std::string ip_;
+    int32_t port_ = 0;
+    SocketConnected onConnect_;
+    std::string code_;
+    IReceive* receive_ = nullptr;
+
+    std::recursive_mutex socketLocker_;  // Connect and Disconnect bodies (callbacks may re-enter)
+    int fd_ = -1;                        // written on the main thread while no worker runs
+    int family_ = 0;
+    std::atomic<bool> connected_{false};        // set by Connect, cleared by the receive thread
+    std::atomic<bool> stopThreads_{false};      // a requested disconnect: both loops end
+    std::atomic<bool> asynSendSwitch_{true};    // the send loop runs while set
+    std::thread sendThread_, receiveThread_;
+
+    mutable std::mutex sendQueueLocker_;  // guards sendQueue_
+    std::deque<std::vector<uint8_t>> sendQueue_;
+    mutable std::mutex recvQueueLocker_;  // guards revCache_
+    std::deque<std::vector<uint8_t>> revCache_;
+    mutable std::mutex errorLocker_;  // guards errorCache_
+    std::deque<std::string> errorCache_;
+
+    std::unique_ptr<uint8_t[]> sendBuffer_;  // send thread only
+    PacketSplitter splitter_;                // receive thread only (reset by the main thread after a join)
+};
+
+}  // namespace VelaNet

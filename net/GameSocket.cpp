@@ -1,0 +1,61 @@
+#include "net/GameSocket.h"
+
+#include <cstring>
+
+#include "net/SocketThread.h"
+
+namespace VelaNet {
+
+namespace {
+std::shared_ptr<GameSocket> gInstance;
+}  // namespace
+
+std::shared_ptr<GameSocket> GameSocket::initilize(IReceive* receiver) {
+    if (!gInstance) gInstance = std::make_shared<GameSocket>(receiver);
+    return gInstance;
+}
+
+std::shared_ptr<GameSocket> GameSocket::Instance() { return gInstance; }
+
+void GameSocket::onContected(const std::string& code) {
+    ClientSocket::onContected(code);
+    // The handle holds the socket weakly: a socket dropped by its owner ticks no more.
+    std::weak_ptr<GameSocket> self = weak_from_this();
+    SocketThread::initilize([self] {
+        if (auto socket = self.lock()) socket->Tick();
+    });
+}
+
+void GameSocket::Tick() {
+    // Packets queued before a loss are still handed on, ahead of the loss report; a receiver
+    // that disconnects empties the queue and so ends the loop.
+    for (int i = 0; i < SocketConst::MAX_PACKETS_PER_FRAME && HasSocket(); ++i) {
+        std::optional<std::vector<uint8_t>> packet = Recv();
+        if (!packet) break;
+        VelaUtils::ByteArray buffer(std::move(*packet));
+        if (IReceive* r = receiver()) r->ReceiveMsg(buffer);
+    }
+    if (std::optional<std::string> code = RecvError()) onContected(*code);
+}
+
+bool GameSocket::SendByteArray(const VelaUtils::ByteArray& buffer) { return SendMessage(buffer.Buffer()); }
+
+void GameSocket::SendMsg(IEncode& encoder) {
+    std::optional<VelaUtils::ByteArray> buffer = encoder.Encode();
+    if (!buffer) return;
+    std::vector<uint8_t> bytes = buffer->Buffer();
+    // The first int16: the length of the rest (its low 16 bits).
+    const int16_t rest = static_cast<int16_t>(static_cast<uint16_t>(bytes.size() - 2));
+    if (bytes.size() < 2) bytes.resize(2);
+    std::memcpy(bytes.data(), &rest, sizeof rest);
+    SendMessage(std::move(bytes));
+}
+
+void GameSocket::Disconnect() {
+    SocketThread::Release();
+    std::shared_ptr<GameSocket> keep;  // the slot may hold the last reference
+    if (gInstance.get() == this) keep = std::move(gInstance);
+    ClientSocket::Disconnect();
+}
+
+}  // namespace VelaNet

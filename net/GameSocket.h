@@ -1,0 +1,35 @@
+#pragma once
+// The game connection used by the network facade: one shared instance, with per-frame
+// delivery of at most MAX_PACKETS_PER_FRAME packets to its receiver (driven by SocketThread).
+// Main thread.
+#include <memory>
+
+#include "net/BaseEncode.h"
+#include "net/ClientSocket.h"
+
+namespace VelaNet {
+
+class GameSocket : public ClientSocket, public std::enable_shared_from_this<GameSocket> {
+public:
+    // The instance, created on the first call with receiver; later calls return it unchanged.
+    static std::shared_ptr<GameSocket> initilize(IReceive* receiver);
+    // The instance in the class-wide slot, or null (Disconnect empties the slot; whoever
+    // holds the object keeps using it).
+    static std::shared_ptr<GameSocket> Instance();
+
+    // The base report, then SocketThread.initilize with Tick as its handle.
+    void onContected(const std::string& code) override;
+    // Per frame: up to MAX_PACKETS_PER_FRAME received packets to the receiver, each as a byte
+    // buffer at position 0; then one queued result code, if any, through onContected.
+    void Tick();
+    // Queues the buffer's whole content. Returns whether it was queued.
+    bool SendByteArray(const VelaUtils::ByteArray& buffer);
+    // The typed path: the encoder's frame with its length (minus 2) at position 0.
+    void SendMsg(IEncode& encoder);
+    // Releases SocketThread, empties the class-wide slot, then the base Disconnect.
+    void Disconnect() override;
+
+    explicit GameSocket(IReceive* receiver) : ClientSocket(receiver) {}
+};
+
+}  // namespace VelaNet

@@ -1,0 +1,268 @@
+// The game socket against a real loopback peer: connection results, the stream cut into
+// packets by the receive thread, the send thread's passes, and the threads' ends.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "LoopbackPeer.h"
+#include "net/ClientSocket.h"
+#include "support/EngineFixture.h"
+
+using namespace VelaNet;
+using namespace nettest;
+
+namespace {
+
+struct NullReceiver : IReceive {
+    void ReceiveMsg(VelaUtils::ByteArray&) override {}
+};
+
+class SocketThreads : public noxtest::EngineTest {
+protected:
+    void TearDown() override {
+        socket.reset();  // joins the threads before the peers go away
+        peers.clear();
+        engine::Debug::DeliverPending();  // this test's worker entries stay with this test
+        EngineTest::TearDown();
+    }
+
+    // A peer that lives until the socket has been closed.
+    LoopbackPeer& Peer(int family = AF_INET, int backlog = 8) {
+        peers.push_back(std::make_unique<LoopbackPeer>(family, backlog));
+        return *peers.back();
+    }
+
+    // Connects to the peer and waits for it to accept.
+    void ConnectTo(LoopbackPeer& peer, const std::string& ip = "127.0.0.1") {
+        ASSERT_TRUE(peer.ok());
+        socket->Connect(ip, peer.port(), Record());
+        ASSERT_EQ(results.back(), SocketError::OK);
+        ASSERT_TRUE(peer.Accept());
+    }
+    SocketConnected Record() {
+        return [this](const std::string&, int32_t, const std::string& code) { results.push_back(code); };
+    }
+    std::vector<std::vector<uint8_t>> TakeAll() {
+        std::vector<std::vector<uint8_t>> out;
+        while (auto p = socket->Recv()) out.push_back(std::move(*p));
+        return out;
+    }
+    int ErrorsContaining(const std::string& text) {
+        int n = 0;
+        for (const auto& e : log) n += e.type == engine::LogType::Error && e.message.find(text) != std::string::npos;
+        return n;
+    }
+
+    NullReceiver receiver;
+    std::vector<std::unique_ptr<LoopbackPeer>> peers;
+    std::unique_ptr<ClientSocket> socket = std::make_unique<ClientSocket>(&receiver);
+    std::vector<std::string> results;
+};
+
+}  // namespace
+
+TEST_F(SocketThreads, CoalescedPacketsAreQueuedInOrder) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    const auto a = Frame(30, 1), b = Frame(40, 2), c = Frame(25, 3);
+    std::vector<uint8_t> all = a;
+    all.insert(all.end(), b.begin(), b.end());
+    all.insert(all.end(), c.begin(), c.end());
+    ASSERT_TRUE(peer.Write(all));  // one write: they arrive in one read or fewer
+    ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 3; }));
+    EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{a, b, c}));
+}
+
+TEST_F(SocketThreads, PacketSplitAcrossReadsIsQueuedOnceAfterTheLastPart) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    const auto f = Frame(400, 5);
+    ASSERT_TRUE(peer.Write(f.data(), 10));  // a partial header
+    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(peer.Write(f.data() + 10, 200));  // header complete, body partial
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(socket->RecvQueueCount(), 0u);
+    ASSERT_TRUE(peer.Write(f.data() + 210, f.size() - 210));
+    ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
+    EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{f}));
+    EXPECT_TRUE(socket->Connected());
+}
+
+TEST_F(SocketThreads, FrameLengthOutsideLimitsDropsTheConnectionWithoutHanging) {
+    for (int32_t length : {0, 19, SocketConst::MAX_BUFFER_SIZE + 1}) {
+        SCOPED_TRACE(length);
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        ConnectTo(peer);
+        const auto good = Frame(32, 1);
+        ASSERT_TRUE(peer.Write(good));
+        ASSERT_TRUE(peer.Write(RawFrame(length, 20)));
+        // The client shuts the stream: the peer sees it end, and the loss waits in the error queue.
+        EXPECT_TRUE(peer.WaitClosed());
+        ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+        EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+        EXPECT_EQ(socket->RecvError(), std::nullopt);  // reported once
+        EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{good}));
+        Frames(1);  // hands the worker's log entries to the listener
+        EXPECT_EQ(ErrorsContaining("packet length " + std::to_string(length)), 1);
+        socket->Disconnect();
+        log.clear();
+    }
+}
+
+TEST_F(SocketThreads, RefusedPortReportsUnServerAndLeavesNoSocket) {
+    const int port = ClosedPort();
+    socket->Connect("127.0.0.1", port, Record());
+    EXPECT_EQ(results, (std::vector<std::string>{SocketError::UnServer}));
+    EXPECT_FALSE(socket->HasSocket());
+    EXPECT_EQ(socket->code(), SocketError::UnServer);
+    EXPECT_EQ(socket->IP(), "127.0.0.1");
+    EXPECT_EQ(socket->Port(), port);
+}
+
+TEST_F(SocketThreads, SecondConnectReportsConntectThrowsAndKeepsTheConnection) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    EXPECT_THROW(socket->Connect("127.0.0.1", peer.port(), Record()), SocketException);
+    EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));
+    EXPECT_TRUE(socket->Connected());
+    // Still carrying data both ways.
+    ASSERT_TRUE(socket->SendMessage(Frame(24, 3)));
+    EXPECT_EQ(peer.Read(24), Frame(24, 3));
+    ASSERT_TRUE(peer.Write(Frame(21)));
+    EXPECT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
+}
+
+TEST_F(SocketThreads, BadAddressReportsUnknowAndThrows) {
+    for (int32_t port : {0, 70000}) {
+        results.clear();
+        try {
+            socket->Connect("127.0.0.1", port, Record());
+            ADD_FAILURE() << "no exception for port " << port;
+        } catch (const SocketException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Exception. the tcpClient do connecting error.", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(results, (std::vector<std::string>{SocketError::Unknow}));
+        EXPECT_FALSE(socket->HasSocket());
+    }
+}
+
+TEST_F(SocketThreads, UnansweredConnectTimesOutThroughTheCallback) {
+    // A listener with a full accept queue drops further handshakes: the attempt never finishes.
+    LoopbackPeer& peer = Peer(AF_INET, 0);
+    ASSERT_TRUE(peer.ok());
+    std::vector<int> fillers;
+    bool full = false;
+    for (int i = 0; i < 16 && !full; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(peer.port()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers.push_back(fd);
+        pollfd p{fd, POLLOUT, 0};
+        full = ::poll(&p, 1, 200) == 0;
+    }
+    if (!full) {
+        for (int fd : fillers) ::close(fd);
+        GTEST_SKIP() << "this system completes every handshake";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    socket->Connect("127.0.0.1", peer.port(), Record());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    for (int fd : fillers) ::close(fd);
+    EXPECT_EQ(results, (std::vector<std::string>{SocketError::TimeOut}));
+    EXPECT_EQ(socket->code(), SocketError::TimeOut);
+    EXPECT_FALSE(socket->HasSocket());
+    EXPECT_GE(waited, 1900ms);
+}
+
+TEST_F(SocketThreads, PacketsQueuedWhileDisconnectedGoOutAfterConnectAndDisconnectDropsThem) {
+    ASSERT_TRUE(socket->SendMessage(Frame(22, 1)));
+    ASSERT_TRUE(socket->SendMessage(Frame(23, 2)));
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    std::vector<uint8_t> expected = Frame(22, 1);
+    auto second = Frame(23, 2);
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(peer.Read(expected.size()), expected);
+
+    socket->Disconnect();
+    ASSERT_TRUE(socket->SendMessage(Frame(24, 3)));
+    socket->Disconnect();  // nothing connected: the queue is still emptied
+    EXPECT_EQ(socket->SendQueueCount(), 0u);
+    EXPECT_EQ(socket->code(), "");
+}
+
+TEST_F(SocketThreads, LargeQueueGoesOutIntactInSeveralPasses) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    // Three 1.5 MB packets: two never fit one pass together.
+    std::vector<uint8_t> expected;
+    for (uint8_t seed : {1, 2, 3}) {
+        auto f = Frame(1'500'000, seed);
+        expected.insert(expected.end(), f.begin(), f.end());
+        ASSERT_TRUE(socket->SendMessage(std::move(f)));
+    }
+    EXPECT_EQ(peer.Read(expected.size(), 10000ms), expected);
+}
+
+TEST_F(SocketThreads, PacketLargerThanOneSendPassIsDroppedAndTheQueueMovesOn) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    EXPECT_FALSE(socket->SendMessage(std::vector<uint8_t>(SocketConst::MAX_BUFFER_SIZE, 0)));
+    EXPECT_EQ(ErrorsContaining("exceeds one send pass of 3276699 bytes"), 1);
+    EXPECT_TRUE(socket->SendMessage(std::vector<uint8_t>(SocketConst::MAX_BUFFER_SIZE - 1, 7)));  // fits exactly
+    ASSERT_TRUE(socket->SendMessage(Frame(26, 4)));
+    auto got = peer.Read(SocketConst::MAX_BUFFER_SIZE - 1 + 26, 10000ms);
+    ASSERT_EQ(got.size(), static_cast<size_t>(SocketConst::MAX_BUFFER_SIZE - 1 + 26));
+    EXPECT_EQ(std::vector<uint8_t>(got.end() - 26, got.end()), Frame(26, 4));
+}
+
+TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
+    {
+        LoopbackPeer& peer = Peer();
+        ConnectTo(peer);
+        socket->Disconnect();
+        EXPECT_TRUE(peer.WaitClosed());
+        EXPECT_FALSE(socket->HasSocket());
+        Frames(1);
+        EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+        EXPECT_EQ(socket->RecvError(), std::nullopt);
+    }
+    {
+        LoopbackPeer& peer = Peer();
+        ConnectTo(peer);
+        peer.CloseClient();  // the server goes away
+        ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+        EXPECT_TRUE(socket->HasSocket());  // kept until Disconnect
+        EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+        Frames(1);
+        EXPECT_EQ(ErrorsContaining("receive bytes 0"), 1);
+    }
+}
+
+TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
+    LoopbackPeer& first = Peer();
+    ConnectTo(first);
+    first.CloseClient();
+    ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+    LoopbackPeer& second = Peer();
+    ConnectTo(second);
+    EXPECT_EQ(socket->RecvError(), std::nullopt);  // the old loss is not this connection's
+    ASSERT_TRUE(socket->SendMessage(Frame(20)));
+    EXPECT_EQ(second.Read(20), Frame(20));
+    ASSERT_TRUE(second.Write(Frame(33, 8)));
+    ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
+}
+
+TEST_F(SocketThreads, FirstResolvedIpv6AddressGetsAnIpv6Socket) {
+    LoopbackPeer& peer = Peer(AF_INET6);
+    if (!peer.ok()) GTEST_SKIP() << "no IPv6 loopback here";
+    ConnectTo(peer, "::1");
+    EXPECT_EQ(socket->AddressFamily(), AF_INET6);
+    ASSERT_TRUE(peer.Write(Frame(40, 2)));
+    EXPECT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
+}
