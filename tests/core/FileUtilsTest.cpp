@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/FileUtils.h"
+#include "core/GameUtil.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -245,4 +246,14 @@ TEST_F(AssetFolderTest, CreateAssetFolderSitsBesideTheDataFolder) {
     // The data folder is the package folder; its parent gets the new folder.
     FileUtils::CreateAssetFolder("Assets/Made");
     EXPECT_TRUE(fs::is_directory(root / "Assets/Made"));
+}
+
+TEST(LauncherFileUtils, ScramblerIsTheGameSidesOwn) {
+    const std::string plain = "uid=42&ts=1767225600";
+    std::string scrambled = LauncherFiles::passport_encrypt(plain, "k3y");
+    EXPECT_EQ(GameUtil::passport_decrypt(scrambled, "k3y"), plain);
+    EXPECT_EQ(LauncherFiles::passport_decrypt(GameUtil::passport_encrypt(plain, "k3y"), "k3y"), plain);
+    EXPECT_EQ(LauncherFiles::passport_key(LauncherFiles::passport_key("abc", "k"), "k"), "abc");
+    EXPECT_EQ(LauncherFiles::Md5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_THROW(LauncherFiles::passport_decrypt("not base64!", "k3y"), std::invalid_argument);
 }
