@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -140,6 +141,13 @@ TEST_F(ZipTest, FolderArchiveEntriesStartWithTheFolderName) {
     EXPECT_EQ(ReadFileText(root / "unpacked/b/c.txt"), "ccc");
     EXPECT_TRUE(fs::exists(root / "unpacked/b/x/z.txt"));  // an empty file is written, not a stop
     EXPECT_FALSE(fs::exists(root / "unpacked/b/d"));        // folder entries make no folder here
+
+    RawZip stored;  // a stored empty file has compressed size 0: extraction goes on past it
+    stored.Add("empty.txt", "");
+    stored.Add("after.txt", "after");
+    stored.Save(root / "stored.zip");
+    EXPECT_EQ(zc.UnZip(P("stored.zip"), P("s/")), (Strings{P("s/empty.txt"), P("s/after.txt")}));
+    EXPECT_EQ(ReadFileText(root / "s/after.txt"), "after");
 
     ASSERT_TRUE(UncompressUtils::UnZip(P("out.zip"), P("again")));
     EXPECT_EQ(ReadFileText(root / "again/b/c.txt"), "ccc");
@@ -280,4 +288,32 @@ TEST(ZipRecords, MatColorTypeNeedsFourColours) {
     VelaCommon::Utils::MatColorType m("m", three);
     EXPECT_EQ(m.color_norgb.r, 1.0f);
     EXPECT_EQ(m.color_norgb.g, 0.0f);
+}
+
+// The loading screen reads rate on the main thread while the worker extracts.
+TEST_F(ZipTest, UncompressThreadsRateStaysAFractionWhileRead) {
+    RawZip z;
+    for (int i = 0; i < 6; ++i) z.Add("f" + std::to_string(i), std::string(300000, char('a' + i)));
+    z.Save(root / "p.zip");
+    UncompressUtils::rate = 0.0f;  // a value left by an earlier extraction is not this one's
+    std::atomic<bool> done{false};
+    bool ok = false;
+    std::thread worker([&] {
+        ok = UncompressUtils::UnZipFiles(P("p.zip"), P("out"));
+        done = true;
+    });
+    float last = 0;
+    bool ordered = true, inRange = true;
+    while (!done) {
+        float r = UncompressUtils::rate.load();
+        inRange = inRange && r >= 0.0f && r <= 1.0f;
+        ordered = ordered && r >= last;
+        last = r;
+        std::this_thread::yield();
+    }
+    worker.join();
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(inRange);
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(UncompressUtils::rate.load(), 1.0f);
 }
