@@ -4,6 +4,8 @@
 // keeps the ordered list of registered types and a name index.
 #include "core/TypeRegistry.h"
 
+#include "core/JsonData.h"
+
 namespace VelaUtils {
 
 namespace detail {
@@ -44,6 +46,32 @@ bool TypeInfo::HasPublicField() const {
         for (const FieldInfo& f : t->fields)
             if (f.isPublic) return true;
     return false;
+}
+
+std::string TypeInfo::ScalarText(const void* p) const {
+    using namespace VelaJson::detail;
+    std::string out;
+    switch (kind) {
+        case TypeKind::Bool: return *static_cast<const bool*>(p) ? "True" : "False";
+        case TypeKind::Int8: AppendNumber(out, *static_cast<const int8_t*>(p)); break;
+        case TypeKind::UInt8: AppendNumber(out, *static_cast<const uint8_t*>(p)); break;
+        case TypeKind::Int16: AppendNumber(out, *static_cast<const int16_t*>(p)); break;
+        case TypeKind::UInt16: AppendNumber(out, *static_cast<const uint16_t*>(p)); break;
+        case TypeKind::Int32: AppendNumber(out, *static_cast<const int32_t*>(p)); break;
+        case TypeKind::UInt32: AppendNumber(out, *static_cast<const uint32_t*>(p)); break;
+        case TypeKind::Int64: AppendNumber(out, *static_cast<const int64_t*>(p)); break;
+        case TypeKind::UInt64: AppendNumber(out, *static_cast<const uint64_t*>(p)); break;
+        case TypeKind::Float: AppendNumber(out, *static_cast<const float*>(p)); break;
+        case TypeKind::Double: AppendNumber(out, *static_cast<const double*>(p)); break;
+        case TypeKind::String: return *static_cast<const std::string*>(p);
+        case TypeKind::Enum: {
+            int64_t v = enumGet(p);
+            const EnumMember* m = MemberByValue(v);
+            return m ? m->name : std::to_string(v);
+        }
+        default: break;
+    }
+    return out;
 }
 
 const EnumMember* TypeInfo::MemberByValue(int64_t value) const {

@@ -130,6 +130,9 @@ struct TypeInfo {
     // declaring type. Visits (field, address of the declaring part of object).
     void ForEachField(void* object, const std::function<void(const FieldInfo&, void*)>& visit) const;
     bool HasPublicField() const;
+    // The standard text of a scalar value: numbers in the shortest form that reads back,
+    // bools "True"/"False", enumerations their member name (or the number). [IsScalar()]
+    std::string ScalarText(const void* value) const;
     const EnumMember* MemberByValue(int64_t value) const;
     const EnumMember* MemberByName(std::string_view name) const;
 };
@@ -337,7 +340,8 @@ private:
 
 }  // namespace VelaUtils
 
-// Inside a record's body: declares the description hook (filled by NOX_DESCRIBE).
+// Inside a record's body: declares the description hook (filled by NOX_DESCRIBE). It leaves
+// the access at public, so place it first or restate the access after it.
 #define NOX_TYPE(Self)                                                      \
 public:                                                                     \
     using NoxSelf = Self;                                                   \
