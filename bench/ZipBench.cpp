@@ -236,9 +236,11 @@ void BM_ZlibLoopDecompress(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UnZip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_UnzipCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_UnZipFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+// One extraction per repetition; the ratio reporter takes the median over the repetitions.
+BENCHMARK(BM_UnZip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_UnzipCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Includes the 1 ms pause after every 100 KiB block (and after every smaller file).
+BENCHMARK(BM_UnZipFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_GzipCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibLoopCompress)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GzipDecompress)->Unit(benchmark::kMillisecond);
@@ -246,8 +248,8 @@ BENCHMARK(BM_ZlibLoopDecompress)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return noxbench::RunWithRatios(argc, argv,
-                                   {{"BM_UnZip/iterations:3/real_time", "BM_UnzipCommand/iterations:3/real_time"},
-                                    {"BM_UnZipFiles/iterations:2/real_time", "BM_UnzipCommand/iterations:3/real_time"},
+                                   {{"BM_UnZip", "BM_UnzipCommand"},
+                                    {"BM_UnZipFiles", "BM_UnzipCommand"},
                                     {"BM_GzipCompress", "BM_ZlibLoopCompress"},
                                     {"BM_GzipDecompress", "BM_ZlibLoopDecompress"}});
 }
