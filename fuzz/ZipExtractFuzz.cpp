@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         VelaUtils::ZipExtractor::SetMaxTotalBytes(1 << 20);
         fs::path r = fs::temp_directory_path() / ("nox-zipfuzz-" + std::to_string(::getpid()));
         fs::create_directories(r);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(fs::temp_directory_path() / ("nox-zipfuzz-" + std::to_string(::getpid())), ec);
+        });
         return r;
     }();
     const fs::path zip = root / "in.zip", dest = root / "dest";
