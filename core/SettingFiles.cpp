@@ -149,7 +149,9 @@ std::unique_ptr<VelaJson::JsonData> SettingFiles::ParseObject(std::string_view j
         error = "not JSON";
         return nullptr;
     }
-    if (tree->kind() != VelaJson::JsonData::Kind::Object) {
+    // "{}" parses to a node of no type yet: an object without members.
+    const auto kind = tree->kind();
+    if (kind != VelaJson::JsonData::Kind::Object && !(kind == VelaJson::JsonData::Kind::Empty && !tree->HasContent())) {
         error = "not a JSON object";
         return nullptr;
     }
