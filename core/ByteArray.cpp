@@ -19,7 +19,6 @@ static_assert(std::endian::native == std::endian::little, "the buffer encodes nu
 namespace VelaUtils {
 
 namespace {
-constexpr int64_t kMaxContent = BasicByteArray<GameSideReads>::kMaxContent;
 
 [[noreturn]] void ThrowRange(const char* what, int64_t position, int64_t len, size_t size) {
     throw std::out_of_range(std::string(what) + ": " + std::to_string(len) + " bytes at position " +
@@ -111,7 +110,7 @@ void BasicByteArray<Policy>::writeBuff(const uint8_t* data, size_t size) {
     const size_t length = buff_.size();
     const size_t at = std::min(static_cast<size_t>(position_), length);
     const size_t end = at + size;
-    if (static_cast<int64_t>(std::max(end, length)) > kMaxContent)
+    if (static_cast<int64_t>(std::max(end, length)) > BasicByteArray<Policy>::kMaxContent)
         throw std::length_error("ByteArray: content would exceed 2 GiB");
     if (end > length) buff_.resize(end);
     if (size) std::memcpy(buff_.data() + at, data, size);
@@ -124,7 +123,7 @@ void BasicByteArray<Policy>::WriteByte(uint8_t value) {
     if (static_cast<size_t>(position_) < buff_.size()) {
         buff_[position_] = value;
     } else {
-        if (static_cast<int64_t>(buff_.size()) + 1 > kMaxContent) throw std::length_error("ByteArray: content would exceed 2 GiB");
+        if (static_cast<int64_t>(buff_.size()) + 1 > BasicByteArray<Policy>::kMaxContent) throw std::length_error("ByteArray: content would exceed 2 GiB");
         buff_.push_back(value);
     }
     position_ = static_cast<int32_t>(buff_.size());
@@ -154,7 +153,7 @@ void BasicByteArray<Policy>::WriteVector3(const engine::Vector3& v) {
 
 template <class Policy>
 void BasicByteArray<Policy>::WriteUTF(std::string_view text) {
-    if (text.size() > static_cast<size_t>(kMaxContent)) throw std::length_error("ByteArray.WriteUTF: text too long");
+    if (text.size() > static_cast<size_t>(BasicByteArray<Policy>::kMaxContent)) throw std::length_error("ByteArray.WriteUTF: text too long");
     WriteInt(static_cast<int32_t>(text.size()));
     writeBuff(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }

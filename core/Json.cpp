@@ -10,7 +10,9 @@
 // Nesting is counted, so hostile input cannot run the stack out.
 #include "core/Json.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -197,60 +199,52 @@ private:
     int depth_ = 0;
 };
 
-// Small objects check repeated names by scanning; large ones through a name index.
-constexpr size_t kIndexThreshold = 12;
-
-class TreeParser {
+// The grammar's loops, shared by both parsers; Build says what a value is. Members and
+// elements collect on scratch stacks shared by all levels and move into their container in
+// one exact-size block when it closes. A member or element list that fails (NONE, a member
+// without a colon) gives Build::Failed() for that container.
+template <class Build>
+class Parser {
 public:
-    explicit TreeParser(std::string_view text) : lex_(text) {}
+    using Value = typename Build::Value;
 
-    JsonData::Ptr Parse() { return byToken(lex_.NextToken()); }
+    explicit Parser(std::string_view text) : lex_(text) {}
+
+    Value Parse() { return byToken(lex_.NextToken()); }
 
 private:
-    JsonData::Ptr byToken(Token token) {
+    // Small objects check repeated names by scanning; large ones through a name index.
+    static constexpr size_t kIndexThreshold = 12;
+
+    Value byToken(Token token) {
         switch (token) {
             case Token::CURLY_OPEN: return object();
             case Token::SQUARED_OPEN: return array();
             case Token::STRING: {
                 std::string s;
                 lex_.ParseString(s);
-                auto node = std::make_unique<JsonData>();
-                node->SetValue(std::move(s));
-                return node;
+                return Build::String(std::move(s));
             }
             case Token::NUMBER: {
-                auto node = std::make_unique<JsonData>();
                 Number n = lex_.ParseNumber();
-                if (n.index() == 0) node->SetValue(std::get<int64_t>(n));
-                else node->SetValue(std::get<double>(n));
-                return node;
+                return n.index() == 0 ? Build::Int(std::get<int64_t>(n)) : Build::Double(std::get<double>(n));
             }
-            case Token::TRUE:
-            case Token::FALSE: {
-                auto node = std::make_unique<JsonData>();
-                node->SetValue(token == Token::TRUE);
-                return node;
-            }
-            default: {
-                auto node = std::make_unique<JsonData>();
-                node->SetValue("null");
-                return node;
-            }
+            case Token::TRUE: return Build::Bool(true);
+            case Token::FALSE: return Build::Bool(false);
+            default: return Build::NoValue();
         }
     }
 
-    JsonData::Ptr object() {
+    Value object() {
         lex_.Enter();
         lex_.Consume();
-        // Members collect on a scratch stack shared by all levels and move into the node in
-        // one exact-size block when the object closes.
         const size_t base = members_.size();
         std::unordered_map<std::string, size_t> index;
         for (;;) {
             Token t = lex_.NextToken();
             if (t == Token::NONE) {
                 members_.resize(base);
-                return nullptr;
+                return Build::Failed();
             }
             if (t == Token::COMMA) continue;
             if (t == Token::CURLY_CLOSE) break;
@@ -258,42 +252,39 @@ private:
             lex_.ParseString(name);
             if (lex_.NextToken() != Token::COLON) {
                 members_.resize(base);
-                return nullptr;
+                return Build::Failed();
             }
             lex_.Consume();
-            JsonData::Ptr value = byToken(lex_.NextToken());
+            Value value = byToken(lex_.NextToken());
             put(base, index, std::move(name), std::move(value));
         }
-        auto node = std::make_unique<JsonData>();
-        node->AdoptMembers(std::vector<JsonData::Member>(std::make_move_iterator(members_.begin() + base),
-                                                         std::make_move_iterator(members_.end())));
+        Value node = Build::Object(members_.begin() + static_cast<ptrdiff_t>(base), members_.end());
         members_.resize(base);
         lex_.Leave();
         return node;
     }
 
     // A repeated name replaces the earlier value and keeps its place.
-    void put(size_t base, std::unordered_map<std::string, size_t>& index, std::string name, JsonData::Ptr value) {
-        size_t count = members_.size() - base;
-        if (count < kIndexThreshold) {
+    void put(size_t base, std::unordered_map<std::string, size_t>& index, std::string name, Value value) {
+        if (members_.size() - base < kIndexThreshold) {
             for (size_t i = base; i < members_.size(); ++i)
-                if (members_[i].key == name) {
-                    members_[i].node = std::move(value);
+                if (members_[i].first == name) {
+                    members_[i].second = std::move(value);
                     return;
                 }
         } else {
             if (index.empty())
-                for (size_t i = base; i < members_.size(); ++i) index.emplace(members_[i].key, i);
+                for (size_t i = base; i < members_.size(); ++i) index.emplace(members_[i].first, i);
             auto [it, added] = index.emplace(name, members_.size());
             if (!added) {
-                members_[it->second].node = std::move(value);
+                members_[it->second].second = std::move(value);
                 return;
             }
         }
-        members_.push_back({std::move(name), std::move(value), true});
+        members_.emplace_back(std::move(name), std::move(value));
     }
 
-    JsonData::Ptr array() {
+    Value array() {
         lex_.Enter();
         lex_.Consume();
         const size_t base = items_.size();
@@ -301,110 +292,74 @@ private:
             Token t = lex_.NextToken();
             if (t == Token::NONE) {
                 items_.resize(base);
-                return nullptr;
+                return Build::Failed();
             }
             if (t == Token::COMMA) continue;
             if (t == Token::SQUARED_CLOSE) break;
             if (t == Token::COLON) lex_.fail("':' where an array element was expected");
-            JsonData::Ptr value = byToken(t);
+            Value value = byToken(t);
             items_.push_back(std::move(value));
         }
-        auto node = std::make_unique<JsonData>();
-        node->SetValue(std::vector<JsonData::Ptr>(std::make_move_iterator(items_.begin() + base),
-                                                  std::make_move_iterator(items_.end())));
+        Value node = Build::Array(items_.begin() + static_cast<ptrdiff_t>(base), items_.end());
         items_.resize(base);
         lex_.Leave();
         return node;
     }
 
     Lexer lex_;
-    std::vector<JsonData::Member> members_;
-    std::vector<JsonData::Ptr> items_;
+    std::vector<std::pair<std::string, Value>> members_;
+    std::vector<Value> items_;
 };
 
-class PlainParser {
-public:
-    explicit PlainParser(std::string_view text) : lex_(text) {}
-
-    JsonValue Parse() { return byToken(lex_.NextToken()); }
-
-private:
-    JsonValue byToken(Token token) {
-        switch (token) {
-            case Token::CURLY_OPEN: return object();
-            case Token::SQUARED_OPEN: return array();
-            case Token::STRING: {
-                std::string s;
-                lex_.ParseString(s);
-                return JsonValue(std::move(s));
-            }
-            case Token::NUMBER: {
-                Number n = lex_.ParseNumber();
-                return n.index() == 0 ? JsonValue(std::get<int64_t>(n)) : JsonValue(std::get<double>(n));
-            }
-            case Token::TRUE: return JsonValue(true);
-            case Token::FALSE: return JsonValue(false);
-            default: return JsonValue();
-        }
+// Tree nodes. A value that cannot start in its place (null included) is the string "null".
+struct TreeBuild {
+    using Value = JsonData::Ptr;
+    template <class V>
+    static Value Scalar(V&& v) {
+        auto node = std::make_unique<JsonData>();
+        node->SetValue(std::forward<V>(v));
+        return node;
     }
-
-    JsonValue object() {
-        lex_.Enter();
-        lex_.Consume();
-        JsonDict dict;
-        std::unordered_map<std::string, size_t> index;
-        for (;;) {
-            Token t = lex_.NextToken();
-            if (t == Token::NONE) return JsonValue();
-            if (t == Token::COMMA) continue;
-            if (t == Token::CURLY_CLOSE) break;
-            std::string name;
-            lex_.ParseString(name);
-            if (lex_.NextToken() != Token::COLON) return JsonValue();
-            lex_.Consume();
-            JsonValue value = byToken(lex_.NextToken());
-            put(dict, index, std::move(name), std::move(value));
-        }
-        lex_.Leave();
-        return JsonValue(std::move(dict));
+    static Value String(std::string s) { return Scalar(std::move(s)); }
+    static Value Int(int64_t v) { return Scalar(v); }
+    static Value Double(double v) { return Scalar(v); }
+    static Value Bool(bool v) { return Scalar(v); }
+    static Value NoValue() { return Scalar("null"); }
+    static Value Failed() { return nullptr; }
+    template <class It>
+    static Value Object(It begin, It end) {
+        std::vector<JsonData::Member> members;
+        members.reserve(static_cast<size_t>(end - begin));
+        for (It i = begin; i != end; ++i) members.push_back({std::move(i->first), std::move(i->second), true});
+        auto node = std::make_unique<JsonData>();
+        node->AdoptMembers(std::move(members));
+        return node;
     }
-
-    static void put(JsonDict& dict, std::unordered_map<std::string, size_t>& index, std::string name, JsonValue value) {
-        if (dict.size() < kIndexThreshold) {
-            for (auto& [k, v] : dict)
-                if (k == name) {
-                    v = std::move(value);
-                    return;
-                }
-        } else {
-            if (index.empty())
-                for (size_t i = 0; i < dict.size(); ++i) index.emplace(dict[i].first, i);
-            auto [it, added] = index.emplace(name, dict.size());
-            if (!added) {
-                dict[it->second].second = std::move(value);
-                return;
-            }
-        }
-        dict.emplace_back(std::move(name), std::move(value));
+    template <class It>
+    static Value Array(It begin, It end) {
+        auto node = std::make_unique<JsonData>();
+        node->SetValue(std::vector<JsonData::Ptr>(std::make_move_iterator(begin), std::make_move_iterator(end)));
+        return node;
     }
+};
 
-    JsonValue array() {
-        lex_.Enter();
-        lex_.Consume();
-        JsonList list;
-        for (;;) {
-            Token t = lex_.NextToken();
-            if (t == Token::NONE) return JsonValue();
-            if (t == Token::COMMA) continue;
-            if (t == Token::SQUARED_CLOSE) break;
-            if (t == Token::COLON) lex_.fail("':' where an array element was expected");
-            list.push_back(byToken(t));
-        }
-        lex_.Leave();
-        return JsonValue(std::move(list));
+// Plain values. A value that cannot start in its place is null.
+struct PlainBuild {
+    using Value = JsonValue;
+    static Value String(std::string s) { return JsonValue(std::move(s)); }
+    static Value Int(int64_t v) { return JsonValue(v); }
+    static Value Double(double v) { return JsonValue(v); }
+    static Value Bool(bool v) { return JsonValue(v); }
+    static Value NoValue() { return JsonValue(); }
+    static Value Failed() { return JsonValue(); }
+    template <class It>
+    static Value Object(It begin, It end) {
+        return JsonValue(JsonDict(std::make_move_iterator(begin), std::make_move_iterator(end)));
     }
-
-    Lexer lex_;
+    template <class It>
+    static Value Array(It begin, It end) {
+        return JsonValue(JsonList(std::make_move_iterator(begin), std::make_move_iterator(end)));
+    }
 };
 
 // Valid UTF-8 in, or a repaired copy.
@@ -426,14 +381,78 @@ auto Guarded(bool logErrors, F&& parse) -> decltype(parse()) {
     return {};
 }
 
+// Output buffer for the writer: appends into spare room of the string without a capacity
+// check per character; the string is cut to length at the end.
+class Sink {
+public:
+    explicit Sink(std::string& s) : s_(s) {
+        s_.resize(256);
+        p_ = s_.data();
+        end_ = p_ + s_.size();
+    }
+    ~Sink() { s_.resize(static_cast<size_t>(p_ - s_.data())); }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+
+    Sink& operator+=(char c) {
+        if (p_ == end_) grow(1);
+        *p_++ = c;
+        return *this;
+    }
+    Sink& operator+=(std::string_view t) {
+        append(t.data(), t.size());
+        return *this;
+    }
+    Sink& operator+=(const char* t) { return *this += std::string_view(t); }
+    void append(const char* d, size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n) grow(n);
+        std::memcpy(p_, d, n);
+        p_ += n;
+    }
+    template <class N>
+    void Number(N v) {
+        if (end_ - p_ < 32) grow(32);
+        p_ = std::to_chars(p_, p_ + 32, v).ptr;
+    }
+
+private:
+    void grow(size_t n) {
+        size_t used = static_cast<size_t>(p_ - s_.data());
+        s_.resize(std::max(s_.size() * 2, used + n));
+        p_ = s_.data() + used;
+        end_ = s_.data() + s_.size();
+    }
+
+    std::string& s_;
+    char* p_;
+    char* end_;
+};
+
 class Writer {
 public:
     Writer(std::string& out, bool unicode) : out_(out), unicode_(unicode) {}
 
     void String(std::string_view s) {
+        // Bytes that need work: the escapes, and with isUnicode everything outside
+        // U+0020..U+007E. Runs of other bytes are copied in one append.
+        static constexpr auto kTables = [] {
+            std::array<std::array<bool, 256>, 2> t{};
+            for (int u = 0; u < 2; ++u) {
+                for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) t[u][c] = true;
+                if (u)
+                    for (int c = 0; c < 256; ++c)
+                        if (c < 0x20 || c > 0x7E) t[u][c] = true;
+            }
+            return t;
+        }();
+        const auto& special = kTables[unicode_ ? 1 : 0];
         out_ += '"';
+        const size_t n = s.size();
         size_t i = 0, run = 0;
-        while (i < s.size()) {
+        while (i < n) {
+            while (i < n && !special[static_cast<unsigned char>(s[i])]) ++i;
+            if (i == n) break;
+            out_.append(s.data() + run, i - run);
             unsigned char c = static_cast<unsigned char>(s[i]);
             const char* esc = nullptr;
             switch (c) {
@@ -447,11 +466,9 @@ public:
                 default: break;
             }
             if (esc) {
-                out_.append(s.data() + run, i - run);
                 out_ += esc;
-                run = ++i;
-            } else if (unicode_ && (c < 0x20 || c > 0x7E)) {
-                out_.append(s.data() + run, i - run);
+                ++i;
+            } else {
                 char32_t cp = Utf8::Next(s, i);
                 if (cp >= 0x10000) {
                     cp -= 0x10000;
@@ -460,21 +477,31 @@ public:
                 } else {
                     unit(cp);
                 }
-                run = i;
-            } else {
-                ++i;
             }
+            run = i;
         }
-        out_.append(s.data() + run, s.size() - run);
+        out_.append(s.data() + run, n - run);
         out_ += '"';
+    }
+
+    // Infinity and NaN have no JSON form; they are written as null so that the text stays
+    // readable.
+    template <class F>
+    void Number(F v) {
+        if (!std::isfinite(v)) out_ += "null";
+        else out_.Number(v);
     }
 
     void Content(const JsonContent& c) {
         switch (c.index()) {
             case 0: out_ += "null"; break;
             case 1: out_ += std::get<bool>(c) ? "true" : "false"; break;
+            case 4: Number(std::get<double>(c)); break;
+            case 5: Number(std::get<float>(c)); break;
             case 6: String(std::get<std::string>(c)); break;
-            default: detail::AppendContentText(out_, c); break;
+            case 2: out_.Number(std::get<int64_t>(c)); break;
+            case 3: out_.Number(std::get<uint64_t>(c)); break;
+            default: break;
         }
     }
 
@@ -530,8 +557,8 @@ public:
         switch (v.kind()) {
             case JsonValue::Kind::Null: out_ += "null"; break;
             case JsonValue::Kind::Bool: out_ += v.AsBool() ? "true" : "false"; break;
-            case JsonValue::Kind::Int: detail::AppendInt(out_, v.AsInt()); break;
-            case JsonValue::Kind::Double: detail::AppendDouble(out_, v.AsDouble()); break;
+            case JsonValue::Kind::Int: out_.Number(v.AsInt()); break;
+            case JsonValue::Kind::Double: Number(v.AsDouble()); break;
             case JsonValue::Kind::String: String(v.AsString()); break;
             case JsonValue::Kind::List: {
                 out_ += '[';
@@ -564,16 +591,16 @@ public:
         if (depth > kMaxDepth) throw std::length_error("JSON: value deeper than " + std::to_string(kMaxDepth) + " (a cycle?)");
         switch (type.kind) {
             case TypeKind::Bool: out_ += *static_cast<const bool*>(p) ? "true" : "false"; break;
-            case TypeKind::Int8: detail::AppendInt(out_, *static_cast<const int8_t*>(p)); break;
-            case TypeKind::UInt8: detail::AppendInt(out_, *static_cast<const uint8_t*>(p)); break;
-            case TypeKind::Int16: detail::AppendInt(out_, *static_cast<const int16_t*>(p)); break;
-            case TypeKind::UInt16: detail::AppendInt(out_, *static_cast<const uint16_t*>(p)); break;
-            case TypeKind::Int32: detail::AppendInt(out_, *static_cast<const int32_t*>(p)); break;
-            case TypeKind::UInt32: detail::AppendInt(out_, *static_cast<const uint32_t*>(p)); break;
-            case TypeKind::Int64: detail::AppendInt(out_, *static_cast<const int64_t*>(p)); break;
-            case TypeKind::UInt64: detail::AppendUInt(out_, *static_cast<const uint64_t*>(p)); break;
-            case TypeKind::Float: detail::AppendFloat(out_, *static_cast<const float*>(p)); break;
-            case TypeKind::Double: detail::AppendDouble(out_, *static_cast<const double*>(p)); break;
+            case TypeKind::Int8: out_.Number(*static_cast<const int8_t*>(p)); break;
+            case TypeKind::UInt8: out_.Number(*static_cast<const uint8_t*>(p)); break;
+            case TypeKind::Int16: out_.Number(*static_cast<const int16_t*>(p)); break;
+            case TypeKind::UInt16: out_.Number(*static_cast<const uint16_t*>(p)); break;
+            case TypeKind::Int32: out_.Number(*static_cast<const int32_t*>(p)); break;
+            case TypeKind::UInt32: out_.Number(*static_cast<const uint32_t*>(p)); break;
+            case TypeKind::Int64: out_.Number(*static_cast<const int64_t*>(p)); break;
+            case TypeKind::UInt64: out_.Number(*static_cast<const uint64_t*>(p)); break;
+            case TypeKind::Float: Number(*static_cast<const float*>(p)); break;
+            case TypeKind::Double: Number(*static_cast<const double*>(p)); break;
             case TypeKind::String: String(*static_cast<const std::string*>(p)); break;
             case TypeKind::Enum: {
                 int64_t v = type.enumGet(p);
@@ -637,7 +664,7 @@ private:
         out_.append(buf, 6);
     }
 
-    std::string& out_;
+    Sink out_;
     bool unicode_;
 };
 
@@ -717,31 +744,31 @@ namespace detail {
 std::unique_ptr<JsonData> ParseTree(std::string_view text, bool logErrors) {
     std::string storage;
     text = Repaired(text, storage);
-    return Guarded(logErrors, [&] { return TreeParser(text).Parse(); });
+    return Guarded(logErrors, [&] { return Parser<TreeBuild>(text).Parse(); });
 }
 
 JsonValue ParsePlain(std::string_view text, bool logErrors) {
     std::string storage;
     text = Repaired(text, storage);
-    return Guarded(logErrors, [&] { return PlainParser(text).Parse(); });
+    return Guarded(logErrors, [&] { return Parser<PlainBuild>(text).Parse(); });
 }
 
 std::string WriteTree(const JsonData* node, bool isUnicode) {
     if (!node) throw std::invalid_argument("Json.ToJson: null node");
     std::string out;
-    Writer(out, isUnicode).Tree(*node, 0);
+    { Writer(out, isUnicode).Tree(*node, 0); }
     return out;
 }
 
 std::string WritePlain(const JsonValue& value, bool isUnicode) {
     std::string out;
-    Writer(out, isUnicode).Plain(value, 0);
+    { Writer(out, isUnicode).Plain(value, 0); }
     return out;
 }
 
 std::string WriteTyped(const TypeInfo& type, const void* value, bool isUnicode) {
     std::string out;
-    Writer(out, isUnicode).Typed(type, value, 0);
+    { Writer(out, isUnicode).Typed(type, value, 0); }
     return out;
 }
 

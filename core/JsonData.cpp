@@ -26,40 +26,20 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 namespace detail {
-void AppendDouble(std::string& out, double value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendFloat(std::string& out, float value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendInt(std::string& out, int64_t value) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendUInt(std::string& out, uint64_t value) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
 void AppendContentText(std::string& out, const JsonContent& content) {
     switch (content.index()) {
         case 1: out += std::get<bool>(content) ? "True" : "False"; break;
-        case 2: AppendInt(out, std::get<int64_t>(content)); break;
-        case 3: AppendUInt(out, std::get<uint64_t>(content)); break;
-        case 4: AppendDouble(out, std::get<double>(content)); break;
-        case 5: AppendFloat(out, std::get<float>(content)); break;
+        case 2: AppendNumber(out, std::get<int64_t>(content)); break;
+        case 3: AppendNumber(out, std::get<uint64_t>(content)); break;
+        case 4: AppendNumber(out, std::get<double>(content)); break;
+        case 5: AppendNumber(out, std::get<float>(content)); break;
         case 6: out += std::get<std::string>(content); break;
         default: break;
     }
 }
 }  // namespace detail
 
-const std::string& JsonData::Type() const { return kind_ == Kind::Custom ? extra_->customType : KindName(kind_); }
+const std::string& JsonData::Type() const { return kind_ == Kind::Custom ? extra_->rare->customType : KindName(kind_); }
 
 void JsonData::SetType(std::string_view type) {
     for (int k = 0; k <= static_cast<int>(Kind::Other); ++k) {
@@ -69,37 +49,48 @@ void JsonData::SetType(std::string_view type) {
         }
     }
     kind_ = Kind::Custom;
-    if (!extra_) extra_ = std::make_unique<Extra>();
-    extra_->customType = std::string(type);
+    extra().Get().customType = std::string(type);
 }
 
 void JsonData::SetValue(std::vector<Ptr> elements) {
     kind_ = Kind::Array;
     if (elements.size() > static_cast<size_t>(INT32_MAX)) throw std::length_error("JsonData: too many elements");
     count_ = static_cast<int32_t>(elements.size());
-    items_ = std::move(elements);
+    if (!elements.empty() || extra_) extra().items = std::move(elements);
 }
 
 void JsonData::AppendItem(Ptr node) {
-    items_.push_back(std::move(node));
-    count_ = static_cast<int32_t>(items_.size());
+    auto& items = extra().items;
+    items.push_back(std::move(node));
+    count_ = static_cast<int32_t>(items.size());
+}
+
+const std::vector<JsonData::Member>& JsonData::Members() const {
+    static const std::vector<Member> none;
+    return extra_ ? extra_->members : none;
+}
+
+const std::vector<JsonData::Ptr>& JsonData::Items() const {
+    static const std::vector<Ptr> none;
+    return extra_ ? extra_->items : none;
 }
 
 JsonData::Member* JsonData::findMember(std::string_view key) const {
-    auto* self = const_cast<JsonData*>(this);
-    if (members_.size() < kIndexThreshold) {
-        for (Member& m : self->members_)
+    if (!extra_) return nullptr;
+    Extra& x = *extra_;
+    if (x.members.size() < kIndexThreshold) {
+        for (Member& m : x.members)
             if (m.key == key) return &m;
         return nullptr;
     }
-    if (!extra_) extra_ = std::make_unique<Extra>();
-    if (!extra_->indexed) {
-        extra_->index.reserve(members_.size() * 2);
-        for (uint32_t i = 0; i < members_.size(); ++i) extra_->index.emplace(members_[i].key, i);
-        extra_->indexed = true;
+    Rare& r = x.Get();
+    if (!r.indexed) {
+        r.index.reserve(x.members.size() * 2);
+        for (uint32_t i = 0; i < x.members.size(); ++i) r.index.emplace(x.members[i].key, i);
+        r.indexed = true;
     }
-    auto it = extra_->index.find(std::string(key));
-    return it == extra_->index.end() ? nullptr : &self->members_[it->second];
+    auto it = r.index.find(std::string(key));
+    return it == r.index.end() ? nullptr : &x.members[it->second];
 }
 
 void JsonData::store(std::string key, Ptr node, bool list) {
@@ -108,15 +99,20 @@ void JsonData::store(std::string key, Ptr node, bool list) {
         m->listed = m->listed || list;
         return;
     }
-    if (extra_ && extra_->indexed) extra_->index.emplace(key, static_cast<uint32_t>(members_.size()));
-    members_.push_back({std::move(key), std::move(node), list});
+    Extra& x = extra();
+    if (x.rare && x.rare->indexed) x.rare->index.emplace(key, static_cast<uint32_t>(x.members.size()));
+    x.members.push_back({std::move(key), std::move(node), list});
 }
 
 void JsonData::AdoptMembers(std::vector<Member> members) {
     if (members.empty()) return;
     if (kind_ == Kind::Empty) kind_ = Kind::Object;
-    members_ = std::move(members);
-    if (extra_) extra_->indexed = false, extra_->index.clear();
+    Extra& x = extra();
+    x.members = std::move(members);
+    if (x.rare) {
+        x.rare->indexed = false;
+        x.rare->index.clear();
+    }
 }
 
 void JsonData::SetValue(std::string key, Ptr node) {
@@ -133,8 +129,9 @@ void JsonData::SetChild(std::string key, Ptr node) { store(std::move(key), std::
 
 void JsonData::SetChild(int32_t index, Ptr node) {
     if (index < 0) throw std::out_of_range("JsonData: negative element index");
-    if (static_cast<size_t>(index) >= items_.size()) items_.resize(static_cast<size_t>(index) + 1);
-    items_[index] = std::move(node);
+    auto& items = extra().items;
+    if (static_cast<size_t>(index) >= items.size()) items.resize(static_cast<size_t>(index) + 1);
+    items[index] = std::move(node);
 }
 
 JsonData* JsonData::Get(std::string_view key) const {
@@ -143,14 +140,15 @@ JsonData* JsonData::Get(std::string_view key) const {
 }
 
 JsonData* JsonData::Get(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= items_.size()) return nullptr;
-    return items_[index].get();
+    const auto& items = Items();
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return nullptr;
+    return items[index].get();
 }
 
 std::optional<std::vector<std::string>> JsonData::GetKeys() const {
     if (kind_ != Kind::Object) return std::nullopt;
     std::vector<std::string> keys;
-    for (const Member& m : members_)
+    for (const Member& m : Members())
         if (m.listed) keys.push_back(m.key);
     return keys;
 }
@@ -158,9 +156,10 @@ std::optional<std::vector<std::string>> JsonData::GetKeys() const {
 std::optional<std::vector<const JsonData*>> JsonData::GetList() const {
     if (kind_ != Kind::Array) return std::nullopt;
     std::vector<const JsonData*> list;
-    size_t n = std::min(items_.size(), static_cast<size_t>(std::max(count_, 0)));
+    const auto& items = Items();
+    size_t n = std::min(items.size(), static_cast<size_t>(std::max(count_, 0)));
     list.reserve(n);
-    for (size_t i = 0; i < n; ++i) list.push_back(items_[i].get());
+    for (size_t i = 0; i < n; ++i) list.push_back(items[i].get());
     return list;
 }
 

@@ -5,6 +5,7 @@
 // indexes 0..Count-1; `keys` (GetKeys) lists the names stored through SetValue, which is what
 // ToJson writes. A node from a failed structure inside an array or object is stored as null.
 // One thread at a time.
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -103,8 +104,8 @@ public:
         Ptr node;
         bool listed = true;
     };
-    const std::vector<Member>& Members() const { return members_; }
-    const std::vector<Ptr>& Items() const { return items_; }
+    const std::vector<Member>& Members() const;
+    const std::vector<Ptr>& Items() const;
 
     // Parser fast path: appends an element to an array under construction.
     void AppendItem(Ptr node);
@@ -123,24 +124,38 @@ private:
     Kind kind_ = Kind::Empty;
     int32_t count_ = 0;
     JsonContent content_;
-    std::vector<Member> members_;
-    std::vector<Ptr> items_;
-    // Rarely used parts, kept out of line so that nodes stay small: the name index (built
-    // once an object is large enough for lookups to matter) and a type name of one's own.
-    struct Extra {
+    // Children and the rarely used parts live out of line, so that a scalar node (most
+    // nodes) stays small: members, elements, the name index (built once an object is large
+    // enough for lookups to matter) and a type name of one's own.
+    struct Rare {
         std::unordered_map<std::string, uint32_t> index;
         bool indexed = false;
         std::string customType;
     };
+    struct Extra {
+        std::vector<Member> members;
+        std::vector<Ptr> items;
+        std::unique_ptr<Rare> rare;
+        Rare& Get() {
+            if (!rare) rare = std::make_unique<Rare>();
+            return *rare;
+        }
+    };
+    Extra& extra() const {
+        if (!extra_) extra_ = std::make_unique<Extra>();
+        return *extra_;
+    }
     mutable std::unique_ptr<Extra> extra_;
 };
 
 namespace detail {
-// Shortest text that reads back to the same value, '.' as the decimal point.
-void AppendDouble(std::string& out, double value);
-void AppendFloat(std::string& out, float value);
-void AppendInt(std::string& out, int64_t value);
-void AppendUInt(std::string& out, uint64_t value);
+// A number's text: integers in decimal, floating values in the shortest form that reads back
+// to the same value, '.' as the decimal point.
+template <class N>
+void AppendNumber(std::string& out, N value) {
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
 // The content's text, as ToString gives it.
 void AppendContentText(std::string& out, const JsonContent& content);
 }  // namespace detail

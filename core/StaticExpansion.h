@@ -190,7 +190,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (source.kind() == Kind::Double) {
             std::string out;
-            VelaJson::detail::AppendDouble(out, source.AsDouble());
+            VelaJson::detail::AppendNumber(out, source.AsDouble());
             return out;
         }
         if (source.kind() == Kind::Object) throw std::invalid_argument("ChangeType: an object is not text");

@@ -1,5 +1,7 @@
 #include "core/Utf8.h"
 
+#include <cstring>
+
 namespace VelaUtils {
 
 char32_t Utf8::Next(std::string_view text, size_t& pos) {
@@ -66,7 +68,16 @@ void Utf8::Append(std::string& out, char32_t cp) {
 
 bool Utf8::IsValid(std::string_view text) {
     size_t pos = 0;
-    while (pos < text.size()) {
+    const size_t n = text.size();
+    while (pos < n) {
+        // ASCII runs eight bytes at a time.
+        while (pos + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + pos, 8);
+            if (word & 0x8080808080808080ull) break;
+            pos += 8;
+        }
+        if (pos >= n) break;
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
             ++pos;
             continue;

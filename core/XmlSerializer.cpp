@@ -45,8 +45,11 @@ T ParseNumber(std::string_view text, const TypeInfo& type) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     T v{};
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
-        Fail("'" + std::string(text) + "' does not read as " + type.name);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        std::string message = "'";
+        message.append(text).append("' does not read as ").append(type.name);
+        Fail(message);
+    }
     return v;
 }
 
@@ -97,7 +100,7 @@ public:
                 std::string_view t = text;
                 if (t == "true" || t == "1") *static_cast<bool*>(p) = true;
                 else if (t == "false" || t == "0") *static_cast<bool*>(p) = false;
-                else Fail("'" + std::string(t) + "' does not read as bool");
+                else Fail(std::string("'").append(t).append("' does not read as bool"));
                 break;
             }
             case TypeKind::Int8: *static_cast<int8_t*>(p) = ParseNumber<int8_t>(text, type); break;
