@@ -7,7 +7,8 @@
 
 #include "core/AppPath.h"
 #include "core/ByteArray.h"
-#include "core/SettingFiles.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "core/UserAuthConfig.h"
 #include "platform/engine/Log.h"
 
@@ -30,7 +31,7 @@ bool SaveHelper::refreshPath() {
         engine::Debug::LogError("SaveHelper: the login server '" + ip + "', id '" + id_ + "' or user '" + user +
                                 "' is not a single file name; the store of this id has no file");
     } else {
-        path = SettingFiles::Join(AppPath::UserCfgPath, absUserPath + ip + "/" + id_ + "_" + user + ".cfg");
+        path = VelaUtils::PathText::Join(AppPath::UserCfgPath, absUserPath + ip + "/" + id_ + "_" + user + ".cfg");
     }
     const bool changed = !resolved_ || path != dbPath_;
     resolved_ = true;
@@ -39,9 +40,9 @@ bool SaveHelper::refreshPath() {
 }
 
 void SaveHelper::refreshConfigDic() {
-    if (dbPath_.empty() || !SettingFiles::IsFileExists(dbPath_)) return;
+    if (dbPath_.empty() || !VelaUtils::FileUtils::IsFileExists(dbPath_)) return;
     try {
-        auto bytes = SettingFiles::LoadByteFile(dbPath_);
+        auto bytes = VelaUtils::FileUtils::LoadByteFile(dbPath_);
         if (!bytes || bytes->size() < 4) return;
         VelaCommon::Utils::ByteArray buffer(std::move(*bytes));
         const int32_t count = buffer.ReadInt();
@@ -83,7 +84,7 @@ void SaveHelper::Save() const {
         buffer.WriteUTF(value);
     }
     try {
-        SettingFiles::SaveFileByByte(dbPath_, buffer.Data());
+        VelaUtils::FileUtils::SaveFileByByte(dbPath_, buffer.Data());
     } catch (const std::exception&) {
         engine::Debug::LogError("local file save error,the file is readonly ,Path :" + dbPath_);
     }

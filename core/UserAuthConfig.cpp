@@ -6,7 +6,8 @@
 #include "core/UserAuthConfig.h"
 
 #include "core/AppPath.h"
-#include "core/SettingFiles.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "platform/engine/Log.h"
 
 std::unique_ptr<UserAuthConfig> UserAuthConfig::instance_;
@@ -34,7 +35,7 @@ UserAuthConfig& UserAuthConfig::Instance() {
     return *instance_;
 }
 
-std::string UserAuthConfig::FilePath() { return SettingFiles::Join(AppPath::UserCfgPath, absUserPath); }
+std::string UserAuthConfig::FilePath() { return VelaUtils::PathText::Join(AppPath::UserCfgPath, absUserPath); }
 
 std::string UserAuthConfig::Escape(std::string_view text) {
     std::string out;
@@ -64,7 +65,7 @@ std::string UserAuthConfig::Unescape(std::string_view text) {
 }
 
 void UserAuthConfig::load() {
-    const std::string text = SettingFiles::LoadFile(FilePath());
+    const std::string text = VelaUtils::FileUtils::LoadFile(FilePath());
     if (text.empty()) return;
     for (std::string_view piece : Split(text, ',')) {
         std::vector<std::string_view> parts = Split(piece, ':');
@@ -95,5 +96,5 @@ void UserAuthConfig::Save() const {
         text += Escape(value);
         text += ',';
     }
-    SettingFiles::SaveFile(FilePath(), text);
+    VelaUtils::FileUtils::SaveFile(FilePath(), text);
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "SettingsFixture.h"
-#include "core/SettingFiles.h"
+#include "core/FileUtils.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -32,8 +32,8 @@ TEST_F(AppConfigTest, FirstRunWritesBase64LineAndReadsItBack) {
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.back(), '\n');
     EXPECT_EQ(file.find('\n'), file.size() - 1);
-    EXPECT_TRUE(SettingFiles::IsBase64Formatted(file));
-    EXPECT_EQ(SettingFiles::FromBase64String(file.substr(0, file.size() - 1)), kAppJson);
+    EXPECT_TRUE(VelaUtils::FileUtils::IsBase64Formatted(file));
+    EXPECT_EQ(VelaUtils::FileUtils::FromBase64String(file.substr(0, file.size() - 1)), kAppJson);
     EXPECT_EQ(c.language, "en");
     EXPECT_EQ(c.log, 3);
     EXPECT_EQ(c.clientVersion, "1.2.0");
@@ -56,7 +56,7 @@ TEST_F(AppConfigTest, FirstRunWritesBase64LineAndReadsItBack) {
 
 TEST_F(AppConfigTest, PackagedCopyAlreadyInBase64IsCopiedUnchanged) {
     InitSettings();
-    const std::string encoded = SettingFiles::ToBase64String(kAppJson);
+    const std::string encoded = VelaUtils::FileUtils::ToBase64String(kAppJson);
     WriteResource("config/app.json", encoded);
     EXPECT_EQ(AppConfig::Instance().log, 3);
     EXPECT_EQ(ReadFile(ConfigFile()), encoded + "\n");
@@ -120,7 +120,7 @@ TEST_F(AppConfigTest, UnreadableFileGivesDefaultsWithoutLeakingTheKey) {
                              R"({"encryptKey":"k3y-secret","t":99999999999})"}) {
         SCOPED_TRACE(text);
         log.clear();
-        WriteFile(ConfigFile(), SettingFiles::ToBase64String(text));
+        WriteFile(ConfigFile(), VelaUtils::FileUtils::ToBase64String(text));
         AppConfig& c = Reload();
         EXPECT_EQ(c.log, 0);
         EXPECT_EQ(c.encryptKey, "");
