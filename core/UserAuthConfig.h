@@ -36,6 +36,10 @@ public:
     // One key or value as written in the file, and back.
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);
+    // The pairs of a file's text (added to out, first occurrence winning), and the text of
+    // pairs as Save writes it (without the final line break).
+    static void Parse(std::string_view text, StringPairs& out);
+    static std::string Format(const StringPairs& pairs);
 
 private:
     UserAuthConfig() = default;
