@@ -6,7 +6,8 @@
 // A ':', ',' or '%' inside a key or value is written as "%3A", "%2C" or "%25", so such pairs
 // read back whole; entries without them are written exactly as plain "key:value,". Reading
 // turns only those three sequences back. An empty key is never stored or written.
-// File errors are thrown (std::ios_base::failure) to the caller. Main thread (Lua).
+// File errors are thrown (std::exception-derived, from the file utilities) to the caller.
+// Main thread (Lua).
 #include <memory>
 #include <string>
 #include <string_view>
