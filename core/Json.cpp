@@ -670,13 +670,6 @@ private:
 
 // ---- typed mapping ----
 
-std::string_view TrimmedNumberText(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r'))) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || (s.back() >= '\t' && s.back() <= '\r'))) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    return s;
-}
-
 template <class T>
 T ReadAs(const JsonData& node, const char* typeName) {
     // Fast path: an integer node into an integer type, a double node into a floating type.
@@ -692,22 +685,8 @@ T ReadAs(const JsonData& node, const char* typeName) {
     } else {
         if (c.index() == 4) return static_cast<T>(std::get<double>(c));
     }
-    std::string text = node.ToString();
-    std::string_view t = TrimmedNumberText(text);
-    if constexpr (std::is_integral_v<T>) {
-        T v{};
-        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (r.ec == std::errc::result_out_of_range) throw std::out_of_range("JSON: '" + text + "' is outside " + typeName);
-        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-            throw std::invalid_argument("JSON: '" + text + "' does not read as " + typeName);
-        return v;
-    } else {
-        double v = 0;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-            throw std::invalid_argument("JSON: '" + text + "' does not read as " + typeName);
-        return static_cast<T>(v);
-    }
+    if constexpr (std::is_integral_v<T>) return detail::ParseNumberText<T>(node.ToString(), "JSON", typeName);
+    else return static_cast<T>(detail::ParseNumberText<double>(node.ToString(), "JSON", typeName));
 }
 
 const JsonData& Required(const JsonData* node, const TypeInfo& type) {

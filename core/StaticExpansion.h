@@ -175,8 +175,6 @@ private:
     template <class R>
     struct IsPointer<R*> : std::true_type {};
 
-    static double textToDouble(const std::string& text);
-    static int64_t textToInt(const std::string& text);
     [[noreturn]] static void throwOverflow(const char* what, size_t count, size_t limit);
     static void checkDecode(const std::vector<uint8_t>& buffer, int32_t position, size_t width);
 };
@@ -215,7 +213,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
             case Kind::Bool: return static_cast<T>(source.AsBool() ? 1 : 0);
             case Kind::Int: return static_cast<T>(source.AsInt());
             case Kind::Double: return static_cast<T>(source.AsDouble());
-            case Kind::Text: return static_cast<T>(textToDouble(source.AsText()));
+            case Kind::Text: return static_cast<T>(VelaJson::detail::ParseNumberText<double>(source.AsText(), "ChangeType", "a number"));
             default: throw std::invalid_argument("ChangeType: value does not convert to a number");
         }
     } else if constexpr (std::is_integral_v<T>) {
@@ -231,7 +229,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
                 v = static_cast<int64_t>(r);
                 break;
             }
-            case Kind::Text: v = textToInt(source.AsText()); break;
+            case Kind::Text: v = VelaJson::detail::ParseNumberText<int64_t>(source.AsText(), "ChangeType", "an integer"); break;
             default: throw std::invalid_argument("ChangeType: value does not convert to an integer");
         }
         if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
