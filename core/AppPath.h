@@ -1,11 +1,17 @@
 #pragma once
-// Resolved application folders. Only the resource root exists so far: the application
-// configuration sets it (and adds the other folders) when it is built at start-up; until then
-// it is empty, and a relative file name is read relative to the working folder.
-// Written once at start-up on the main thread, read afterwards from any thread.
+// The resolved folders every other service reads. All empty until AppSetting is built; they
+// keep their texts after AppSetting::Release. Main thread.
 #include <string>
 
 class AppPath {
 public:
     static inline std::string RootPath;
+    static inline std::string ScriptPath;
+    static inline std::string LogPath;
+    static inline std::string UserCfgPath;
+    static inline std::string ClientTrace;
+    static inline std::string ResPath;
+    static inline std::string ConfigPath;
+    static inline std::string MapNavConfigPath;
+    static inline std::string MapAreaConfigPath;
 };
