@@ -1,0 +1,114 @@
+// JSON tree parse and serialize, in MB/s, beside nlohmann-json on the same texts in the same
+// run: one 1 MB array of objects, and 10,000 small rows parsed one by one (table rows).
+#include <string>
+#include <vector>
+
+#include "BenchRatio.h"
+#include "core/Json.h"
+
+#if __has_include(<nlohmann/json.hpp>)
+#include <nlohmann/json.hpp>
+#define NOX_HAVE_NLOHMANN 1
+#endif
+
+namespace {
+
+std::string Row(int i) {
+    return "{\"id\":" + std::to_string(i) + ",\"name\":\"item_" + std::to_string(i) +
+           "\",\"price\":" + std::to_string(i % 1000) + ".25,\"active\":" + (i % 2 ? "true" : "false") +
+           ",\"tags\":[\"a\",\"bc\",\"def\"],\"pos\":{\"x\":1.5,\"y\":-2.75,\"z\":" + std::to_string(i % 7) +
+           "},\"desc\":\"line\\nwith \\\"quotes\\\" and \\u00e9\"}";
+}
+
+const std::string& BigArray() {
+    static const std::string text = [] {
+        std::string s = "[";
+        for (int i = 0; s.size() < (1u << 20); ++i) {
+            if (i) s += ',';
+            s += Row(i);
+        }
+        return s + "]";
+    }();
+    return text;
+}
+
+const std::vector<std::string>& SmallRows() {
+    static const std::vector<std::string> rows = [] {
+        std::vector<std::string> r;
+        for (int i = 0; i < 10000; ++i)
+            r.push_back("{\"id\":" + std::to_string(i) + ",\"model\":" + std::to_string(4000 + i % 50) +
+                        ",\"name\":\"row" + std::to_string(i) + "\",\"scale\":1.5}");
+        return r;
+    }();
+    return rows;
+}
+
+size_t RowBytes() {
+    size_t n = 0;
+    for (const auto& r : SmallRows()) n += r.size();
+    return n;
+}
+
+void VelaParseBig(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(VelaJson::Json::ToObject(BigArray()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(BigArray().size()));
+}
+void VelaWriteBig(benchmark::State& state) {
+    auto tree = VelaJson::Json::ToObject(BigArray());
+    for (auto _ : state) benchmark::DoNotOptimize(VelaJson::Json::ToJson(tree.get()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(BigArray().size()));
+}
+void VelaParseRows(benchmark::State& state) {
+    for (auto _ : state)
+        for (const auto& r : SmallRows()) benchmark::DoNotOptimize(VelaJson::Json::ToObject(r));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes()));
+}
+void VelaWriteRows(benchmark::State& state) {
+    std::vector<std::unique_ptr<VelaJson::JsonData>> trees;
+    for (const auto& r : SmallRows()) trees.push_back(VelaJson::Json::ToObject(r));
+    for (auto _ : state)
+        for (const auto& t : trees) benchmark::DoNotOptimize(VelaJson::Json::ToJson(t.get()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes()));
+}
+BENCHMARK(VelaParseBig);
+BENCHMARK(VelaWriteBig);
+BENCHMARK(VelaParseRows);
+BENCHMARK(VelaWriteRows);
+
+#ifdef NOX_HAVE_NLOHMANN
+void NlohmannParseBig(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(BigArray()));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(BigArray().size()));
+}
+void NlohmannWriteBig(benchmark::State& state) {
+    auto tree = nlohmann::ordered_json::parse(BigArray());
+    for (auto _ : state) benchmark::DoNotOptimize(tree.dump());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(BigArray().size()));
+}
+void NlohmannParseRows(benchmark::State& state) {
+    for (auto _ : state)
+        for (const auto& r : SmallRows()) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(r));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes()));
+}
+void NlohmannWriteRows(benchmark::State& state) {
+    std::vector<nlohmann::ordered_json> trees;
+    for (const auto& r : SmallRows()) trees.push_back(nlohmann::ordered_json::parse(r));
+    for (auto _ : state)
+        for (const auto& t : trees) benchmark::DoNotOptimize(t.dump());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes()));
+}
+BENCHMARK(NlohmannParseBig);
+BENCHMARK(NlohmannWriteBig);
+BENCHMARK(NlohmannParseRows);
+BENCHMARK(NlohmannWriteRows);
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return noxbench::RunWithRatios(argc, argv,
+                                   {{"VelaParseBig", "NlohmannParseBig"},
+                                    {"VelaWriteBig", "NlohmannWriteBig"},
+                                    {"VelaParseRows", "NlohmannParseRows"},
+                                    {"VelaWriteRows", "NlohmannWriteRows"}});
+}

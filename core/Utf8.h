@@ -1,0 +1,30 @@
+#pragma once
+// UTF-8 helpers shared by the byte buffer, the JSON library and the text conversions.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace VelaUtils {
+
+class Utf8 {
+public:
+    static constexpr char32_t kReplacement = 0xFFFD;
+
+    // Decodes one code point at text[pos]; advances pos by the bytes used. A malformed or
+    // truncated sequence, an overlong form or a surrogate gives kReplacement and advances one
+    // byte. [pos < text.size()]
+    static char32_t Next(std::string_view text, size_t& pos);
+    static void Append(std::string& out, char32_t codePoint);
+    // The text with every malformed sequence replaced by U+FFFD (valid text comes back as is).
+    static std::string Sanitize(std::string_view text);
+    static bool IsValid(std::string_view text);
+    // The whitespace set of the Unicode standard's White_Space property.
+    static bool IsWhiteSpace(char32_t c);
+    // Length in UTF-16 code units (what peers count as characters).
+    static size_t Utf16Length(std::string_view text);
+    // UTF-16LE bytes to UTF-8; lone surrogates become U+FFFD.
+    static std::string FromUtf16Le(std::string_view bytes);
+    static std::string ToUtf16Le(std::string_view text);
+};
+
+}  // namespace VelaUtils
