@@ -1,5 +1,9 @@
 #include "core/SystemTypes.h"
 
+#include "core/AppConfig.h"
+#include "core/AppSetting.h"
+#include "core/BaseData.h"
+#include "core/PlatformSetting.h"
 #include "core/TypeRegistry.h"
 
 namespace VelaUtils {
@@ -12,6 +16,11 @@ void RegisterSystemTypes(TypeRegistry& registry) {
     registry.Register<engine::Quaternion>();
     registry.Register<engine::Color>();
     // The system's own types follow here, folder by folder, each in definition order.
+    // core: configuration records and the base of the Lua-filled records.
+    registry.Register<AppSetting::CoreCfg>();
+    registry.Register<AppConfig>();
+    registry.Register<PlatformSetting::PlatformCfg>();
+    registry.Register<BaseData>();
 }
 
 }  // namespace VelaUtils

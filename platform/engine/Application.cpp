@@ -103,5 +103,6 @@ std::string SystemInfo::processorType() { return Info().processorType; }
 std::string SystemInfo::graphicsDeviceName() { return Info().graphicsDeviceName; }
 int32_t SystemInfo::graphicsMemorySize() { return Info().graphicsMemorySize; }
 std::string SystemInfo::operatingSystem() { return Info().operatingSystem; }
+int32_t SystemInfo::pointerSize() { return Info().pointerSize; }
 
 }  // namespace engine

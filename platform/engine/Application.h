@@ -54,6 +54,7 @@ struct DeviceInfo {
     std::string graphicsDeviceName = "Headless GPU";
     int32_t graphicsMemorySize = 1024;  // MB
     std::string operatingSystem = "Android OS 12 / API-31";
+    int32_t pointerSize = static_cast<int32_t>(sizeof(void*));  // bytes of a native pointer
 };
 
 class Application {
@@ -107,6 +108,7 @@ public:
     static std::string graphicsDeviceName();
     static int32_t graphicsMemorySize();
     static std::string operatingSystem();
+    static int32_t pointerSize();
 };
 
 }  // namespace engine

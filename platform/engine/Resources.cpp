@@ -1,0 +1,49 @@
+#include "platform/engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/engine/Application.h"
+
+namespace engine {
+namespace {
+constexpr const char* kExtensions[] = {".txt", ".json", ".bytes", ".xml", ".csv"};
+
+// A resource path stays inside the resource folder: relative, "/"-separated, no empty, "."
+// or ".." part, no backslash or drive colon.
+bool IsResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
+std::string Resources::Folder() { return Application::packageFolder() + "/Resources"; }
+
+std::shared_ptr<TextAsset> Resources::Load(std::string_view path) {
+    if (!IsResourcePath(path) || Application::packageFolder().empty()) return nullptr;
+    const std::string base = Folder() + "/" + std::string(path);
+    for (const char* ext : kExtensions) {
+        std::error_code ec;
+        const std::string file = base + ext;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) continue;
+        return std::make_shared<TextAsset>(std::string(path), std::move(bytes));
+    }
+    return nullptr;
+}
+
+}  // namespace engine
