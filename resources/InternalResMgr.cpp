@@ -2,7 +2,8 @@
 //   Check -> editor: complete(true) at once
 //         -> startCheck: a zip left at mSavePath means an earlier run was cut off: delete it
 //            and the check file, so the run starts over in full; the check file present:
-//            complete(true); otherwise a routine reads the package URL on the next frame.
+//            complete(true); otherwise the package URL is read in the next frame's Update
+//            (a frame-stepped read, as the engine's web request would answer).
 //   onPackageRead -> error: complete(false); else save the zip, state Load, start the worker.
 //   worker (own thread): UnZipFiles into the root, result stored, then state Finish.
 //   Update (each frame): Load -> report progress; Finish -> complete(result).
@@ -21,7 +22,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PackageFiles.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::
         return false;
     }
     return true;
-}
-
-engine::Routine ReadPackage(std::string url, std::function<void(bool, const std::vector<uint8_t>&, const std::string&)> done) {
-    co_await engine::NextFrame{};
-    std::string error;
-    auto bytes = engine::PackageFiles::ReadUrl(url, error);
-    done(bytes.has_value(), bytes ? *bytes : std::vector<uint8_t>{}, error);
 }
 
 }  // namespace
@@ -99,6 +93,7 @@ void InternalResMgr::Check(const std::string& checkFile, const std::string& stor
     dispose();
     work_ = std::make_shared<Work>();
     done_ = false;
+    readFrame_ = -1;
     mCheckFile = checkFile;
     mStoragePath = storagePath;
     mInternalRes = internalRes;
@@ -128,18 +123,15 @@ void InternalResMgr::startCheck() {
         complete(false);
         return;
     }
-    std::weak_ptr<Work> alive = work_;
-    StartRoutine(ReadPackage(PackageUrl(mInternalRes),
-                             [this, alive](bool ok, const std::vector<uint8_t>& bytes, const std::string& error) {
-                                 if (alive.lock() == work_) onPackageRead(ok, bytes, error);
-                             }));
+    readFrame_ = engine::Time::frameCount();
 }
 
-void InternalResMgr::onPackageRead(bool ok, const std::vector<uint8_t>& bytes, const std::string& error) {
-    if (done_) return;
-    std::string saveError;
-    if (!ok || !SaveBytes(mSavePath, bytes, saveError)) {
-        engine::Debug::LogError("reading the packaged resources failed: " + (ok ? saveError : error));
+void InternalResMgr::readPackage() {
+    readFrame_ = -1;
+    std::string error;
+    auto bytes = engine::PackageFiles::ReadUrl(PackageUrl(mInternalRes), error);
+    if (!bytes || !SaveBytes(mSavePath, *bytes, error)) {
+        engine::Debug::LogError("reading the packaged resources failed: " + error);
         complete(false);
         return;
     }
@@ -154,6 +146,10 @@ void InternalResMgr::onPackageRead(bool ok, const std::vector<uint8_t>& bytes, c
 
 void InternalResMgr::Update() {
     if (done_) return;
+    if (readFrame_ >= 0) {
+        if (engine::Time::frameCount() > readFrame_) readPackage();
+        return;
+    }
     switch (state()) {
         case LState::Load:
             if (reporter_) reporter_(kProgressStage, VelaUtils::UncompressUtils::rate.load(), kProgressTips);

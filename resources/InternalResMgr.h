@@ -64,7 +64,8 @@ private:
     };
 
     void startCheck();
-    void onPackageRead(bool ok, const std::vector<uint8_t>& bytes, const std::string& error);
+    // Reads the zip out of the package, saves it and starts the worker.
+    void readPackage();
     void complete(bool result);
     void dispose();
 
@@ -76,6 +77,7 @@ private:
     std::string mSavePath;
     std::thread thread;
     bool done_ = false;
+    int64_t readFrame_ = -1;  // the frame the package read was asked in; -1: none asked
 
     static engine::Ref<InternalResMgr> instance_;
     static ProgressReporter reporter_;
