@@ -112,8 +112,10 @@ void BasicByteArray<Policy>::writeBuff(const uint8_t* data, size_t size) {
     const size_t end = at + size;
     if (static_cast<int64_t>(std::max(end, length)) > BasicByteArray<Policy>::kMaxContent)
         throw std::length_error("ByteArray: content would exceed 2 GiB");
-    if (end > length) buff_.resize(end);
-    if (size) std::memcpy(buff_.data() + at, data, size);
+    // Overwrite what lies inside the content, append the rest (no zero fill first).
+    const size_t inside = std::min(size, length - at);
+    if (inside) std::memcpy(buff_.data() + at, data, inside);
+    if (inside < size) buff_.insert(buff_.end(), data + inside, data + size);
     position_ = static_cast<int32_t>(end);
 }
 

@@ -111,7 +111,7 @@ private:
 template <class Policy>
 template <class T>
 T BasicByteArray<Policy>::readFixed() {
-    checkRead(sizeof(T), "read");
+    if (position_ < 0 || static_cast<size_t>(position_) + sizeof(T) > buff_.size()) checkRead(sizeof(T), "read");
     T value;
     std::memcpy(&value, buff_.data() + position_, sizeof(T));
     position_ += static_cast<int32_t>(sizeof(T));
@@ -124,8 +124,8 @@ void BasicByteArray<Policy>::writeFixed(T value) {
     // Appending is the hot path: one grow and a fixed-size copy.
     if (position_ >= 0 && static_cast<size_t>(position_) == buff_.size() &&
         static_cast<int64_t>(buff_.size() + sizeof(T)) <= kMaxContent) {
-        buff_.resize(buff_.size() + sizeof(T));
-        std::memcpy(buff_.data() + position_, &value, sizeof(T));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+        buff_.insert(buff_.end(), bytes, bytes + sizeof(T));
         position_ += static_cast<int32_t>(sizeof(T));
         return;
     }

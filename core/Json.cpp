@@ -199,60 +199,52 @@ private:
     int depth_ = 0;
 };
 
-// Small objects check repeated names by scanning; large ones through a name index.
-constexpr size_t kIndexThreshold = 12;
-
-class TreeParser {
+// The grammar's loops, shared by both parsers; Build says what a value is. Members and
+// elements collect on scratch stacks shared by all levels and move into their container in
+// one exact-size block when it closes. A member or element list that fails (NONE, a member
+// without a colon) gives Build::Failed() for that container.
+template <class Build>
+class Parser {
 public:
-    explicit TreeParser(std::string_view text) : lex_(text) {}
+    using Value = typename Build::Value;
 
-    JsonData::Ptr Parse() { return byToken(lex_.NextToken()); }
+    explicit Parser(std::string_view text) : lex_(text) {}
+
+    Value Parse() { return byToken(lex_.NextToken()); }
 
 private:
-    JsonData::Ptr byToken(Token token) {
+    // Small objects check repeated names by scanning; large ones through a name index.
+    static constexpr size_t kIndexThreshold = 12;
+
+    Value byToken(Token token) {
         switch (token) {
             case Token::CURLY_OPEN: return object();
             case Token::SQUARED_OPEN: return array();
             case Token::STRING: {
                 std::string s;
                 lex_.ParseString(s);
-                auto node = std::make_unique<JsonData>();
-                node->SetValue(std::move(s));
-                return node;
+                return Build::String(std::move(s));
             }
             case Token::NUMBER: {
-                auto node = std::make_unique<JsonData>();
                 Number n = lex_.ParseNumber();
-                if (n.index() == 0) node->SetValue(std::get<int64_t>(n));
-                else node->SetValue(std::get<double>(n));
-                return node;
+                return n.index() == 0 ? Build::Int(std::get<int64_t>(n)) : Build::Double(std::get<double>(n));
             }
-            case Token::TRUE:
-            case Token::FALSE: {
-                auto node = std::make_unique<JsonData>();
-                node->SetValue(token == Token::TRUE);
-                return node;
-            }
-            default: {
-                auto node = std::make_unique<JsonData>();
-                node->SetValue("null");
-                return node;
-            }
+            case Token::TRUE: return Build::Bool(true);
+            case Token::FALSE: return Build::Bool(false);
+            default: return Build::NoValue();
         }
     }
 
-    JsonData::Ptr object() {
+    Value object() {
         lex_.Enter();
         lex_.Consume();
-        // Members collect on a scratch stack shared by all levels and move into the node in
-        // one exact-size block when the object closes.
         const size_t base = members_.size();
         std::unordered_map<std::string, size_t> index;
         for (;;) {
             Token t = lex_.NextToken();
             if (t == Token::NONE) {
                 members_.resize(base);
-                return nullptr;
+                return Build::Failed();
             }
             if (t == Token::COMMA) continue;
             if (t == Token::CURLY_CLOSE) break;
@@ -260,42 +252,39 @@ private:
             lex_.ParseString(name);
             if (lex_.NextToken() != Token::COLON) {
                 members_.resize(base);
-                return nullptr;
+                return Build::Failed();
             }
             lex_.Consume();
-            JsonData::Ptr value = byToken(lex_.NextToken());
+            Value value = byToken(lex_.NextToken());
             put(base, index, std::move(name), std::move(value));
         }
-        auto node = std::make_unique<JsonData>();
-        node->AdoptMembers(std::vector<JsonData::Member>(std::make_move_iterator(members_.begin() + base),
-                                                         std::make_move_iterator(members_.end())));
+        Value node = Build::Object(members_.begin() + static_cast<ptrdiff_t>(base), members_.end());
         members_.resize(base);
         lex_.Leave();
         return node;
     }
 
     // A repeated name replaces the earlier value and keeps its place.
-    void put(size_t base, std::unordered_map<std::string, size_t>& index, std::string name, JsonData::Ptr value) {
-        size_t count = members_.size() - base;
-        if (count < kIndexThreshold) {
+    void put(size_t base, std::unordered_map<std::string, size_t>& index, std::string name, Value value) {
+        if (members_.size() - base < kIndexThreshold) {
             for (size_t i = base; i < members_.size(); ++i)
-                if (members_[i].key == name) {
-                    members_[i].node = std::move(value);
+                if (members_[i].first == name) {
+                    members_[i].second = std::move(value);
                     return;
                 }
         } else {
             if (index.empty())
-                for (size_t i = base; i < members_.size(); ++i) index.emplace(members_[i].key, i);
+                for (size_t i = base; i < members_.size(); ++i) index.emplace(members_[i].first, i);
             auto [it, added] = index.emplace(name, members_.size());
             if (!added) {
-                members_[it->second].node = std::move(value);
+                members_[it->second].second = std::move(value);
                 return;
             }
         }
-        members_.push_back({std::move(name), std::move(value), true});
+        members_.emplace_back(std::move(name), std::move(value));
     }
 
-    JsonData::Ptr array() {
+    Value array() {
         lex_.Enter();
         lex_.Consume();
         const size_t base = items_.size();
@@ -303,110 +292,74 @@ private:
             Token t = lex_.NextToken();
             if (t == Token::NONE) {
                 items_.resize(base);
-                return nullptr;
+                return Build::Failed();
             }
             if (t == Token::COMMA) continue;
             if (t == Token::SQUARED_CLOSE) break;
             if (t == Token::COLON) lex_.fail("':' where an array element was expected");
-            JsonData::Ptr value = byToken(t);
+            Value value = byToken(t);
             items_.push_back(std::move(value));
         }
-        auto node = std::make_unique<JsonData>();
-        node->SetValue(std::vector<JsonData::Ptr>(std::make_move_iterator(items_.begin() + base),
-                                                  std::make_move_iterator(items_.end())));
+        Value node = Build::Array(items_.begin() + static_cast<ptrdiff_t>(base), items_.end());
         items_.resize(base);
         lex_.Leave();
         return node;
     }
 
     Lexer lex_;
-    std::vector<JsonData::Member> members_;
-    std::vector<JsonData::Ptr> items_;
+    std::vector<std::pair<std::string, Value>> members_;
+    std::vector<Value> items_;
 };
 
-class PlainParser {
-public:
-    explicit PlainParser(std::string_view text) : lex_(text) {}
-
-    JsonValue Parse() { return byToken(lex_.NextToken()); }
-
-private:
-    JsonValue byToken(Token token) {
-        switch (token) {
-            case Token::CURLY_OPEN: return object();
-            case Token::SQUARED_OPEN: return array();
-            case Token::STRING: {
-                std::string s;
-                lex_.ParseString(s);
-                return JsonValue(std::move(s));
-            }
-            case Token::NUMBER: {
-                Number n = lex_.ParseNumber();
-                return n.index() == 0 ? JsonValue(std::get<int64_t>(n)) : JsonValue(std::get<double>(n));
-            }
-            case Token::TRUE: return JsonValue(true);
-            case Token::FALSE: return JsonValue(false);
-            default: return JsonValue();
-        }
+// Tree nodes. A value that cannot start in its place (null included) is the string "null".
+struct TreeBuild {
+    using Value = JsonData::Ptr;
+    template <class V>
+    static Value Scalar(V&& v) {
+        auto node = std::make_unique<JsonData>();
+        node->SetValue(std::forward<V>(v));
+        return node;
     }
-
-    JsonValue object() {
-        lex_.Enter();
-        lex_.Consume();
-        JsonDict dict;
-        std::unordered_map<std::string, size_t> index;
-        for (;;) {
-            Token t = lex_.NextToken();
-            if (t == Token::NONE) return JsonValue();
-            if (t == Token::COMMA) continue;
-            if (t == Token::CURLY_CLOSE) break;
-            std::string name;
-            lex_.ParseString(name);
-            if (lex_.NextToken() != Token::COLON) return JsonValue();
-            lex_.Consume();
-            JsonValue value = byToken(lex_.NextToken());
-            put(dict, index, std::move(name), std::move(value));
-        }
-        lex_.Leave();
-        return JsonValue(std::move(dict));
+    static Value String(std::string s) { return Scalar(std::move(s)); }
+    static Value Int(int64_t v) { return Scalar(v); }
+    static Value Double(double v) { return Scalar(v); }
+    static Value Bool(bool v) { return Scalar(v); }
+    static Value NoValue() { return Scalar("null"); }
+    static Value Failed() { return nullptr; }
+    template <class It>
+    static Value Object(It begin, It end) {
+        std::vector<JsonData::Member> members;
+        members.reserve(static_cast<size_t>(end - begin));
+        for (It i = begin; i != end; ++i) members.push_back({std::move(i->first), std::move(i->second), true});
+        auto node = std::make_unique<JsonData>();
+        node->AdoptMembers(std::move(members));
+        return node;
     }
-
-    static void put(JsonDict& dict, std::unordered_map<std::string, size_t>& index, std::string name, JsonValue value) {
-        if (dict.size() < kIndexThreshold) {
-            for (auto& [k, v] : dict)
-                if (k == name) {
-                    v = std::move(value);
-                    return;
-                }
-        } else {
-            if (index.empty())
-                for (size_t i = 0; i < dict.size(); ++i) index.emplace(dict[i].first, i);
-            auto [it, added] = index.emplace(name, dict.size());
-            if (!added) {
-                dict[it->second].second = std::move(value);
-                return;
-            }
-        }
-        dict.emplace_back(std::move(name), std::move(value));
+    template <class It>
+    static Value Array(It begin, It end) {
+        auto node = std::make_unique<JsonData>();
+        node->SetValue(std::vector<JsonData::Ptr>(std::make_move_iterator(begin), std::make_move_iterator(end)));
+        return node;
     }
+};
 
-    JsonValue array() {
-        lex_.Enter();
-        lex_.Consume();
-        JsonList list;
-        for (;;) {
-            Token t = lex_.NextToken();
-            if (t == Token::NONE) return JsonValue();
-            if (t == Token::COMMA) continue;
-            if (t == Token::SQUARED_CLOSE) break;
-            if (t == Token::COLON) lex_.fail("':' where an array element was expected");
-            list.push_back(byToken(t));
-        }
-        lex_.Leave();
-        return JsonValue(std::move(list));
+// Plain values. A value that cannot start in its place is null.
+struct PlainBuild {
+    using Value = JsonValue;
+    static Value String(std::string s) { return JsonValue(std::move(s)); }
+    static Value Int(int64_t v) { return JsonValue(v); }
+    static Value Double(double v) { return JsonValue(v); }
+    static Value Bool(bool v) { return JsonValue(v); }
+    static Value NoValue() { return JsonValue(); }
+    static Value Failed() { return JsonValue(); }
+    template <class It>
+    static Value Object(It begin, It end) {
+        return JsonValue(JsonDict(std::make_move_iterator(begin), std::make_move_iterator(end)));
     }
-
-    Lexer lex_;
+    template <class It>
+    static Value Array(It begin, It end) {
+        return JsonValue(JsonList(std::make_move_iterator(begin), std::make_move_iterator(end)));
+    }
 };
 
 // Valid UTF-8 in, or a repaired copy.
@@ -717,13 +670,6 @@ private:
 
 // ---- typed mapping ----
 
-std::string_view TrimmedNumberText(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r'))) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || (s.back() >= '\t' && s.back() <= '\r'))) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    return s;
-}
-
 template <class T>
 T ReadAs(const JsonData& node, const char* typeName) {
     // Fast path: an integer node into an integer type, a double node into a floating type.
@@ -739,22 +685,8 @@ T ReadAs(const JsonData& node, const char* typeName) {
     } else {
         if (c.index() == 4) return static_cast<T>(std::get<double>(c));
     }
-    std::string text = node.ToString();
-    std::string_view t = TrimmedNumberText(text);
-    if constexpr (std::is_integral_v<T>) {
-        T v{};
-        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (r.ec == std::errc::result_out_of_range) throw std::out_of_range("JSON: '" + text + "' is outside " + typeName);
-        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-            throw std::invalid_argument("JSON: '" + text + "' does not read as " + typeName);
-        return v;
-    } else {
-        double v = 0;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-            throw std::invalid_argument("JSON: '" + text + "' does not read as " + typeName);
-        return static_cast<T>(v);
-    }
+    if constexpr (std::is_integral_v<T>) return detail::ParseNumberText<T>(node.ToString(), "JSON", typeName);
+    else return static_cast<T>(detail::ParseNumberText<double>(node.ToString(), "JSON", typeName));
 }
 
 const JsonData& Required(const JsonData* node, const TypeInfo& type) {
@@ -791,13 +723,13 @@ namespace detail {
 std::unique_ptr<JsonData> ParseTree(std::string_view text, bool logErrors) {
     std::string storage;
     text = Repaired(text, storage);
-    return Guarded(logErrors, [&] { return TreeParser(text).Parse(); });
+    return Guarded(logErrors, [&] { return Parser<TreeBuild>(text).Parse(); });
 }
 
 JsonValue ParsePlain(std::string_view text, bool logErrors) {
     std::string storage;
     text = Repaired(text, storage);
-    return Guarded(logErrors, [&] { return PlainParser(text).Parse(); });
+    return Guarded(logErrors, [&] { return Parser<PlainBuild>(text).Parse(); });
 }
 
 std::string WriteTree(const JsonData* node, bool isUnicode) {

@@ -18,41 +18,16 @@ const std::string& KindName(JsonData::Kind kind) {
     return names[static_cast<int>(kind)];
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r'))) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || (s.back() >= '\t' && s.back() <= '\r'))) s.remove_suffix(1);
-    return s;
-}
 }  // namespace
 
 namespace detail {
-void AppendDouble(std::string& out, double value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendFloat(std::string& out, float value) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendInt(std::string& out, int64_t value) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
-void AppendUInt(std::string& out, uint64_t value) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
 void AppendContentText(std::string& out, const JsonContent& content) {
     switch (content.index()) {
         case 1: out += std::get<bool>(content) ? "True" : "False"; break;
-        case 2: AppendInt(out, std::get<int64_t>(content)); break;
-        case 3: AppendUInt(out, std::get<uint64_t>(content)); break;
-        case 4: AppendDouble(out, std::get<double>(content)); break;
-        case 5: AppendFloat(out, std::get<float>(content)); break;
+        case 2: AppendNumber(out, std::get<int64_t>(content)); break;
+        case 3: AppendNumber(out, std::get<uint64_t>(content)); break;
+        case 4: AppendNumber(out, std::get<double>(content)); break;
+        case 5: AppendNumber(out, std::get<float>(content)); break;
         case 6: out += std::get<std::string>(content); break;
         default: break;
     }
@@ -192,28 +167,13 @@ std::string JsonData::ToString() const {
 
 int32_t JsonData::ToInt() const {
     if (!HasContent()) return 0;
-    std::string text = ToString();
-    std::string_view t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    int32_t v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec == std::errc::result_out_of_range) throw std::out_of_range("JsonData.ToInt: '" + text + "' is outside int32");
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || t.empty())
-        throw std::invalid_argument("JsonData.ToInt: '" + text + "' is not an integer");
-    return v;
+    return detail::ParseNumberText<int32_t>(ToString(), "JsonData.ToInt", "int32");
 }
 
 double JsonData::ToFloat() const {
     if (!HasContent()) return 0;
     if (content_.index() == 4) return std::get<double>(content_);
-    std::string text = ToString();
-    std::string_view t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || t.empty())
-        throw std::invalid_argument("JsonData.ToFloat: '" + text + "' is not a number");
-    return v;
+    return detail::ParseNumberText<double>(ToString(), "JsonData.ToFloat", "double");
 }
 
 bool JsonData::ToBool() const {

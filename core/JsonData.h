@@ -5,9 +5,11 @@
 // indexes 0..Count-1; `keys` (GetKeys) lists the names stored through SetValue, which is what
 // ToJson writes. A node from a failed structure inside an array or object is stored as null.
 // One thread at a time.
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -148,11 +150,33 @@ private:
 };
 
 namespace detail {
-// Shortest text that reads back to the same value, '.' as the decimal point.
-void AppendDouble(std::string& out, double value);
-void AppendFloat(std::string& out, float value);
-void AppendInt(std::string& out, int64_t value);
-void AppendUInt(std::string& out, uint64_t value);
+// A number's text: integers in decimal, floating values in the shortest form that reads back
+// to the same value, '.' as the decimal point.
+template <class N>
+void AppendNumber(std::string& out, N value) {
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+// A number read from text: ASCII whitespace around it and a leading '+' are allowed, nothing
+// else. Throws std::invalid_argument ("<what>: '<text>' does not read as <typeName>") or
+// std::out_of_range when the value does not fit N.
+template <class N>
+N ParseNumberText(std::string_view text, const char* what, std::string_view typeName) {
+    std::string_view t = text;
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!t.empty() && space(t.front())) t.remove_prefix(1);
+    while (!t.empty() && space(t.back())) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    N v{};
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    std::string message = std::string(what).append(": '").append(text).append("' ");
+    if (r.ec == std::errc::result_out_of_range && r.ptr == t.data() + t.size())
+        throw std::out_of_range(message.append("is outside ").append(typeName));
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
+        throw std::invalid_argument(message.append("does not read as ").append(typeName));
+    return v;
+}
+
 // The content's text, as ToString gives it.
 void AppendContentText(std::string& out, const JsonContent& content);
 }  // namespace detail

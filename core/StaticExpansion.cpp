@@ -301,31 +301,6 @@ uint64_t StaticExpansion::StringToUInt64(std::string_view str) {
     return v;
 }
 
-double StaticExpansion::textToDouble(const std::string& text) {
-    std::string_view t = text;
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-        throw std::invalid_argument("ChangeType: '" + text + "' is not a number");
-    return v;
-}
-
-int64_t StaticExpansion::textToInt(const std::string& text) {
-    std::string_view t = text;
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    int64_t v = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec == std::errc::result_out_of_range) throw std::out_of_range("ChangeType: '" + text + "' does not fit");
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-        throw std::invalid_argument("ChangeType: '" + text + "' is not an integer");
-    return v;
-}
-
 void StaticExpansion::throwOverflow(const char* what, size_t count, size_t limit) {
     throw std::overflow_error(std::string("encode: ") + what + " of " + std::to_string(count) + " passes the limit of " +
                               std::to_string(limit));

@@ -166,6 +166,13 @@ public:
     static int32_t decode(const std::vector<uint8_t>& buffer, int32_t position, T& value);
 
 private:
+    // The engine's float vectors: their components as consecutive float32 (x, y[, z[, w]]).
+    template <class T>
+    struct IsFloatVector
+        : std::bool_constant<std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
+                             std::is_same_v<T, engine::Vector4>> {};
+    static_assert(sizeof(engine::Vector2) == 8 && sizeof(engine::Vector3) == 12 && sizeof(engine::Vector4) == 16);
+
     template <class T>
     struct IsPointer : std::false_type {};
     template <class R>
@@ -175,8 +182,6 @@ private:
     template <class R>
     struct IsPointer<R*> : std::true_type {};
 
-    static double textToDouble(const std::string& text);
-    static int64_t textToInt(const std::string& text);
     [[noreturn]] static void throwOverflow(const char* what, size_t count, size_t limit);
     static void checkDecode(const std::vector<uint8_t>& buffer, int32_t position, size_t width);
 };
@@ -190,7 +195,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (source.kind() == Kind::Double) {
             std::string out;
-            VelaJson::detail::AppendDouble(out, source.AsDouble());
+            VelaJson::detail::AppendNumber(out, source.AsDouble());
             return out;
         }
         if (source.kind() == Kind::Object) throw std::invalid_argument("ChangeType: an object is not text");
@@ -215,7 +220,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
             case Kind::Bool: return static_cast<T>(source.AsBool() ? 1 : 0);
             case Kind::Int: return static_cast<T>(source.AsInt());
             case Kind::Double: return static_cast<T>(source.AsDouble());
-            case Kind::Text: return static_cast<T>(textToDouble(source.AsText()));
+            case Kind::Text: return static_cast<T>(VelaJson::detail::ParseNumberText<double>(source.AsText(), "ChangeType", "a number"));
             default: throw std::invalid_argument("ChangeType: value does not convert to a number");
         }
     } else if constexpr (std::is_integral_v<T>) {
@@ -231,7 +236,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
                 v = static_cast<int64_t>(r);
                 break;
             }
-            case Kind::Text: v = textToInt(source.AsText()); break;
+            case Kind::Text: v = VelaJson::detail::ParseNumberText<int64_t>(source.AsText(), "ChangeType", "an integer"); break;
             default: throw std::invalid_argument("ChangeType: value does not convert to an integer");
         }
         if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
@@ -281,16 +286,12 @@ std::vector<uint8_t> StaticExpansion::encode(const T& value) {
         uint16_t n = static_cast<uint16_t>(value.size());
         raw(&n, 2);
         raw(value.data(), value.size());
-    } else if constexpr (std::is_same_v<T, engine::Vector2>) {
-        raw(&value.x, 4), raw(&value.y, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector4>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4), raw(&value.w, 4);
+    } else if constexpr (IsFloatVector<T>::value) {
+        raw(&value, sizeof(T));
     } else if constexpr (std::is_same_v<T, std::vector<engine::Vector3>>) {
         if (value.size() > 0xFF) throwOverflow("vector array", value.size(), 0xFF);
         out.push_back(static_cast<uint8_t>(value.size()));
-        for (const engine::Vector3& v : value) raw(&v.x, 4), raw(&v.y, 4), raw(&v.z, 4);
+        raw(value.data(), value.size() * sizeof(engine::Vector3));
     }
     return out;
 }
@@ -316,18 +317,14 @@ int32_t StaticExpansion::decode(const std::vector<uint8_t>& buffer, int32_t posi
         value.assign(reinterpret_cast<const typename T::value_type*>(buffer.data() + position),
                      reinterpret_cast<const typename T::value_type*>(buffer.data() + position + n));
         position += n;
-    } else if constexpr (std::is_same_v<T, engine::Vector2>) {
-        raw(&value.x, 4), raw(&value.y, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4);
-    } else if constexpr (std::is_same_v<T, engine::Vector4>) {
-        raw(&value.x, 4), raw(&value.y, 4), raw(&value.z, 4), raw(&value.w, 4);
+    } else if constexpr (IsFloatVector<T>::value) {
+        raw(&value, sizeof(T));
     } else if constexpr (std::is_same_v<T, std::vector<engine::Vector3>>) {
         uint8_t n;
         raw(&n, 1);
-        checkDecode(buffer, position, size_t{n} * 12);
+        checkDecode(buffer, position, size_t{n} * sizeof(engine::Vector3));
         value.resize(n);
-        for (engine::Vector3& v : value) raw(&v.x, 4), raw(&v.y, 4), raw(&v.z, 4);
+        raw(value.data(), value.size() * sizeof(engine::Vector3));
     }
     return position;
 }

@@ -53,16 +53,16 @@ std::string TypeInfo::ScalarText(const void* p) const {
     std::string out;
     switch (kind) {
         case TypeKind::Bool: return *static_cast<const bool*>(p) ? "True" : "False";
-        case TypeKind::Int8: AppendInt(out, *static_cast<const int8_t*>(p)); break;
-        case TypeKind::UInt8: AppendInt(out, *static_cast<const uint8_t*>(p)); break;
-        case TypeKind::Int16: AppendInt(out, *static_cast<const int16_t*>(p)); break;
-        case TypeKind::UInt16: AppendInt(out, *static_cast<const uint16_t*>(p)); break;
-        case TypeKind::Int32: AppendInt(out, *static_cast<const int32_t*>(p)); break;
-        case TypeKind::UInt32: AppendInt(out, *static_cast<const uint32_t*>(p)); break;
-        case TypeKind::Int64: AppendInt(out, *static_cast<const int64_t*>(p)); break;
-        case TypeKind::UInt64: AppendUInt(out, *static_cast<const uint64_t*>(p)); break;
-        case TypeKind::Float: AppendFloat(out, *static_cast<const float*>(p)); break;
-        case TypeKind::Double: AppendDouble(out, *static_cast<const double*>(p)); break;
+        case TypeKind::Int8: AppendNumber(out, *static_cast<const int8_t*>(p)); break;
+        case TypeKind::UInt8: AppendNumber(out, *static_cast<const uint8_t*>(p)); break;
+        case TypeKind::Int16: AppendNumber(out, *static_cast<const int16_t*>(p)); break;
+        case TypeKind::UInt16: AppendNumber(out, *static_cast<const uint16_t*>(p)); break;
+        case TypeKind::Int32: AppendNumber(out, *static_cast<const int32_t*>(p)); break;
+        case TypeKind::UInt32: AppendNumber(out, *static_cast<const uint32_t*>(p)); break;
+        case TypeKind::Int64: AppendNumber(out, *static_cast<const int64_t*>(p)); break;
+        case TypeKind::UInt64: AppendNumber(out, *static_cast<const uint64_t*>(p)); break;
+        case TypeKind::Float: AppendNumber(out, *static_cast<const float*>(p)); break;
+        case TypeKind::Double: AppendNumber(out, *static_cast<const double*>(p)); break;
         case TypeKind::String: return *static_cast<const std::string*>(p);
         case TypeKind::Enum: {
             int64_t v = enumGet(p);

@@ -340,7 +340,8 @@ private:
 
 }  // namespace VelaUtils
 
-// Inside a record's body: declares the description hook (filled by NOX_DESCRIBE).
+// Inside a record's body: declares the description hook (filled by NOX_DESCRIBE). It leaves
+// the access at public, so place it first or restate the access after it.
 #define NOX_TYPE(Self)                                                      \
 public:                                                                     \
     using NoxSelf = Self;                                                   \

@@ -11,6 +11,8 @@
 
 #include <pugixml.hpp>
 
+#include "core/JsonData.h"
+
 
 namespace VelaUtils {
 
@@ -41,16 +43,11 @@ std::string ElementName(const TypeInfo& type) {
 
 template <class T>
 T ParseNumber(std::string_view text, const TypeInfo& type) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    T v{};
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-        std::string message = "'";
-        message.append(text).append("' does not read as ").append(type.name);
-        Fail(message);
+    try {
+        return VelaJson::detail::ParseNumberText<T>(text, "XmlDeserialize", type.name);
+    } catch (const std::logic_error& e) {
+        throw std::runtime_error(e.what());
     }
-    return v;
 }
 
 class Writer {

@@ -62,7 +62,7 @@ void Run(const uint8_t* data, size_t size) {
             if (b.Buffer() != before || b.Position() != position) std::abort();
         }
         if (isRead && b.Buffer() != before) std::abort();
-        if (b.Capacity() > (1 << 20)) b.Clear();
+        if (b.Capacity() > (1 << 16)) b.Clear();  // keep each run small and fast
     }
 }
 }  // namespace

@@ -199,6 +199,8 @@ TEST(JsonTyped, MapsByFieldName) {
     EXPECT_EQ(s->pos, engine::Vector3(1, 2, 3));
     EXPECT_EQ(s->id, 9);
     EXPECT_EQ(Json::Serialize(*s).find("hidden"), std::string::npos);
+    EXPECT_EQ(Json::ToObject<Sample>(R"({"b":1.5})")->b, "1.5");
+    EXPECT_EQ(Json::ToObject<Sample>(R"({"d":7})")->d, 7.0);
 }
 
 TEST(JsonTyped, MappingFaultsThrow) {

@@ -65,7 +65,16 @@ TEST(StaticExpansion, CodecLayouts) {
     std::vector<engine::Vector3> back;
     EXPECT_EQ(SE::decode(vb, 0, back), 25);
     EXPECT_EQ(back[1], engine::Vector3(4, 5, 6));
+    Bytes v4 = SE::encode(engine::Vector4(1, 2, 3, 4));
+    ASSERT_EQ(v4.size(), 16u);
+    float third;
+    std::memcpy(&third, v4.data() + 8, 4);
+    EXPECT_EQ(third, 3.0f);
+    engine::Vector2 v2;
+    EXPECT_EQ(SE::decode(SE::encode(engine::Vector2(5, 6)), 0, v2), 8);
+    EXPECT_EQ(v2, engine::Vector2(5, 6));
     EXPECT_THROW(SE::decode(Bytes{5, 0, 0}, 0, i), std::out_of_range);
+    EXPECT_THROW(SE::decode(Bytes{3, 0, 0}, 0, back), std::out_of_range);
     EXPECT_THROW(SE::decode(Bytes{9, 0, 'a'}, 0, s), std::out_of_range);
 }
 
