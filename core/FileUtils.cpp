@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/Base64.h"
+#include "core/GameUtil.h"
 #include "core/PathText.h"
 #include "core/Regex.h"
 #include "core/Utf8.h"
@@ -428,6 +429,36 @@ template <class P>
 std::string BasicFileUtils<P>::ToBase64String(const std::string& text) {
     if (text.empty() || IsBase64Formatted(text)) return text;
     return Base64::Encode(text);
+}
+
+// --- text scrambler and digest -----------------------------------------------------------------
+
+template <class P>
+std::string BasicFileUtils<P>::passport_encrypt(std::string_view txt, std::string_view key)
+    requires(P::kLauncherSide)
+{
+    return GameUtil::passport_encrypt(txt, key);
+}
+
+template <class P>
+std::string BasicFileUtils<P>::passport_decrypt(std::string_view txt, std::string_view key)
+    requires(P::kLauncherSide)
+{
+    return GameUtil::passport_decrypt(txt, key);
+}
+
+template <class P>
+std::string BasicFileUtils<P>::passport_key(std::string_view txt, std::string_view encrypt_key)
+    requires(P::kLauncherSide)
+{
+    return GameUtil::passport_key(txt, encrypt_key);
+}
+
+template <class P>
+std::string BasicFileUtils<P>::Md5Hash(std::string_view text)
+    requires(P::kLauncherSide)
+{
+    return GameUtil::Md5Hash(text);
 }
 
 template class BasicFileUtils<GameSideFiles>;

@@ -25,7 +25,7 @@ struct GameSideFiles {
     static constexpr bool kLauncherSide = false;
 };
 // Launcher side: exact-case include endings; WriteAllBytes instead of SaveFileByByte, no
-// GetSubFolders.
+// GetSubFolders; the text scrambler and Md5Hash (forwarded to GameUtil).
 struct LauncherSideFiles {
     static constexpr bool kIncludeIgnoresCase = false;
     static constexpr bool kLauncherSide = true;
@@ -133,6 +133,19 @@ public:
     // Empty or already valid Base64: the input unchanged (so "abcd" stays "abcd"); else the
     // Base64 of the text's bytes. Stored files rely on this pass-through.
     static std::string ToBase64String(const std::string& text);
+
+    // --- text scrambler and digest (launcher side): the game side's GameUtil algorithms,
+    // so a text scrambled by either side is unscrambled by the other ---------------------------
+    static std::string passport_encrypt(std::string_view txt, std::string_view key)
+        requires(Policy::kLauncherSide);
+    // Throws std::invalid_argument for text that is not Base64 or has an odd second layer.
+    static std::string passport_decrypt(std::string_view txt, std::string_view key)
+        requires(Policy::kLauncherSide);
+    static std::string passport_key(std::string_view txt, std::string_view encrypt_key)
+        requires(Policy::kLauncherSide);
+    // MD5 of the UTF-8 bytes as 32 lower-case hexadecimal digits.
+    static std::string Md5Hash(std::string_view text)
+        requires(Policy::kLauncherSide);
 
 private:
     static void copyFolder(const std::string& from, const std::string& to, bool deleteSource);

@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   zlib1g-dev libzip-dev libssl-dev libcurl4-openssl-dev libpugixml-dev libpcre2-dev
   libpng-dev libjpeg-dev liblua5.4-dev lua-lpeg-dev libprotobuf-dev protobuf-compiler
-  libcpp-httplib-dev librecast-dev
+  libcpp-httplib-dev librecast-dev unzip
 )
 missing=()
 for p in "${packages[@]}"; do

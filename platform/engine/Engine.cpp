@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,11 @@ void Engine::CheckMainThread(const char* what) const {
 #else
     (void)what;
 #endif
+}
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
 }
 
 GameObject* Engine::CreateGameObject(std::string name) {

@@ -25,6 +25,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class PhysicsWorld;
 
 struct EngineOptions {
     std::string packageDir;   // application package folder
@@ -81,6 +82,8 @@ public:
     SceneSystem& scenes() { return scenes_; }
     PlayerPrefsStore& prefs() { return prefs_; }
     DeviceInfo& device() { return device_; }
+    // The colliders, layer collision matrix and gravity of this engine.
+    PhysicsWorld& physics();
 
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
     // Debug builds: logs and aborts when called off the main thread.
@@ -118,6 +121,7 @@ private:
     SceneSystem scenes_;
     PlayerPrefsStore prefs_;
     DeviceInfo device_;
+    std::unique_ptr<PhysicsWorld> physics_;  // made on first use
     Engine* previous_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted at end of frame

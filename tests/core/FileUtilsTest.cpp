@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/FileUtils.h"
+#include "core/GameUtil.h"
+#include "FileTestUtil.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -14,16 +16,10 @@ using VelaUtils::FileUtils;
 using LauncherFiles = VelaCommon::Utils::FileUtils;
 using Strings = std::vector<std::string>;
 
-namespace {
+using noxtest::ReadFileText;
+using noxtest::WriteFileText;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-void Write(const fs::path& p, std::string_view content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-}
+namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
@@ -111,7 +107,7 @@ TEST_F(FileUtilsTest, LoadAndSave) {
     EXPECT_EQ(FileUtils::LoadByteFile(P("missing.bin")), std::nullopt);
 
     FileUtils::SaveFile(P("deep/er/x.txt"), "x");
-    EXPECT_EQ(Read(root / "deep/er/x.txt"), "x\n");
+    EXPECT_EQ(ReadFileText(root / "deep/er/x.txt"), "x\n");
     EXPECT_EQ(FileUtils::LoadFile(P("deep/er/x.txt")), "x\n");
 
     FileUtils::SaveFileByByte(P("b/bytes.bin"), {0, 1, 2});
@@ -119,27 +115,27 @@ TEST_F(FileUtilsTest, LoadAndSave) {
     EXPECT_EQ(FileUtils::LoadByteFile(P("b/bytes.bin")), (std::vector<uint8_t>{0, 1, 2}));
     EXPECT_EQ(FileUtils::LoadByteFile(P("c/bytes.bin")), (std::vector<uint8_t>{3}));
 
-    Write(root / "bom8.txt", "\xEF\xBB\xBFok");
-    Write(root / "bom16.txt", std::string("\xFF\xFEo\0k\0", 6));
+    WriteFileText(root / "bom8.txt", "\xEF\xBB\xBFok");
+    WriteFileText(root / "bom16.txt", std::string("\xFF\xFEo\0k\0", 6));
     EXPECT_EQ(FileUtils::LoadFile(P("bom8.txt")), "ok");
     EXPECT_EQ(FileUtils::LoadFile(P("bom16.txt")), "ok");
 
     FileUtils::ListSaveFile(P("list.txt"), {"a", "b"});
-    EXPECT_EQ(Read(root / "list.txt"), "a\nb\n");
+    EXPECT_EQ(ReadFileText(root / "list.txt"), "a\nb\n");
     FileUtils::ListSaveFile(P("list.txt"), {"c"});  // exists: unchanged
-    EXPECT_EQ(Read(root / "list.txt"), "a\nb\n");
+    EXPECT_EQ(ReadFileText(root / "list.txt"), "a\nb\n");
     FileUtils::ListSaveFile(P("none.txt"), {});
     EXPECT_FALSE(fs::exists(root / "none.txt"));
     EXPECT_THROW(FileUtils::ListSaveFile(P("nofolder/list.txt"), {"a"}), fs::filesystem_error);
 }
 
 TEST_F(FileUtilsTest, FolderCreationAndClearing) {
-    Write(root / "blocker", "file");
+    WriteFileText(root / "blocker", "file");
     FileUtils::RecursionCreateFolder(P("blocker/"));  // a file of the folder's name goes
     EXPECT_TRUE(fs::is_directory(root / "blocker"));
     FileUtils::CheckFileSavePath(P("p\\q/r.txt"));
     EXPECT_TRUE(fs::is_directory(root / "p/q"));
-    Write(root / "full/a.txt", "a");
+    WriteFileText(root / "full/a.txt", "a");
     FileUtils::ClearDirection(P("full"));
     EXPECT_TRUE(fs::is_directory(root / "full"));
     EXPECT_TRUE(fs::is_empty(root / "full"));
@@ -149,29 +145,29 @@ TEST_F(FileUtilsTest, FolderCreationAndClearing) {
 }
 
 TEST_F(FileUtilsTest, DeleteFilesKeepsBootAndDollarFolders) {
-    Write(root / "top/a.txt", "a");
-    Write(root / "top/Boot/keep.txt", "k");
-    Write(root / "top/sub/b.txt", "b");
+    WriteFileText(root / "top/a.txt", "a");
+    WriteFileText(root / "top/Boot/keep.txt", "k");
+    WriteFileText(root / "top/sub/b.txt", "b");
     EXPECT_FALSE(FileUtils::DeleteFiles(P("top")));  // Boot stays, so top cannot go
     EXPECT_FALSE(fs::exists(root / "top/a.txt"));
     EXPECT_FALSE(fs::exists(root / "top/sub"));
     EXPECT_TRUE(fs::exists(root / "top/Boot/keep.txt"));
 
-    Write(root / "Boot2/x/y.txt", "y");
+    WriteFileText(root / "Boot2/x/y.txt", "y");
     EXPECT_FALSE(FileUtils::DeleteFiles(P("Boot2")));  // every sub-folder path contains "Boot"
     EXPECT_TRUE(fs::exists(root / "Boot2/x/y.txt"));
 
-    Write(root / "plain/s/t.txt", "t");
+    WriteFileText(root / "plain/s/t.txt", "t");
     EXPECT_TRUE(FileUtils::DeleteFiles(P("plain")));
     EXPECT_FALSE(fs::exists(root / "plain"));
     EXPECT_FALSE(FileUtils::DeleteFiles(P("plain")));
 }
 
 TEST_F(FileUtilsTest, WalksWithIncludeAndExcludeSuffixes) {
-    Write(root / "w/a.TXT", "");
-    Write(root / "w/b.bin", "");
-    Write(root / "w/s/c.txt", "");
-    Write(root / "w/only/skip.meta", "");
+    WriteFileText(root / "w/a.TXT", "");
+    WriteFileText(root / "w/b.bin", "");
+    WriteFileText(root / "w/s/c.txt", "");
+    WriteFileText(root / "w/only/skip.meta", "");
     fs::create_directories(root / "w/empty");
     const std::string w = P("w");
 
@@ -205,8 +201,8 @@ TEST_F(FileUtilsTest, WalksWithIncludeAndExcludeSuffixes) {
 }
 
 TEST_F(FileUtilsTest, WalksDoNotFollowSymbolicLinks) {
-    Write(root / "outside/secret.txt", "s");
-    Write(root / "w/a.txt", "a");
+    WriteFileText(root / "outside/secret.txt", "s");
+    WriteFileText(root / "w/a.txt", "a");
     fs::create_directory_symlink(root / "outside", root / "w/link");
     fs::create_directory_symlink(root / "w", root / "w/loop");
     Strings files;
@@ -217,24 +213,24 @@ TEST_F(FileUtilsTest, WalksDoNotFollowSymbolicLinks) {
 }
 
 TEST_F(FileUtilsTest, CopiesKeepTheTreeShape) {
-    Write(root / "src/a.txt", "a");
-    Write(root / "src/Sub/B.TXT", "b");
-    Write(root / "src/skip.meta", "m");
+    WriteFileText(root / "src/a.txt", "a");
+    WriteFileText(root / "src/Sub/B.TXT", "b");
+    WriteFileText(root / "src/skip.meta", "m");
     fs::create_directories(root / "src/Empty");
     Strings exclude{".meta"};
     FileUtils::CopyFiles(P("src/"), P("dst/"), &exclude);
-    EXPECT_EQ(Read(root / "dst/Sub/B.TXT"), "b");
+    EXPECT_EQ(ReadFileText(root / "dst/Sub/B.TXT"), "b");
     EXPECT_TRUE(fs::is_directory(root / "dst/Empty"));
     EXPECT_FALSE(fs::exists(root / "dst/skip.meta"));
 
     FileUtils::CopyFilesToLower(P("src/"), P("low/"), &exclude);
-    EXPECT_EQ(Read(root / "low/sub/b.txt"), "b");
+    EXPECT_EQ(ReadFileText(root / "low/sub/b.txt"), "b");
     EXPECT_TRUE(fs::is_directory(root / "low/empty"));
 
     FileUtils::CopyFolder(P("src"), P("copy/"));
-    EXPECT_EQ(Read(root / "copy/Sub/B.TXT"), "b");
+    EXPECT_EQ(ReadFileText(root / "copy/Sub/B.TXT"), "b");
     FileUtils::CutFolder(P("src"), P("cut/"));
-    EXPECT_EQ(Read(root / "cut/a.txt"), "a");
+    EXPECT_EQ(ReadFileText(root / "cut/a.txt"), "a");
     EXPECT_FALSE(fs::exists(root / "src/a.txt"));
     EXPECT_TRUE(fs::is_directory(root / "src/Sub"));  // source folders stay
 }
@@ -245,4 +241,14 @@ TEST_F(AssetFolderTest, CreateAssetFolderSitsBesideTheDataFolder) {
     // The data folder is the package folder; its parent gets the new folder.
     FileUtils::CreateAssetFolder("Assets/Made");
     EXPECT_TRUE(fs::is_directory(root / "Assets/Made"));
+}
+
+TEST(LauncherFileUtils, ScramblerIsTheGameSidesOwn) {
+    const std::string plain = "uid=42&ts=1767225600";
+    std::string scrambled = LauncherFiles::passport_encrypt(plain, "k3y");
+    EXPECT_EQ(GameUtil::passport_decrypt(scrambled, "k3y"), plain);
+    EXPECT_EQ(LauncherFiles::passport_decrypt(GameUtil::passport_encrypt(plain, "k3y"), "k3y"), plain);
+    EXPECT_EQ(LauncherFiles::passport_key(LauncherFiles::passport_key("abc", "k"), "k"), "abc");
+    EXPECT_EQ(LauncherFiles::Md5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_THROW(LauncherFiles::passport_decrypt("not base64!", "k3y"), std::invalid_argument);
 }

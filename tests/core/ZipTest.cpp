@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -15,6 +16,7 @@
 #include "core/ZipClass.h"
 #include "core/ZipData.h"
 #include "core/ZipExtractor.h"
+#include "FileTestUtil.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -25,16 +27,10 @@ using VelaZip::ZipData;
 using Bytes = std::vector<uint8_t>;
 using Strings = std::vector<std::string>;
 
-namespace {
+using noxtest::ReadFileText;
+using noxtest::WriteFileText;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-void Write(const fs::path& p, std::string_view content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-}
+namespace {
 
 // Writes a zip archive of stored entries byte by byte, so tests can hold entries that a zip
 // library would refuse to make: empty names, "..", absolute names, link modes.
@@ -125,9 +121,9 @@ TEST(Gzip, RoundTripsAndRejectsDamage) {
 }
 
 TEST_F(ZipTest, FolderArchiveEntriesStartWithTheFolderName) {
-    Write(root / "a/b/c.txt", "ccc");
-    Write(root / "a/b/x/y.meta", "skip");
-    Write(root / "a/b/x/z.txt", "");
+    WriteFileText(root / "a/b/c.txt", "ccc");
+    WriteFileText(root / "a/b/x/y.meta", "skip");
+    WriteFileText(root / "a/b/x/z.txt", "");
     fs::create_directories(root / "a/b/d");
     ZipData data(P("a/b/"), Strings{".meta"});
     EXPECT_EQ(data.pathMark, P("a/"));
@@ -142,17 +138,24 @@ TEST_F(ZipTest, FolderArchiveEntriesStartWithTheFolderName) {
 
     Strings written = zc.UnZip(P("out.zip"), P("unpacked"));
     EXPECT_EQ(written, (Strings{P("unpacked/b/x/z.txt"), P("unpacked/b/c.txt")}));
-    EXPECT_EQ(Read(root / "unpacked/b/c.txt"), "ccc");
+    EXPECT_EQ(ReadFileText(root / "unpacked/b/c.txt"), "ccc");
     EXPECT_TRUE(fs::exists(root / "unpacked/b/x/z.txt"));  // an empty file is written, not a stop
     EXPECT_FALSE(fs::exists(root / "unpacked/b/d"));        // folder entries make no folder here
 
+    RawZip stored;  // a stored empty file has compressed size 0: extraction goes on past it
+    stored.Add("empty.txt", "");
+    stored.Add("after.txt", "after");
+    stored.Save(root / "stored.zip");
+    EXPECT_EQ(zc.UnZip(P("stored.zip"), P("s/")), (Strings{P("s/empty.txt"), P("s/after.txt")}));
+    EXPECT_EQ(ReadFileText(root / "s/after.txt"), "after");
+
     ASSERT_TRUE(UncompressUtils::UnZip(P("out.zip"), P("again")));
-    EXPECT_EQ(Read(root / "again/b/c.txt"), "ccc");
+    EXPECT_EQ(ReadFileText(root / "again/b/c.txt"), "ccc");
     EXPECT_TRUE(fs::is_directory(root / "again/b/d"));
 }
 
 TEST_F(ZipTest, SingleFileArchiveAndItsErrors) {
-    Write(root / "one.txt", "hello hello hello");
+    WriteFileText(root / "one.txt", "hello hello hello");
     ZipClass zc;
     zc.ZipFile(P("one.txt"), P("one.zip"), 9, 4);
     EXPECT_EQ(EntryNames(root / "one.zip"), (Strings{P("one.txt")}));  // the path as given
@@ -181,7 +184,7 @@ TEST_F(ZipTest, UnZipReportsEachEntryBeforeWritingIt) {
     }));
     EXPECT_EQ(calls, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
     EXPECT_EQ(existedAtCall, (std::vector<bool>(4, false)));
-    EXPECT_EQ(Read(root / "out/dir/3.txt"), "dir/3.txt");
+    EXPECT_EQ(ReadFileText(root / "out/dir/3.txt"), "dir/3.txt");
     EXPECT_TRUE(UncompressUtils::UnZip(P("four.zip"), P("out2")));  // no callback
     EXPECT_FALSE(UncompressUtils::UnZip(P("missing.zip"), P("out3")));
     EXPECT_FALSE(fs::exists(root / "out3"));
@@ -201,7 +204,7 @@ TEST_F(ZipTest, UnZipFilesDrivesRateToOne) {
     EXPECT_EQ(fs::file_size(root / "out/a.bin"), 250000u);
     EXPECT_EQ(fs::file_size(root / "out/empty.txt"), 0u);
 
-    Write(root / "junk.zip", "this is not an archive");
+    WriteFileText(root / "junk.zip", "this is not an archive");
     UncompressUtils::rate = 0.5f;
     EXPECT_FALSE(UncompressUtils::UnZipFiles(P("junk.zip"), P("out")));
     EXPECT_EQ(UncompressUtils::rate.load(), 0.0f);
@@ -231,7 +234,7 @@ TEST_F(ZipTest, EntriesOutsideTheDestinationAreNotWritten) {
         EXPECT_TRUE(fs::is_empty(root / "elsewhere"));
         EXPECT_FALSE(fs::is_symlink(root / "dest/link"));  // link/x then lands in a real folder
         EXPECT_FALSE(fs::exists(root / "dest/ok"));
-        EXPECT_EQ(Read(root / "dest/good.txt"), "good");
+        EXPECT_EQ(ReadFileText(root / "dest/good.txt"), "good");
     };
     ASSERT_TRUE(UncompressUtils::UnZip(P("slip.zip"), P("dest")));
     checkNothingEscaped();
@@ -246,21 +249,21 @@ TEST_F(ZipTest, EntriesOutsideTheDestinationAreNotWritten) {
 }
 
 TEST_F(ZipTest, FolderEntryLeavesAnExistingFileAlone) {
-    Write(root / "dest/thing", "precious");
-    Write(root / "dest/file.txt", "old");
+    WriteFileText(root / "dest/thing", "precious");
+    WriteFileText(root / "dest/file.txt", "old");
     RawZip z;
     z.Add("thing/", "");
     z.Add("file.txt", "new");
     z.Save(root / "f.zip");
     ASSERT_TRUE(UncompressUtils::UnZip(P("f.zip"), P("dest")));
-    EXPECT_EQ(Read(root / "dest/thing"), "precious");
-    EXPECT_EQ(Read(root / "dest/file.txt"), "new");
+    EXPECT_EQ(ReadFileText(root / "dest/thing"), "precious");
+    EXPECT_EQ(ReadFileText(root / "dest/file.txt"), "new");
 
     RawZip into;
     into.Add("thing/inner.txt", "x");  // needs a folder where a file stands: fails, deletes nothing
     into.Save(root / "g.zip");
     EXPECT_FALSE(UncompressUtils::UnZip(P("g.zip"), P("dest")));
-    EXPECT_EQ(Read(root / "dest/thing"), "precious");
+    EXPECT_EQ(ReadFileText(root / "dest/thing"), "precious");
 }
 
 TEST_F(ZipTest, ByteCapStopsAnExtraction) {
@@ -285,4 +288,32 @@ TEST(ZipRecords, MatColorTypeNeedsFourColours) {
     VelaCommon::Utils::MatColorType m("m", three);
     EXPECT_EQ(m.color_norgb.r, 1.0f);
     EXPECT_EQ(m.color_norgb.g, 0.0f);
+}
+
+// The loading screen reads rate on the main thread while the worker extracts.
+TEST_F(ZipTest, UncompressThreadsRateStaysAFractionWhileRead) {
+    RawZip z;
+    for (int i = 0; i < 6; ++i) z.Add("f" + std::to_string(i), std::string(300000, char('a' + i)));
+    z.Save(root / "p.zip");
+    UncompressUtils::rate = 0.0f;  // a value left by an earlier extraction is not this one's
+    std::atomic<bool> done{false};
+    bool ok = false;
+    std::thread worker([&] {
+        ok = UncompressUtils::UnZipFiles(P("p.zip"), P("out"));
+        done = true;
+    });
+    float last = 0;
+    bool ordered = true, inRange = true;
+    while (!done) {
+        float r = UncompressUtils::rate.load();
+        inRange = inRange && r >= 0.0f && r <= 1.0f;
+        ordered = ordered && r >= last;
+        last = r;
+        std::this_thread::yield();
+    }
+    worker.join();
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(inRange);
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(UncompressUtils::rate.load(), 1.0f);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// A store of named objects that the scripts' tween facade reads. Main thread.
+#include <any>
+#include <string>
+#include <unordered_map>
+
+class LuaDataCache {
+public:
+    static LuaDataCache& Instance();
+
+    // A new name is added; an existing one is replaced when isCloudReplace, else the error
+    // "cacheDataForLua   已经存在这个数据，而且是不可替换" is logged and the stored object stays.
+    void AddDataToDic(const std::string& dataName, std::any dataContentDic, bool isCloudReplace);
+    // The stored object; null when there is none.
+    const std::any* GetDataWithDataName(const std::string& dataName) const;
+    void RemoveDataFromDic(const std::string& dataName);
+    void ClearAllDic();
+
+private:
+    std::unordered_map<std::string, std::any> cacheDataForLua;
+};

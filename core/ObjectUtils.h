@@ -1,0 +1,9 @@
+#pragma once
+// Small random-looking record ids: unique within the process, never 0, positive. Thread-safe.
+#include <cstdint>
+
+class ObjectUtils {
+public:
+    static int32_t UniqueID();
+    static int64_t UniqueLID();
+};

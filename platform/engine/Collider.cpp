@@ -1,0 +1,43 @@
+#include "platform/engine/Collider.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+Transform* RaycastHit::transform() const {
+    Collider* c = collider.get();
+    return c ? c->transform() : nullptr;
+}
+
+void Collider::OnEnable() {
+    if (Engine* e = Engine::Current()) e->physics().Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (Engine* e = Engine::Current()) e->physics().Remove(*this);
+}
+
+void Collider::OnDeserialize(const json::Value& fields) {
+    isTrigger_ = fields["isTrigger"].AsBool(isTrigger_);
+    center_ = ReadVector3(fields["center"], center_);
+}
+
+void Collider::Fill(RaycastHit& hit, const Ray& ray, float distance, Vector3 normal) const {
+    hit.distance = distance;
+    hit.point = ray.GetPoint(distance);
+    hit.normal = normal.normalized();
+    hit.collider = Ref<Collider>(const_cast<Collider*>(this));
+}
+
+Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
+    if (!value.IsArray() || value.size() != 3) return fallback;
+    for (size_t i = 0; i < 3; ++i)
+        if (!value[i].IsNumber()) return fallback;
+    return {value[size_t{0}].AsFloat(), value[size_t{1}].AsFloat(), value[size_t{2}].AsFloat()};
+}
+
+}  // namespace engine
