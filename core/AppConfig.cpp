@@ -7,7 +7,9 @@
 
 #include "core/AppPath.h"
 #include "core/AppSetting.h"
-#include "core/SettingFiles.h"
+#include "core/ConfigJson.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -30,7 +32,7 @@ void CreateFromPackage(const std::string& file) {
     auto asset = engine::Resources::Load(name);
     if (!asset) return;
     try {
-        SettingFiles::SaveFile(file, SettingFiles::ToBase64String(asset->text()));
+        VelaUtils::FileUtils::SaveFile(file, VelaUtils::FileUtils::ToBase64String(asset->text()));
     } catch (const std::exception& e) {
         engine::Debug::LogError("AppConfig: cannot write " + file + ": " + e.what());
     }
@@ -44,24 +46,24 @@ void FillOptional(const VelaJson::JsonData& tree, const char* key, std::optional
 
 AppConfig Load() {
     AppConfig config;
-    const std::string file = SettingFiles::Join(AppPath::UserCfgPath, AppSetting::AppCfg());
-    if (!SettingFiles::IsFileExists(file)) CreateFromPackage(file);
+    const std::string file = VelaUtils::PathText::Join(AppPath::UserCfgPath, AppSetting::AppCfg());
+    if (!VelaUtils::FileUtils::IsFileExists(file)) CreateFromPackage(file);
 
     std::string text;
     try {
-        text = SettingFiles::LoadFile(file);
+        text = VelaUtils::FileUtils::LoadFile(file);
     } catch (const std::exception& e) {
         engine::Debug::LogError("AppConfig: cannot read " + file + ": " + e.what() + "; the defaults are used");
         return config;
     }
-    if (text.empty() && !SettingFiles::IsFileExists(file)) {
+    if (text.empty() && !VelaUtils::FileUtils::IsFileExists(file)) {
         engine::Debug::LogError("AppConfig: no application configuration at " + file + " nor a packaged copy " +
                                 PackagedCopyName() + "; the defaults are used");
         return config;
     }
     std::string error;
-    auto tree = SettingFiles::ParseObject(SettingFiles::FromBase64String(text), error);
-    if (!tree || !SettingFiles::MapRecord(*tree, config, error)) {
+    auto tree = ConfigJson::ParseObject(VelaUtils::FileUtils::FromBase64String(text), error);
+    if (!tree || !ConfigJson::MapRecord(*tree, config, error)) {
         engine::Debug::LogError("AppConfig: " + file + " is unreadable (" + error + "); the defaults are used");
         return AppConfig();
     }

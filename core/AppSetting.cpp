@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "core/AppPath.h"
-#include "core/SettingFiles.h"
+#include "core/ConfigJson.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -19,9 +21,9 @@ namespace {
 constexpr int32_t kNeverSleep = -1;
 
 std::string PackagedName(const std::string& folder, const std::string& file) {
-    std::string name = SettingFiles::Join(folder, file);
+    std::string name = VelaUtils::PathText::Join(folder, file);
     std::replace(name.begin(), name.end(), '\\', '/');
-    return SettingFiles::RemoveExName(name);
+    return VelaUtils::FileUtils::RemoveExName(name);
 }
 
 // Android and iPhone: the persistent data folder and "/"; elsewhere the data folder up to and
@@ -60,9 +62,9 @@ std::string AppSetting::InternalSDKCfg() { return instance_ ? instance_->interna
 void AppSetting::SetFrameRate(int32_t frames) { engine::Application::SetTargetFrameRate(frames); }
 
 bool AppSetting::InstallApp(const std::string& text) {
-    const std::string file = SettingFiles::Join(AppPath::UserCfgPath, Cfg().installCfg);
+    const std::string file = VelaUtils::PathText::Join(AppPath::UserCfgPath, Cfg().installCfg);
     try {
-        SettingFiles::SaveFile(file, text);
+        VelaUtils::FileUtils::SaveFile(file, text);
         return true;
     } catch (const std::exception& e) {
         engine::Debug::LogError("InstallApp: cannot write " + file + ": " + e.what());
@@ -75,8 +77,8 @@ void AppSetting::build() {
 
     if (auto asset = engine::Resources::Load(kCoreCfgResource)) {
         std::string error;
-        auto tree = SettingFiles::ParseObject(asset->text(), error);
-        if (!tree || !SettingFiles::MapRecord(*tree, cfg_, error))
+        auto tree = ConfigJson::ParseObject(asset->text(), error);
+        if (!tree || !ConfigJson::MapRecord(*tree, cfg_, error))
             engine::Debug::LogError(std::string(kCoreCfgResource) + " is unreadable (" + error + "); the defaults are used");
         engine::Resources::UnloadAsset(asset);
     } else {
@@ -84,15 +86,15 @@ void AppSetting::build() {
     }
 
     const std::string base = BaseFolder();
-    rootPath_ = AppPath::RootPath = SettingFiles::Join(base, cfg_.absRootPath);
-    scriptPath_ = AppPath::ScriptPath = SettingFiles::Join(rootPath_, cfg_.absScriptPath);
-    logPath_ = AppPath::LogPath = SettingFiles::Join(rootPath_, cfg_.absLogPath);
-    resPath_ = AppPath::ResPath = SettingFiles::Join(rootPath_, cfg_.absResourcePath);
-    userCfgPath_ = AppPath::UserCfgPath = SettingFiles::Join(rootPath_, cfg_.absCfgPath);
-    clientTrace_ = AppPath::ClientTrace = SettingFiles::Join(rootPath_, cfg_.absClientTrace);
-    AppPath::ConfigPath = SettingFiles::Join(scriptPath_, cfg_.absConfigPath);
-    AppPath::MapNavConfigPath = SettingFiles::Join(scriptPath_, cfg_.mapCfgPah);
-    AppPath::MapAreaConfigPath = SettingFiles::Join(scriptPath_, cfg_.mapAreaCfgPath);
+    rootPath_ = AppPath::RootPath = VelaUtils::PathText::Join(base, cfg_.absRootPath);
+    scriptPath_ = AppPath::ScriptPath = VelaUtils::PathText::Join(rootPath_, cfg_.absScriptPath);
+    logPath_ = AppPath::LogPath = VelaUtils::PathText::Join(rootPath_, cfg_.absLogPath);
+    resPath_ = AppPath::ResPath = VelaUtils::PathText::Join(rootPath_, cfg_.absResourcePath);
+    userCfgPath_ = AppPath::UserCfgPath = VelaUtils::PathText::Join(rootPath_, cfg_.absCfgPath);
+    clientTrace_ = AppPath::ClientTrace = VelaUtils::PathText::Join(rootPath_, cfg_.absClientTrace);
+    AppPath::ConfigPath = VelaUtils::PathText::Join(scriptPath_, cfg_.absConfigPath);
+    AppPath::MapNavConfigPath = VelaUtils::PathText::Join(scriptPath_, cfg_.mapCfgPah);
+    AppPath::MapAreaConfigPath = VelaUtils::PathText::Join(scriptPath_, cfg_.mapAreaCfgPath);
 
     internalAppCfg_ = PackagedName(cfg_.absCfgPath, cfg_.entryCfg);
     internalPlatformCfg_ = PackagedName(cfg_.absCfgPath, cfg_.platformCfg);

@@ -25,12 +25,18 @@ const FieldInfo* BaseData::find(const std::string& key, const void*& at) const {
     return found;
 }
 
+const FieldInfo* BaseData::findMutable(const std::string& key, void*& at) {
+    const void* found = nullptr;
+    const FieldInfo* field = find(key, found);
+    at = const_cast<void*>(found);
+    return field;
+}
+
 void BaseData::Update(const std::string& key, const engine::Variant& value) {
     try {
-        const void* at = nullptr;
-        const FieldInfo* field = find(key, at);
+        void* out = nullptr;
+        const FieldInfo* field = findMutable(key, out);
         if (!field) return;
-        void* out = const_cast<void*>(at);
         using Kind = engine::Variant::Kind;
         const VelaUtils::TypeInfo& type = field->Type();
         if (type.kind == TypeKind::Bool && value.kind() == Kind::Bool) {
@@ -51,10 +57,9 @@ void BaseData::Update(const std::string& key, const engine::Variant& value) {
 
 void BaseData::UpdateAtt(const std::string& key, const engine::Variant& value) {
     try {
-        const void* at = nullptr;
-        const FieldInfo* field = find(key, at);
+        void* out = nullptr;
+        const FieldInfo* field = findMutable(key, out);
         if (!field) return;
-        void* out = const_cast<void*>(at);
         const TypeKind kind = field->Type().kind;
         if (kind == TypeKind::Int32) {
             if (auto v = StaticExpansion::ChangeType<int32_t>(value)) *static_cast<int32_t*>(out) = *v;

@@ -46,6 +46,7 @@ class BaseData {
 private:
     // The public instance field named key and its address in this record, or null.
     const VelaUtils::FieldInfo* find(const std::string& key, const void*& at) const;
+    const VelaUtils::FieldInfo* findMutable(const std::string& key, void*& at);
 
     int32_t _uniqueId = 0;
 };

@@ -2,7 +2,9 @@
 
 #include "core/AppPath.h"
 #include "core/AppSetting.h"
-#include "core/SettingFiles.h"
+#include "core/ConfigJson.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -15,23 +17,23 @@ void PlatformSetting::initilize() {
 }
 
 void PlatformSetting::load() {
-    const std::string file = SettingFiles::Join(AppPath::UserCfgPath, AppSetting::PlatformCfg());
+    const std::string file = VelaUtils::PathText::Join(AppPath::UserCfgPath, AppSetting::PlatformCfg());
     try {
-        if (!SettingFiles::IsFileExists(file)) {
+        if (!VelaUtils::FileUtils::IsFileExists(file)) {
             const std::string name = AppSetting::InternalPlatformCfg() + "_" + AppSetting::AppTag();
             if (auto asset = engine::Resources::Load(name)) {
-                SettingFiles::SaveFile(file, asset->text());
+                VelaUtils::FileUtils::SaveFile(file, asset->text());
                 engine::Resources::UnloadAsset(asset);
             }
         }
-        if (!SettingFiles::IsFileExists(file)) {
+        if (!VelaUtils::FileUtils::IsFileExists(file)) {
             engine::Debug::LogError("PlatformSetting: no platform configuration at " + file + "; the defaults are used");
             return;
         }
         std::string error;
-        auto tree = SettingFiles::ParseObject(SettingFiles::LoadFile(file), error);
+        auto tree = ConfigJson::ParseObject(VelaUtils::FileUtils::LoadFile(file), error);
         PlatformCfg read;
-        if (!tree || !SettingFiles::MapRecord(*tree, read, error)) {
+        if (!tree || !ConfigJson::MapRecord(*tree, read, error)) {
             engine::Debug::LogError("PlatformSetting: " + file + " is unreadable (" + error + "); the defaults are used");
             return;
         }

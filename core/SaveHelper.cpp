@@ -7,7 +7,8 @@
 
 #include "core/AppPath.h"
 #include "core/ByteArray.h"
-#include "core/SettingFiles.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "core/UserAuthConfig.h"
 #include "platform/engine/Log.h"
 
@@ -30,7 +31,7 @@ bool SaveHelper::refreshPath() {
         engine::Debug::LogError("SaveHelper: the login server '" + ip + "', id '" + id_ + "' or user '" + user +
                                 "' is not a single file name; the store of this id has no file");
     } else {
-        path = SettingFiles::Join(AppPath::UserCfgPath, absUserPath + ip + "/" + id_ + "_" + user + ".cfg");
+        path = VelaUtils::PathText::Join(AppPath::UserCfgPath, absUserPath + ip + "/" + id_ + "_" + user + ".cfg");
     }
     const bool changed = !resolved_ || path != dbPath_;
     resolved_ = true;
@@ -39,18 +40,10 @@ bool SaveHelper::refreshPath() {
 }
 
 void SaveHelper::refreshConfigDic() {
-    if (dbPath_.empty() || !SettingFiles::IsFileExists(dbPath_)) return;
+    if (dbPath_.empty() || !VelaUtils::FileUtils::IsFileExists(dbPath_)) return;
     try {
-        auto bytes = SettingFiles::LoadByteFile(dbPath_);
-        if (!bytes || bytes->size() < 4) return;
-        VelaCommon::Utils::ByteArray buffer(std::move(*bytes));
-        const int32_t count = buffer.ReadInt();
-        for (int32_t i = 0; i < count; ++i) {
-            std::string key = buffer.ReadUTFString();
-            if (key.empty()) break;
-            std::string value = buffer.ReadUTFString();
-            if (!value.empty()) configDic_.Add(key, value);
-        }
+        auto bytes = VelaUtils::FileUtils::LoadByteFile(dbPath_);
+        if (bytes) ReadPairs(*bytes, configDic_);
     } catch (const std::exception& e) {
         const std::string aside = dbPath_ + ".bad";
         std::error_code ec;
@@ -67,23 +60,41 @@ std::string SaveHelper::GetValue(const std::string& key) const {
 
 void SaveHelper::SetConfig(const std::string& key, const std::string& value) { configDic_.Set(key, value); }
 
-void SaveHelper::Save() const {
-    int32_t count = 0;
-    for (const auto& pair : configDic_.Pairs()) count += !pair.first.empty();
-    if (count == 0) return;
-    if (dbPath_.empty()) {
-        engine::Debug::LogError("SaveHelper: the store of id '" + id_ + "' has no file; nothing is saved");
-        return;
+void SaveHelper::ReadPairs(const std::vector<uint8_t>& bytes, StringPairs& out) {
+    if (bytes.size() < 4) return;
+    VelaCommon::Utils::ByteArray buffer(bytes);
+    const int32_t count = buffer.ReadInt();
+    for (int32_t i = 0; i < count; ++i) {
+        std::string key = buffer.ReadUTFString();
+        if (key.empty()) break;
+        std::string value = buffer.ReadUTFString();
+        if (!value.empty()) out.Add(key, value);
     }
+}
+
+std::vector<uint8_t> SaveHelper::WritePairs(const StringPairs& pairs) {
+    int32_t count = 0;
+    for (const auto& pair : pairs.Pairs()) count += !pair.first.empty();
+    if (count == 0) return {};
     VelaUtils::ByteArray buffer;
     buffer.WriteInt(count);
-    for (const auto& [key, value] : configDic_.Pairs()) {
+    for (const auto& [key, value] : pairs.Pairs()) {
         if (key.empty()) continue;
         buffer.WriteUTF(key);
         buffer.WriteUTF(value);
     }
+    return buffer.Buffer();
+}
+
+void SaveHelper::Save() const {
+    const std::vector<uint8_t> bytes = WritePairs(configDic_);
+    if (bytes.empty()) return;
+    if (dbPath_.empty()) {
+        engine::Debug::LogError("SaveHelper: the store of id '" + id_ + "' has no file; nothing is saved");
+        return;
+    }
     try {
-        SettingFiles::SaveFileByByte(dbPath_, buffer.Data());
+        VelaUtils::FileUtils::SaveFileByByte(dbPath_, bytes);
     } catch (const std::exception&) {
         engine::Debug::LogError("local file save error,the file is readonly ,Path :" + dbPath_);
     }

@@ -11,7 +11,9 @@
 // The login values and the id are each one file-name component: a part with "/", "\" or a
 // NUL, or that is "." or "..", is refused with a logged error; the store then has no file
 // (nothing is read, and Save writes nothing). Main thread (Lua).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/StringPairs.h"
 
@@ -41,6 +43,12 @@ public:
     // "" while the path is refused.
     const std::string& dbPath() const { return dbPath_; }
     const StringPairs& configDic() const { return configDic_; }
+
+    // The pairs of a file's bytes added to out (see above); throws std::out_of_range at a cut,
+    // with the pairs before it added. Files under 4 bytes give nothing.
+    static void ReadPairs(const std::vector<uint8_t>& bytes, StringPairs& out);
+    // The file's bytes for the pairs (empty keys left out); empty when no pair remains.
+    static std::vector<uint8_t> WritePairs(const StringPairs& pairs);
 
     // True when part is usable as one file-name component.
     static bool IsPathPart(const std::string& part);

@@ -6,7 +6,8 @@
 #include "core/UserAuthConfig.h"
 
 #include "core/AppPath.h"
-#include "core/SettingFiles.h"
+#include "core/FileUtils.h"
+#include "core/PathText.h"
 #include "platform/engine/Log.h"
 
 std::unique_ptr<UserAuthConfig> UserAuthConfig::instance_;
@@ -34,7 +35,7 @@ UserAuthConfig& UserAuthConfig::Instance() {
     return *instance_;
 }
 
-std::string UserAuthConfig::FilePath() { return SettingFiles::Join(AppPath::UserCfgPath, absUserPath); }
+std::string UserAuthConfig::FilePath() { return VelaUtils::PathText::Join(AppPath::UserCfgPath, absUserPath); }
 
 std::string UserAuthConfig::Escape(std::string_view text) {
     std::string out;
@@ -63,15 +64,28 @@ std::string UserAuthConfig::Unescape(std::string_view text) {
     return out;
 }
 
-void UserAuthConfig::load() {
-    const std::string text = SettingFiles::LoadFile(FilePath());
+void UserAuthConfig::Parse(std::string_view text, StringPairs& out) {
     if (text.empty()) return;
     for (std::string_view piece : Split(text, ',')) {
         std::vector<std::string_view> parts = Split(piece, ':');
         if (parts.size() != 2) continue;
-        configDic_.Add(Unescape(parts[0]), Unescape(parts[1]));
+        out.Add(Unescape(parts[0]), Unescape(parts[1]));
     }
 }
+
+std::string UserAuthConfig::Format(const StringPairs& pairs) {
+    std::string text;
+    for (const auto& [key, value] : pairs.Pairs()) {
+        if (key.empty()) continue;
+        text += Escape(key);
+        text += ':';
+        text += Escape(value);
+        text += ',';
+    }
+    return text;
+}
+
+void UserAuthConfig::load() { Parse(VelaUtils::FileUtils::LoadFile(FilePath()), configDic_); }
 
 std::string UserAuthConfig::GetValue(const std::string& key) const {
     const std::string* value = configDic_.Find(key);
@@ -86,14 +100,4 @@ void UserAuthConfig::SetConfig(const std::string& key, const std::string& value)
     configDic_.Set(key, value);
 }
 
-void UserAuthConfig::Save() const {
-    std::string text;
-    for (const auto& [key, value] : configDic_.Pairs()) {
-        if (key.empty()) continue;
-        text += Escape(key);
-        text += ':';
-        text += Escape(value);
-        text += ',';
-    }
-    SettingFiles::SaveFile(FilePath(), text);
-}
+void UserAuthConfig::Save() const { VelaUtils::FileUtils::SaveFile(FilePath(), Format(configDic_)); }

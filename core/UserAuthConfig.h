@@ -6,7 +6,8 @@
 // A ':', ',' or '%' inside a key or value is written as "%3A", "%2C" or "%25", so such pairs
 // read back whole; entries without them are written exactly as plain "key:value,". Reading
 // turns only those three sequences back. An empty key is never stored or written.
-// File errors are thrown (std::ios_base::failure) to the caller. Main thread (Lua).
+// File errors are thrown (std::exception-derived, from the file utilities) to the caller.
+// Main thread (Lua).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
     // One key or value as written in the file, and back.
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);
+    // The pairs of a file's text (added to out, first occurrence winning), and the text of
+    // pairs as Save writes it (without the final line break).
+    static void Parse(std::string_view text, StringPairs& out);
+    static std::string Format(const StringPairs& pairs);
 
 private:
     UserAuthConfig() = default;
