@@ -13,9 +13,9 @@
 #include "resources/InternalResMgr.h"
 
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
+#include "core/FileUtils.h"
 #include "core/PathText.h"
 #include "core/UncompressUtils.h"
 #include "platform/engine/Application.h"
@@ -37,16 +37,13 @@ void DeleteIfPresent(const std::string& path) {
 }
 
 bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out && !bytes.empty()) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + path;
+    try {
+        VelaUtils::FileUtils::SaveFileByByte(path, bytes);
+        return true;
+    } catch (const std::exception& e) {
+        error = "cannot write " + path + ": " + e.what();
         return false;
     }
-    return true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ByteArray.h"
+#include "core/FileUtils.h"
 #include "core/PathText.h"
 #include "platform/engine/Log.h"
 
@@ -84,20 +85,12 @@ void NoxFSFileWriter::WriteBuff(const Bytes& bytes) {
 }
 
 std::optional<NoxFSFileWriter::Bytes> NoxFSFileWriter::GetFileBytes(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    auto size = std::filesystem::file_size(path, ec);
-    if (!in || ec) {
-        engine::Debug::LogWarning("cannot read " + path + "; it is left out of the packed archive");
+    try {
+        return VelaUtils::FileUtils::LoadByteFile(path);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("cannot read " + path + " (" + e.what() + "); it is left out of the packed archive");
         return std::nullopt;
     }
-    Bytes bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        engine::Debug::LogWarning("cannot read " + path + "; it is left out of the packed archive");
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 int64_t NoxFSFileWriter::GetFilePosition() {

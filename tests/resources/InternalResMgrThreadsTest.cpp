@@ -5,6 +5,9 @@
 #include <chrono>
 
 #include "ResourcesFixture.h"
+#include "core/AppPath.h"
+#include "core/AppSetting.h"
+#include "core/PathText.h"
 #include "core/ZipClass.h"
 #include "core/ZipExtractor.h"
 #include "platform/engine/GameObject.h"
@@ -171,21 +174,25 @@ TEST_F(InternalResMgrThreads, DestroyedMidRunTheWorkerIsJoinedAndTheNextStartExt
     EXPECT_EQ(Text(checkFile), "archive");
 }
 
-// The demo package the build lays out: its internal zip holds the packed scripts, and after
-// extraction the file proxy reads the main script out of the archive.
+// The demo package the build lays out, with the folders its core configuration names: the
+// internal zip holds the packed scripts at the script folder, and after extraction the file
+// proxy reads the main script out of the archive, as the start-up chain does.
 TEST_F(InternalResMgrThreads, TheDemoPackageExtractsAndItsMainScriptLoads) {
-    const fs::path built = fs::path(NOX_BINARY_DIR) / "package" / "assets" / "rreess";
-    ASSERT_TRUE(fs::exists(built)) << "the demo_package target lays out " << built;
-    fs::create_directories(root / "package" / "assets");
-    fs::copy_file(built, root / "package" / "assets" / "rreess");
-    // The demo keeps its scripts at the root (no script folder configured).
-    checkFile = storage / "scripts.pkg";
-    StartCheck();
+    const fs::path built = fs::path(NOX_BINARY_DIR) / "package";
+    ASSERT_TRUE(fs::exists(built / "assets")) << "the demo_package target lays out " << built;
+    fs::copy(built, root / "package", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    AppSetting::initilize();
+    const std::string scripts = AppPath::ScriptPath;
+    const std::string archive = VelaUtils::PathText::Join(scripts, AppSetting::PkgFile());
+    results.clear();
+    InternalResMgr::Instance()->Check(archive, AppPath::RootPath, AppSetting::InternalRes(),
+                                      [this](bool ok) { results.push_back(ok); });
     RunUntilDone();
+    AppSetting::Release();
     ASSERT_EQ(results, std::vector<bool>{true});
-    VelaFile::FileProxy::Initilize(checkFile.string());
+    VelaFile::FileProxy::Initilize(archive);
     ASSERT_TRUE(VelaFile::FileProxy::HasArchive());
-    std::string main = VelaFile::FileProxy::LoadFile((storage / "main.lua").string(), "main.lua");
+    std::string main = VelaFile::FileProxy::LoadFile(VelaUtils::PathText::Join(scripts, "main.lua"), "main.lua");
     EXPECT_NE(main.find("demo main.lua loaded"), std::string::npos);
 }
 
