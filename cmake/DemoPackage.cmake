@@ -1,12 +1,52 @@
 # The bundled demo game, laid out as an application package folder in the build tree:
 # <build>/package is what `noxclient --package` is given.
+#
+# demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
+# into the internal resource zip in the package's streaming assets (<package>/assets/<zip>),
+# placed at the script folder the core configuration names, so that the first-run
+# extraction unpacks it to <root>/<script folder>/<archive>. The names come from the demo's
+# core configuration (Resources/Cfg/CoreCfg) when it has them, else from its defaults.
 set(NOX_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 file(GLOB_RECURSE NOX_DEMO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*)
+
+set(NOX_DEMO_SCRIPT_FOLDER "")
+set(NOX_DEMO_INTERNAL_ZIP "rreess")
+set(NOX_DEMO_SCRIPT_ARCHIVE "scripts.pkg")
+foreach(ext txt json bytes)
+  set(cfgfile ${CMAKE_SOURCE_DIR}/demo/Resources/Cfg/CoreCfg.${ext})
+  if(EXISTS ${cfgfile})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cfgfile})
+    file(READ ${cfgfile} cfgjson)
+    foreach(pair "absScriptPath;NOX_DEMO_SCRIPT_FOLDER" "zipFile;NOX_DEMO_INTERNAL_ZIP" "pkgFile;NOX_DEMO_SCRIPT_ARCHIVE")
+      list(GET pair 0 key)
+      list(GET pair 1 var)
+      string(JSON value ERROR_VARIABLE jsonerror GET "${cfgjson}" ${key})
+      if(NOT jsonerror)
+        set(${var} "${value}")
+      endif()
+    endforeach()
+    break()
+  endif()
+endforeach()
+string(REGEX REPLACE "^/+|/+$" "" NOX_DEMO_SCRIPT_FOLDER "${NOX_DEMO_SCRIPT_FOLDER}")
+if(NOX_DEMO_SCRIPT_FOLDER)
+  set(NOX_DEMO_ARCHIVE_ENTRY ${NOX_DEMO_SCRIPT_FOLDER}/${NOX_DEMO_SCRIPT_ARCHIVE})
+else()
+  set(NOX_DEMO_ARCHIVE_ENTRY ${NOX_DEMO_SCRIPT_ARCHIVE})
+endif()
+set(NOX_DEMO_INTERNAL_DIR ${CMAKE_BINARY_DIR}/demo-internal)
+
 add_custom_command(
   OUTPUT ${NOX_PACKAGE_DIR}/.stamp
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/demo ${NOX_PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts
+  COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
+  COMMAND ${CMAKE_COMMAND} -E chdir ${NOX_DEMO_INTERNAL_DIR}
+          ${CMAKE_COMMAND} -E tar cf ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_INTERNAL_ZIP} --format=zip ${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E touch ${NOX_PACKAGE_DIR}/.stamp
-  DEPENDS ${NOX_DEMO_FILES}
-  COMMENT "Laying out the demo package")
+  DEPENDS ${NOX_DEMO_FILES} nox-pack
+  COMMENT "Laying out the demo package (scripts packed into ${NOX_DEMO_INTERNAL_ZIP}/${NOX_DEMO_ARCHIVE_ENTRY})"
+  VERBATIM)
 add_custom_target(demo_package ALL DEPENDS ${NOX_PACKAGE_DIR}/.stamp)

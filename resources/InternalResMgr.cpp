@@ -1,0 +1,185 @@
+// The check, step by step (all on the main thread unless marked):
+//   Check -> editor: complete(true) at once
+//         -> startCheck: a zip left at mSavePath means an earlier run was cut off: delete it
+//            and the check file, so the run starts over in full; the check file present:
+//            complete(true); otherwise the package URL is read in the next frame's Update
+//            (a frame-stepped read, as the engine's web request would answer).
+//   onPackageRead -> error: complete(false); else save the zip, state Load, start the worker.
+//   worker (own thread): UnZipFiles into the root, result stored, then state Finish.
+//   Update (each frame): Load -> report progress; Finish -> complete(result).
+//   complete: delete the zip (and, after a failure, the check file), stop the worker, call
+//             the handler, forget the instance and destroy the scene object.
+// The worker is never killed: dispose raises its cancel flag and joins it.
+#include "resources/InternalResMgr.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "core/FileUtils.h"
+#include "core/PathText.h"
+#include "core/UncompressUtils.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PackageFiles.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void DeleteIfPresent(const std::string& path) {
+    std::error_code ec;
+    if (!path.empty() && fs::exists(path, ec)) {
+        fs::remove(path, ec);
+        if (ec) engine::Debug::LogError("cannot delete " + path + ": " + ec.message());
+    }
+}
+
+bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    try {
+        VelaUtils::FileUtils::SaveFileByByte(path, bytes);
+        return true;
+    } catch (const std::exception& e) {
+        error = "cannot write " + path + ": " + e.what();
+        return false;
+    }
+}
+
+}  // namespace
+
+engine::Ref<InternalResMgr> InternalResMgr::instance_;
+InternalResMgr::ProgressReporter InternalResMgr::reporter_;
+
+InternalResMgr* InternalResMgr::Instance() {
+    if (InternalResMgr* live = instance_.get(); live && !live->IsDestroyed()) return live;
+    engine::GameObject* object = engine::GameObject::Create(kObjectName);
+    instance_ = object->AddComponent<InternalResMgr>();
+    return instance_.get();
+}
+
+void InternalResMgr::SetProgressReporter(ProgressReporter reporter) { reporter_ = std::move(reporter); }
+
+InternalResMgr::~InternalResMgr() { dispose(); }
+
+InternalResMgr::LState InternalResMgr::state() const { return work_->state.load(std::memory_order_acquire); }
+
+std::string InternalResMgr::PackageUrl(const std::string& internalRes) {
+    using engine::Application;
+    using engine::RuntimePlatform;
+    std::string base;
+    switch (Application::platform()) {
+        case RuntimePlatform::Android:
+            base = "jar:file://" + Application::dataPath() + "!/assets";
+            break;
+        case RuntimePlatform::IPhonePlayer:
+        case RuntimePlatform::WindowsEditor:
+        case RuntimePlatform::OSXEditor:
+        case RuntimePlatform::WindowsPlayer:
+            base = "file://" + Application::streamingAssetsPath();
+            break;
+        default:
+            base = Application::streamingAssetsPath();
+            break;
+    }
+    return VelaUtils::PathText::Join(base, internalRes);
+}
+
+void InternalResMgr::Check(const std::string& checkFile, const std::string& storagePath,
+                           const std::string& internalRes, FinishHandler finishHandler) {
+    dispose();
+    work_ = std::make_shared<Work>();
+    done_ = false;
+    readFrame_ = -1;
+    mCheckFile = checkFile;
+    mStoragePath = storagePath;
+    mInternalRes = internalRes;
+    mFinishHandler = std::move(finishHandler);
+    mSavePath = VelaUtils::PathText::Join(storagePath, internalRes);
+    if (engine::Application::isEditor()) {
+        complete(true);
+        return;
+    }
+    startCheck();
+}
+
+void InternalResMgr::startCheck() {
+    std::error_code ec;
+    if (fs::exists(mSavePath, ec)) {
+        engine::Debug::LogWarning("an earlier resource extraction was cut off; extracting again");
+        DeleteIfPresent(mSavePath);
+        DeleteIfPresent(mCheckFile);
+    }
+    if (fs::is_regular_file(mCheckFile, ec)) {
+        complete(true);
+        return;
+    }
+    // The zip's name comes from configuration: it must stay a name inside the package.
+    if (!engine::PackageFiles::IsSafeRelativeName(mInternalRes)) {
+        engine::Debug::LogError("internal resource name refused (absolute or with \"..\"): " + mInternalRes);
+        complete(false);
+        return;
+    }
+    readFrame_ = engine::Time::frameCount();
+}
+
+void InternalResMgr::readPackage() {
+    readFrame_ = -1;
+    std::string error;
+    auto bytes = engine::PackageFiles::ReadUrl(PackageUrl(mInternalRes), error);
+    if (!bytes || !SaveBytes(mSavePath, *bytes, error)) {
+        engine::Debug::LogError("reading the packaged resources failed: " + error);
+        complete(false);
+        return;
+    }
+    work_->state.store(LState::Load, std::memory_order_release);
+    std::shared_ptr<Work> work = work_;
+    thread = std::thread([work, zip = mSavePath, folder = mStoragePath] {
+        bool result = !work->cancel.load() && VelaUtils::UncompressUtils::UnZipFiles(zip, folder);
+        work->complete.store(result && !work->cancel.load(), std::memory_order_relaxed);
+        work->state.store(LState::Finish, std::memory_order_release);
+    });
+}
+
+void InternalResMgr::Update() {
+    if (done_) return;
+    if (readFrame_ >= 0) {
+        if (engine::Time::frameCount() > readFrame_) readPackage();
+        return;
+    }
+    switch (state()) {
+        case LState::Load:
+            if (reporter_) reporter_(kProgressStage, VelaUtils::UncompressUtils::rate.load(), kProgressTips);
+            break;
+        case LState::Finish:
+            complete(work_->complete.load(std::memory_order_relaxed));
+            break;
+        case LState::None:
+            break;
+    }
+}
+
+void InternalResMgr::complete(bool result) {
+    if (done_) return;
+    done_ = true;
+    dispose();
+    DeleteIfPresent(mSavePath);
+    // Only a whole run may leave the check file behind: the next start must not take a
+    // half-extracted root for a finished one.
+    if (!result) DeleteIfPresent(mCheckFile);
+    FinishHandler handler = std::move(mFinishHandler);
+    mFinishHandler = nullptr;
+    if (instance_.get() == this) instance_ = nullptr;
+    if (gameObject()) engine::Object::Destroy(gameObject());
+    if (handler) handler(result);
+}
+
+void InternalResMgr::dispose() {
+    if (work_) work_->cancel.store(true);
+    if (thread.joinable()) thread.join();
+}
+
+void InternalResMgr::OnDestroy() {
+    dispose();
+    if (instance_.get() == this) instance_ = nullptr;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// First-run extraction of the resources packed in the application package.
+//
+// Check looks for the scripts archive on disk; when it is missing it reads the internal zip
+// out of the package (a frame-stepped read of the package URL), saves it into the resource
+// root, unzips it there on a worker thread while the loading progress is reported every
+// frame, and then calls the finish handler once with the result. One instance per check, on
+// its own scene object "_InternalRes"; it destroys itself when done. Main thread, except the
+// worker, which touches no engine object.
+//
+// A run is trusted only when it ended: a failed run removes the check file, and a zip left in
+// the root by an interrupted run makes the next check delete the check file and start over.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class InternalResMgr : public engine::Component {
+public:
+    enum class LState : int32_t { None = 0, Load = 1, Finish = 2 };
+    using FinishHandler = std::function<void(bool)>;
+    // Receives the loading progress: (stage, progress 0..1, tips). Stands in for the loading
+    // agent's Progress until the loading screen exists.
+    using ProgressReporter = std::function<void(int32_t state, float progress, const std::string& tips)>;
+
+    static constexpr int32_t kProgressStage = 0;  // the file-system and archive stage
+    static constexpr const char* kProgressTips = "正在初始化资源，不会消耗流量哦";
+    static constexpr const char* kObjectName = "_InternalRes";
+
+    // The live instance, created with its scene object on first use.
+    static InternalResMgr* Instance();
+    // Where the progress goes (none by default). Main thread.
+    static void SetProgressReporter(ProgressReporter reporter);
+
+    // checkFile: the scripts archive (ScriptPath joined with PkgFile); storagePath: the
+    // resource root; internalRes: the zip's name in the package's streaming assets. The
+    // handler is called exactly once, possibly inside this call.
+    void Check(const std::string& checkFile, const std::string& storagePath, const std::string& internalRes,
+               FinishHandler finishHandler);
+
+    LState state() const;
+    // The package URL of the internal zip for the running platform.
+    static std::string PackageUrl(const std::string& internalRes);
+
+    ~InternalResMgr() override;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // What the worker shares with the main thread: the result is written before the state,
+    // and the state is published with release order so Finish implies the result is visible.
+    struct Work {
+        std::atomic<LState> state{LState::None};
+        std::atomic<bool> complete{false};
+        std::atomic<bool> cancel{false};
+    };
+
+    void startCheck();
+    // Reads the zip out of the package, saves it and starts the worker.
+    void readPackage();
+    void complete(bool result);
+    void dispose();
+
+    std::shared_ptr<Work> work_ = std::make_shared<Work>();
+    FinishHandler mFinishHandler;
+    std::string mCheckFile;
+    std::string mStoragePath;
+    std::string mInternalRes;
+    std::string mSavePath;
+    std::thread thread;
+    bool done_ = false;
+    int64_t readFrame_ = -1;  // the frame the package read was asked in; -1: none asked
+
+    static engine::Ref<InternalResMgr> instance_;
+    static ProgressReporter reporter_;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// A name of the resource check: no fields, no operations.
+class ResCheckMgr {};

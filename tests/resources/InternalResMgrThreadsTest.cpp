@@ -1,0 +1,199 @@
+// First-run extraction: the early successes, a full extraction on the worker, a zip left by
+// an interrupted run, failures and the start after a failure, and the demo's own package.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "ResourcesFixture.h"
+#include "core/AppPath.h"
+#include "core/AppSetting.h"
+#include "core/PathText.h"
+#include "core/ZipClass.h"
+#include "core/ZipExtractor.h"
+#include "platform/engine/GameObject.h"
+#include "resources/FileProxy.h"
+#include "resources/InternalResMgr.h"
+
+namespace fs = std::filesystem;
+using namespace noxtest;
+
+namespace {
+
+class InternalResMgrThreads : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        storage = root / "data" / "res";
+        checkFile = storage / "scripts" / "scripts.pkg";
+        savedZip = storage / "rreess";
+        InternalResMgr::SetProgressReporter([this](int32_t stage, float p, const std::string& tips) {
+            progress.push_back({stage, p});
+            lastTips = tips;
+        });
+    }
+    void TearDown() override {
+        InternalResMgr::SetProgressReporter(nullptr);
+        VelaUtils::ZipExtractor::SetMaxTotalBytes(VelaUtils::ZipExtractor::kDefaultMaxTotalBytes);
+        VelaFile::FileProxy::Release();
+        EngineTest::TearDown();
+    }
+
+    // The package's internal zip: scripts/scripts.pkg and scripts/zz-big.bin (in that order).
+    void PackageZip(const std::string& archiveText, size_t bigSize = 1000) {
+        fs::path staging = root / "staging" / "scripts";
+        fs::remove_all(root / "staging");
+        WriteFile(staging / "scripts.pkg", ToBytes(archiveText));
+        WriteFile(staging / "zz-big.bin", Bytes(bigSize, 7));
+        fs::create_directories(root / "package" / "assets");
+        VelaZip::ZipClass zip;
+        zip.ZipFileFromDirectory({VelaZip::ZipData(staging.string())}, (root / "package" / "assets" / "rreess").string(), 6);
+    }
+
+    void StartCheck() {
+        results.clear();
+        InternalResMgr::Instance()->Check(checkFile.string(), storage.string(), "rreess",
+                                          [this](bool ok) { results.push_back(ok); });
+    }
+    // Runs frames until the handler was called (the worker runs in real time).
+    void RunUntilDone() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (results.empty() && std::chrono::steady_clock::now() < deadline) Frames(1);
+        Frames(1);  // the finished check's object is destroyed at the end of a frame
+    }
+    std::string Text(const fs::path& p) {
+        Bytes b = ReadFile(p);
+        return std::string(b.begin(), b.end());
+    }
+    bool InternalObjectAlive() { return engine::GameObject::Find(InternalResMgr::kObjectName) != nullptr; }
+
+    fs::path storage, checkFile, savedZip;
+    std::vector<bool> results;
+    std::vector<std::pair<int32_t, float>> progress;
+    std::string lastTips;
+};
+
+TEST_F(InternalResMgrThreads, ArchivePresentSucceedsAtOnceWithoutReadingThePackage) {
+    WriteFile(checkFile, ToBytes("present"));  // and no package zip at all
+    StartCheck();
+    ASSERT_EQ(results, std::vector<bool>{true});
+    Frames(2);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(Text(checkFile), "present");
+    EXPECT_FALSE(InternalObjectAlive());
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_F(InternalResMgrThreads, FirstRunExtractsOnTheWorkerWithProgress) {
+    PackageZip("new archive");
+    StartCheck();
+    EXPECT_TRUE(results.empty());
+    RunUntilDone();
+    ASSERT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Text(checkFile), "new archive");
+    EXPECT_EQ(fs::file_size(storage / "scripts" / "zz-big.bin"), 1000u);
+    EXPECT_FALSE(fs::exists(savedZip));
+    EXPECT_FALSE(InternalObjectAlive());
+    for (auto [stage, p] : progress) {
+        EXPECT_EQ(stage, InternalResMgr::kProgressStage);
+        EXPECT_GE(p, 0.0f);
+        EXPECT_LE(p, 1.0f);
+    }
+    if (!progress.empty()) {
+        EXPECT_EQ(lastTips, InternalResMgr::kProgressTips);
+    }
+}
+
+TEST_F(InternalResMgrThreads, AZipLeftByAnInterruptedRunMakesItStartOver) {
+    PackageZip("fresh archive");
+    WriteFile(savedZip, ToBytes("cut off"));
+    WriteFile(checkFile, ToBytes("half-written archive"));
+    StartCheck();
+    EXPECT_TRUE(results.empty());  // the present archive is not trusted
+    RunUntilDone();
+    ASSERT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Text(checkFile), "fresh archive");
+    EXPECT_FALSE(fs::exists(savedZip));
+}
+
+TEST_F(InternalResMgrThreads, InTheEditorTheCheckAlwaysSucceeds) {
+    engine->device().platform = engine::RuntimePlatform::WindowsEditor;
+    WriteFile(savedZip, ToBytes("left over"));
+    StartCheck();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_FALSE(fs::exists(checkFile));
+}
+
+TEST_F(InternalResMgrThreads, AMissingPackageZipFails) {
+    StartCheck();
+    RunUntilDone();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(fs::exists(checkFile));
+    EXPECT_FALSE(fs::exists(savedZip));
+    EXPECT_GE(CountLog(engine::LogType::Error), 1);
+}
+
+TEST_F(InternalResMgrThreads, ARefusedZipNameFailsWithoutReading) {
+    WriteFile(root / "outside.zip", ToBytes("x"));
+    results.clear();
+    InternalResMgr::Instance()->Check(checkFile.string(), storage.string(), "../../outside.zip",
+                                      [this](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(InternalResMgrThreads, AFailedExtractionLeavesNoCheckFileAndTheNextStartSucceeds) {
+    PackageZip("archive", 1 << 20);
+    // The archive entry comes first and fits; the next entry passes the byte cap.
+    VelaUtils::ZipExtractor::SetMaxTotalBytes(4096);
+    StartCheck();
+    RunUntilDone();
+    ASSERT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(fs::exists(checkFile));
+    EXPECT_FALSE(fs::exists(savedZip));
+
+    VelaUtils::ZipExtractor::SetMaxTotalBytes(VelaUtils::ZipExtractor::kDefaultMaxTotalBytes);
+    StartCheck();
+    RunUntilDone();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Text(checkFile), "archive");
+}
+
+TEST_F(InternalResMgrThreads, DestroyedMidRunTheWorkerIsJoinedAndTheNextStartExtractsAgain) {
+    PackageZip("archive", 4 << 20);
+    StartCheck();
+    for (int i = 0; i < 100 && InternalResMgr::Instance()->state() == InternalResMgr::LState::None; ++i) Frames(1);
+    ASSERT_NE(InternalResMgr::Instance()->state(), InternalResMgr::LState::None);
+    // Quit while extracting: the object goes, the worker is stopped and joined, the handler
+    // is not called, and the zip stays as the mark of a cut-off run.
+    engine::Object::DestroyImmediate(engine::GameObject::Find(InternalResMgr::kObjectName));
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(fs::exists(savedZip));
+
+    StartCheck();
+    RunUntilDone();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Text(checkFile), "archive");
+}
+
+// The demo package the build lays out, with the folders its core configuration names: the
+// internal zip holds the packed scripts at the script folder, and after extraction the file
+// proxy reads the main script out of the archive, as the start-up chain does.
+TEST_F(InternalResMgrThreads, TheDemoPackageExtractsAndItsMainScriptLoads) {
+    const fs::path built = fs::path(NOX_BINARY_DIR) / "package";
+    ASSERT_TRUE(fs::exists(built / "assets")) << "the demo_package target lays out " << built;
+    fs::copy(built, root / "package", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    AppSetting::initilize();
+    const std::string scripts = AppPath::ScriptPath;
+    const std::string archive = VelaUtils::PathText::Join(scripts, AppSetting::PkgFile());
+    results.clear();
+    InternalResMgr::Instance()->Check(archive, AppPath::RootPath, AppSetting::InternalRes(),
+                                      [this](bool ok) { results.push_back(ok); });
+    RunUntilDone();
+    AppSetting::Release();
+    ASSERT_EQ(results, std::vector<bool>{true});
+    VelaFile::FileProxy::Initilize(archive);
+    ASSERT_TRUE(VelaFile::FileProxy::HasArchive());
+    std::string main = VelaFile::FileProxy::LoadFile(VelaUtils::PathText::Join(scripts, "main.lua"), "main.lua");
+    EXPECT_NE(main.find("demo main.lua loaded"), std::string::npos);
+}
+
+}  // namespace
