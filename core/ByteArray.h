@@ -124,8 +124,10 @@ void BasicByteArray<Policy>::writeFixed(T value) {
     // Appending is the hot path: one grow and a fixed-size copy.
     if (position_ >= 0 && static_cast<size_t>(position_) == buff_.size() &&
         static_cast<int64_t>(buff_.size() + sizeof(T)) <= kMaxContent) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
-        buff_.insert(buff_.end(), bytes, bytes + sizeof(T));
+        // resize + memcpy rather than insert: GCC 12 reports a false overflow for the latter.
+        const size_t at = buff_.size();
+        buff_.resize(at + sizeof(T));
+        std::memcpy(buff_.data() + at, &value, sizeof(T));
         position_ += static_cast<int32_t>(sizeof(T));
         return;
     }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "core/Base64.h"
 #include "core/LayerHelper.h"
 #include "core/MathHelper.h"
 #include "platform/engine/Collider.h"
@@ -66,55 +67,15 @@ void AppendLatin1(std::string& out, uint8_t c) {
     }
 }
 
-constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 std::string Base64Encode(const std::string& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
-        out += {kB64[v >> 18], kB64[(v >> 12) & 63], kB64[(v >> 6) & 63], kB64[v & 63]};
-    }
-    if (size_t rest = bytes.size() - i) {
-        uint32_t v = uint8_t(bytes[i]) << 16 | (rest == 2 ? uint8_t(bytes[i + 1]) << 8 : 0);
-        out += {kB64[v >> 18], kB64[(v >> 12) & 63], rest == 2 ? kB64[(v >> 6) & 63] : '=', '='};
-    }
-    return out;
+    return VelaUtils::Base64::Encode(bytes);
 }
 
 // Standard Base64 with padding; white space between groups is skipped. Throws on bad text.
 std::string Base64Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean.push_back(c);
-    if (clean.size() % 4 != 0) throw std::invalid_argument("passport_decrypt: Base64 length " + std::to_string(clean.size()) + " is not a multiple of 4");
-    std::string out;
-    out.reserve(clean.size() / 4 * 3);
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        uint32_t v = 0;
-        int pad = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            char c = clean[i + k];
-            int d;
-            if (c == '=' && i + 4 == clean.size() && k >= 2) {
-                ++pad;
-                d = 0;
-            } else if (pad > 0) {
-                throw std::invalid_argument("passport_decrypt: data after Base64 padding");
-            } else if (const char* p = static_cast<const char*>(std::memchr(kB64, c, 64)); p && c) {
-                d = static_cast<int>(p - kB64);
-            } else {
-                throw std::invalid_argument("passport_decrypt: not a Base64 character at " + std::to_string(i + k));
-            }
-            v = (v << 6) | static_cast<uint32_t>(d);
-        }
-        out.push_back(static_cast<char>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<char>((v >> 8) & 0xff));
-        if (pad < 1) out.push_back(static_cast<char>(v & 0xff));
-    }
-    return out;
+    auto bytes = VelaUtils::Base64::Decode(text);
+    if (!bytes) throw std::invalid_argument("passport_decrypt: the text is not Base64");
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // The pad: the digits of one number from a generator with a fixed seed, the same every call.

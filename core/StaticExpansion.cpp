@@ -1,5 +1,5 @@
 // Conversions. Text is UTF-8 throughout; "characters" are code points unless a comment says
-// otherwise. gzip goes through zlib (window bits 31 = gzip wrapper), Base64 and MD5 through
+// otherwise. gzip and Base64 use the shared ZipClass and Base64 helpers, MD5 goes through
 // OpenSSL. Dates go through the C library's zone rules (localtime_r, mktime), so the offset
 // used is the one in force at the date being converted.
 #include "core/StaticExpansion.h"
@@ -14,10 +14,11 @@
 #include <random>
 
 #include <openssl/evp.h>
-#include <zlib.h>
 
+#include "core/Base64.h"
 #include "core/RecordId.h"
 #include "core/Utf8.h"
+#include "core/ZipClass.h"
 
 using VelaUtils::Utf8;
 
@@ -95,74 +96,23 @@ std::unique_ptr<VelaJson::JsonData> StaticExpansion::JsonDeserialize(std::string
 }
 
 std::string StaticExpansion::CompressText(std::string_view plainText) {
-    z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("CompressText: zlib init failed");
-    std::string gz(deflateBound(&z, static_cast<uLong>(plainText.size())) + 32, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plainText.data()));
-    z.avail_in = static_cast<uInt>(plainText.size());
-    z.next_out = reinterpret_cast<Bytef*>(gz.data());
-    z.avail_out = static_cast<uInt>(gz.size());
-    int rc = deflate(&z, Z_FINISH);
-    size_t written = gz.size() - z.avail_out;
-    deflateEnd(&z);
-    if (rc != Z_STREAM_END) throw std::runtime_error("CompressText: deflate failed");
-    gz.resize(written);
-    std::string b64(4 * ((written + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(b64.data()), reinterpret_cast<const unsigned char*>(gz.data()),
-                            static_cast<int>(written));
-    b64.resize(static_cast<size_t>(n));
-    return b64;
+    VelaZip::ZipClass::Bytes plain(plainText.begin(), plainText.end());
+    VelaZip::ZipClass::Bytes gz = VelaZip::ZipClass::Compress(plain);
+    return VelaUtils::Base64::Encode(gz.data(), gz.size());
 }
 
 std::string StaticExpansion::DecompressText(std::string_view compressText) {
-    // Base64: length a multiple of 4, alphabet only, '=' padding at the end only.
-    if (compressText.size() % 4 != 0) throw std::invalid_argument("DecompressText: not Base64 (length)");
-    size_t pad = 0;
-    for (size_t i = 0; i < compressText.size(); ++i) {
-        char c = compressText[i];
-        bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-        if (c == '=' && i + 2 >= compressText.size()) {
-            ++pad;
-        } else if (!alpha || pad) {
-            throw std::invalid_argument("DecompressText: not Base64 (character at " + std::to_string(i) + ")");
-        }
+    auto gz = VelaUtils::Base64::Decode(compressText);
+    if (!gz) throw std::invalid_argument("DecompressText: not Base64");
+    VelaZip::ZipClass::Bytes out;
+    try {
+        out = VelaZip::ZipClass::DeCompress(*gz, MaxDecompressedBytes());
+    } catch (const std::length_error& e) {
+        throw std::length_error(std::string("DecompressText: ") + e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::invalid_argument(std::string("DecompressText: not gzip data (") + e.what() + ")");
     }
-    std::string gz(compressText.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(gz.data()), reinterpret_cast<const unsigned char*>(compressText.data()),
-                            static_cast<int>(compressText.size()));
-    if (n < 0) throw std::invalid_argument("DecompressText: not Base64");
-    gz.resize(static_cast<size_t>(n) - pad);
-
-    z_stream z{};
-    if (inflateInit2(&z, 31) != Z_OK) throw std::runtime_error("DecompressText: zlib init failed");
-    z.next_in = reinterpret_cast<Bytef*>(gz.data());
-    z.avail_in = static_cast<uInt>(gz.size());
-    std::string out;
-    const size_t cap = MaxDecompressedBytes();
-    char block[4096];
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        z.next_out = reinterpret_cast<Bytef*>(block);
-        z.avail_out = sizeof block;
-        rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            inflateEnd(&z);
-            throw std::invalid_argument("DecompressText: not gzip data (" + std::string(z.msg ? z.msg : "truncated") + ")");
-        }
-        size_t got = sizeof block - z.avail_out;
-        if (out.size() + got > cap) {
-            inflateEnd(&z);
-            throw std::length_error("DecompressText: output passes the cap of " + std::to_string(cap) + " bytes");
-        }
-        out.append(block, got);
-        if (rc == Z_OK && got == 0 && z.avail_in == 0) {
-            inflateEnd(&z);
-            throw std::invalid_argument("DecompressText: gzip data cut off");
-        }
-    }
-    inflateEnd(&z);
-    return Utf8::Sanitize(out);
+    return Utf8::Sanitize(std::string(out.begin(), out.end()));
 }
 
 void StaticExpansion::SetMaxDecompressedBytes(size_t bytes) { gMaxDecompressed = bytes; }

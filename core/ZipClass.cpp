@@ -1,6 +1,7 @@
 // Packing goes through libzip: entries are added as file sources and written when the archive
 // is closed, so a folder is never held in memory whole. Gzip is zlib with the gzip wrapper
 // (window bits 15 + 16); inflation writes straight into the growing result.
+#include <cstdint>
 #include "core/ZipClass.h"
 
 #include <zip.h>
@@ -107,12 +108,14 @@ ZipClass::Bytes ZipClass::Compress(const Bytes& bytes) {
     return out;
 }
 
-ZipClass::Bytes ZipClass::DeCompress(const Bytes& bytes) {
+ZipClass::Bytes ZipClass::DeCompress(const Bytes& bytes, size_t maxBytes) {
     Bytes out;
     if (bytes.empty()) return out;
+    // Never hold more than one byte past the cap: that byte is how "too large" is noticed.
+    auto capped = [maxBytes](size_t n) { return maxBytes == SIZE_MAX ? n : std::min(n, maxBytes + 1); };
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK) throw std::runtime_error("gzip: cannot start the decompressor");
-    out.resize(std::max<size_t>(1024, bytes.size() * 3));
+    out.resize(capped(std::max<size_t>(1024, bytes.size() * 3)));
     size_t produced = 0;
     const uint8_t* next = bytes.data();
     size_t left = bytes.size();
@@ -124,12 +127,16 @@ ZipClass::Bytes ZipClass::DeCompress(const Bytes& bytes) {
             next += take;
             left -= take;
         }
-        if (produced == out.size()) out.resize(out.size() * 2);
+        if (produced == out.size()) out.resize(capped(out.size() * 2));
         size_t room = std::min<size_t>(out.size() - produced, std::numeric_limits<uInt>::max());
         zs.next_out = out.data() + produced;
         zs.avail_out = static_cast<uInt>(room);
         int rc = inflate(&zs, Z_NO_FLUSH);
         produced += room - zs.avail_out;
+        if (produced > maxBytes) {
+            inflateEnd(&zs);
+            throw std::length_error("gzip: output passes the cap of " + std::to_string(maxBytes) + " bytes");
+        }
         if (rc == Z_STREAM_END) {
             // Another gzip member may follow; anything else after the first member is ignored.
             size_t rest = zs.avail_in + left;

@@ -27,8 +27,9 @@ public:
     // The finished gzip data of bytes (default level).
     static Bytes Compress(const Bytes& bytes);
     // The unpacked bytes of gzip data (members one after another are joined). Throws
-    // std::runtime_error for data that is not gzip, damaged or cut short.
-    static Bytes DeCompress(const Bytes& bytes);
+    // std::runtime_error for data that is not gzip, damaged or cut short, and
+    // std::length_error when the output would pass maxBytes (it never holds more).
+    static Bytes DeCompress(const Bytes& bytes, size_t maxBytes = SIZE_MAX);
 
     // An archive with one entry, named by sourceFile exactly as given. level 0 (stored) to 9;
     // blockSize > 0 is the read size.

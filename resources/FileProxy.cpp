@@ -148,17 +148,9 @@ std::string FileProxy::GetDecodeStr(std::optional<Bytes> bytes, std::string_view
 }
 
 FileProxy::Bytes FileProxy::DeCompress(const Bytes& bytes) {
-    const size_t cap = MaxInflatedBytes();
-    // The trailer's ISIZE is the first member's length modulo 2^32: a cheap refusal of data
-    // that says it is too large before anything is inflated.
-    if (bytes.size() >= 18 && ReadLE32(bytes.data() + bytes.size() - 4) > cap)
-        throw std::length_error("gzip data declares " + std::to_string(ReadLE32(bytes.data() + bytes.size() - 4)) +
-                                " bytes, above the cap of " + std::to_string(cap));
-    Bytes out = VelaZip::ZipClass::DeCompress(bytes);
-    if (out.size() > cap)
-        throw std::length_error("gzip data inflates to " + std::to_string(out.size()) + " bytes, above the cap of " +
-                                std::to_string(cap));
-    return out;
+    // Inflating stops at the cap, so a small file that claims a huge output costs no more
+    // than the cap.
+    return VelaZip::ZipClass::DeCompress(bytes, MaxInflatedBytes());
 }
 
 void FileProxy::SetMaxInflatedBytes(size_t bytes) { maxInflated.store(bytes); }

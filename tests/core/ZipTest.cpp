@@ -118,6 +118,10 @@ TEST(Gzip, RoundTripsAndRejectsDamage) {
     EXPECT_THROW(ZipClass::DeCompress(cut), std::runtime_error);
     EXPECT_THROW(ZipClass::DeCompress(Bytes{'n', 'o', 't', ' ', 'g', 'z'}), std::runtime_error);
     EXPECT_TRUE(ZipClass::DeCompress(Bytes{}).empty());
+    // The output cap: exactly at the cap is fine, one byte past it is refused.
+    EXPECT_EQ(ZipClass::DeCompress(packed, text.size()), text);
+    EXPECT_THROW(ZipClass::DeCompress(packed, text.size() - 1), std::length_error);
+    EXPECT_THROW(ZipClass::DeCompress(ZipClass::Compress(Bytes(1 << 20, 0)), 4096), std::length_error);
 }
 
 TEST_F(ZipTest, FolderArchiveEntriesStartWithTheFolderName) {
