@@ -33,7 +33,7 @@ std::unique_ptr<ZipExtractor> OpenFor(const std::string& zipFile, const std::str
 }  // namespace
 
 bool UncompressUtils::UnZipFiles(const std::string& zipFile, const std::string& folder,
-                                 const std::function<void(float)>&) {
+                                 const std::function<void(float)>&, const std::atomic<bool>* cancel) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(zipFile, ec)) {
         engine::Debug::LogWarning("UnZipFiles: no archive at " + zipFile);
@@ -47,6 +47,7 @@ bool UncompressUtils::UnZipFiles(const std::string& zipFile, const std::string& 
     ZipExtractor::WriteOptions options;
     options.blockSize = 102400;
     options.pauseAfterBlock = std::chrono::milliseconds(1);
+    options.cancel = cancel;
     options.onBlockRead = [&](size_t n) {
         done += n;
         float r = total > 0 ? static_cast<float>(std::min(1.0, static_cast<double>(done) / total)) : 0.0f;

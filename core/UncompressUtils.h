@@ -18,9 +18,11 @@ public:
 
     // Reports progress only through rate; copies in 102400-byte blocks and pauses 1 ms after
     // each block so the loading screen keeps its frames. The callback is never called. An
-    // entry whose uncompressed size is not declared ends the extraction with false.
+    // entry whose uncompressed size is not declared ends the extraction with false. A cancel
+    // flag (when given) is checked after each block; raising it ends the extraction with false.
     static bool UnZipFiles(const std::string& zipFile, const std::string& folder,
-                           const std::function<void(float)>& progress = nullptr);
+                           const std::function<void(float)>& progress = nullptr,
+                           const std::atomic<bool>* cancel = nullptr);
     // Calls progress (when given) with count / total before each named entry is handled;
     // leaves rate alone; 2048-byte blocks, no pause.
     static bool UnZip(const std::string& zipFile, const std::string& folder,

@@ -240,6 +240,10 @@ ZipExtractor::Result ZipExtractor::Extract(const Entry& entry, const WriteOption
             return Result::Failed;
         }
         written_ += static_cast<uint64_t>(n);
+        if (options.cancel && options.cancel->load()) {
+            error = "extraction of " + entry.name + " cancelled";
+            return Result::Failed;
+        }
         if (options.pauseAfterBlock.count() > 0) std::this_thread::sleep_for(options.pauseAfterBlock);
     }
     if (std::fclose(out.release()) != 0) {

@@ -44,6 +44,8 @@ public:
         std::function<void(size_t)> onBlockRead;
         // Pause after each block written (lets a loading screen breathe during first-run work).
         std::chrono::milliseconds pauseAfterBlock{0};
+        // Checked after each block: when set and true, the entry fails as cancelled.
+        const std::atomic<bool>* cancel = nullptr;
     };
 
     ~ZipExtractor();

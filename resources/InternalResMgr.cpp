@@ -135,7 +135,7 @@ void InternalResMgr::readPackage() {
     work_->state.store(LState::Load, std::memory_order_release);
     std::shared_ptr<Work> work = work_;
     thread = std::thread([work, zip = mSavePath, folder = mStoragePath] {
-        bool result = !work->cancel.load() && VelaUtils::UncompressUtils::UnZipFiles(zip, folder);
+        bool result = !work->cancel.load() && VelaUtils::UncompressUtils::UnZipFiles(zip, folder, nullptr, &work->cancel);
         work->complete.store(result && !work->cancel.load(), std::memory_order_relaxed);
         work->state.store(LState::Finish, std::memory_order_release);
     });

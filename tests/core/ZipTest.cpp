@@ -212,6 +212,12 @@ TEST_F(ZipTest, UnZipFilesDrivesRateToOne) {
     UncompressUtils::rate = 0.5f;
     EXPECT_FALSE(UncompressUtils::UnZipFiles(P("junk.zip"), P("out")));
     EXPECT_EQ(UncompressUtils::rate.load(), 0.0f);
+
+    // A raised cancel flag stops after the first block: the big entry is not finished.
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(UncompressUtils::UnZipFiles(P("r.zip"), P("cancelled"), nullptr, &cancel));
+    EXPECT_LT(fs::file_size(root / "cancelled/a.bin"), 250000u);
+    EXPECT_FALSE(fs::exists(root / "cancelled/b.bin"));
 }
 
 TEST_F(ZipTest, EntriesOutsideTheDestinationAreNotWritten) {
