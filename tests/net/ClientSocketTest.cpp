@@ -239,6 +239,11 @@ TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
         ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
         EXPECT_TRUE(socket->HasSocket());  // kept until Disconnect
         EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+        // The receive thread logs the loss just after reporting it: wait for the entry.
+        ASSERT_TRUE(WaitUntil([&] {
+            engine::Debug::DeliverPending();
+            return ErrorsContaining("receive bytes 0") > 0;
+        }));
         Frames(1);
         EXPECT_EQ(ErrorsContaining("receive bytes 0"), 1);
     }
