@@ -68,7 +68,10 @@ protected:
         caFile = dir / "ca.pem";
         identity.WritePem(caFile);
         server = std::make_unique<noxtest::LoopbackHttpServer>(std::make_unique<httplib::SSLServer>(identity.cert, identity.key));
-        server->server().Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("sealed", "text/plain"); });
+        server->server().Get("/secret", [this](const httplib::Request& req, httplib::Response& res) {
+            seenVersion = req.version;
+            res.set_content("sealed", "text/plain");
+        });
         server->Start();
     }
     void TearDown() override {
@@ -103,6 +106,7 @@ protected:
     SelfSigned identity;
     std::filesystem::path dir, caFile;
     std::unique_ptr<noxtest::LoopbackHttpServer> server;
+    std::string seenVersion;  // written by the server's thread before it replies
 };
 
 TEST_F(HttpTlsTest, UntrustedCertificateFailsWithATlsError) {
@@ -138,6 +142,26 @@ TEST_F(HttpTlsTest, CaFileAddsTrustAndHostNamesAreStillChecked) {
     http::Request r;
     r.url = Url("127.0.0.1");
     EXPECT_EQ(client.Perform(r).BodyText(), "sealed");
+}
+
+TEST_F(HttpTlsTest, BlockingPerformWithoutAClientReadsTheCaFileAndCanSpeakHttp10) {
+    http::Request r;
+    r.url = Url("127.0.0.1");
+    http::HttpClient::Options plain;
+    EXPECT_EQ(http::HttpClient::Perform(r, plain).error, http::ErrorKind::Tls);
+
+    http::HttpClient::Options trusting;
+    trusting.caFile = caFile.string();
+    auto ok = http::HttpClient::Perform(r, trusting);
+    EXPECT_EQ(ok.BodyText(), "sealed") << ok.errorText;
+    EXPECT_EQ(seenVersion, "HTTP/1.1");
+
+    r.http10 = true;
+    EXPECT_EQ(http::HttpClient::Perform(r, trusting).BodyText(), "sealed");
+    EXPECT_EQ(seenVersion, "HTTP/1.0");
+
+    r.url = Url("localhost");
+    EXPECT_EQ(http::HttpClient::Perform(r, trusting).error, http::ErrorKind::Tls);
 }
 
 class HttpTlsLogTest : public noxtest::EngineTest {};
