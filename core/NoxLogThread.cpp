@@ -228,7 +228,7 @@ size_t NoxLogThread::capLocked() {
 
 void NoxLogThread::logDropped(size_t dropped) const {
     if (dropped == 0) return;
-    engine::Debug::LogWarning("log upload: " + std::to_string(dropped) + " oldest entries dropped past the cap of " +
+    engine::Debug::LogWarning("log upload: " + std::to_string(dropped) + " entries dropped, oldest first, past the cap of " +
                               std::to_string(settings_.tuning.maxPending));
 }
 
