@@ -34,7 +34,7 @@ void NoxLog::Initialize(const std::string& uploadUrl, const std::string& channel
                         bool isDevelop, int32_t logLevel, const std::string& logFile, const std::string& deviceModel,
                         const std::string& memorySize) {
     if (_instance) return;
-    _instance.reset(new NoxLog());
+    _instance = new NoxLog();
     NoxLog& log = *_instance;
     log._logFile = logFile;
     log._isDevelop = isDevelop;
@@ -54,9 +54,11 @@ void NoxLog::ReSetInfo(const std::string& channelId, const std::string& version)
 
 void NoxLog::Reset() {
     if (!_instance) return;
-    _instance->Release();
-    if (VelaUtils::LogUtils::Registered() == _instance.get()) VelaUtils::LogUtils::Register(nullptr);
-    _instance.reset();
+    NoxLog* instance = _instance;
+    instance->Release();
+    if (VelaUtils::LogUtils::Registered() == instance) VelaUtils::LogUtils::Register(nullptr);
+    _instance = nullptr;
+    delete instance;
 }
 
 NoxLog::~NoxLog() { engine::Debug::RemoveListener(engineListener_); }

@@ -35,8 +35,8 @@ public:
                            bool isDevelop, int32_t logLevel, const std::string& logFile, const std::string& deviceModel,
                            const std::string& memorySize);
     // The back end, or null before Initialize.
-    static VelaCommon::Log::Interface::ILog* GetLogPlugin() { return _instance.get(); }
-    static NoxLog* Instance() { return _instance.get(); }
+    static VelaCommon::Log::Interface::ILog* GetLogPlugin() { return _instance; }
+    static NoxLog* Instance() { return _instance; }
     static void SetPlayerId(const std::string& playerId);
     static void ReSetInfo(const std::string& channelId, const std::string& version);
     // Drops the back end: releases it, leaves the engine's log and LogUtils (tests; the
@@ -80,7 +80,9 @@ private:
     std::string _logFile;
     int64_t engineListener_ = 0;
 
-    static inline std::unique_ptr<NoxLog> _instance;
+    // Deleted by Reset only: the client keeps it to the end, and it is not destroyed at exit
+    // after the engine's log it is subscribed to.
+    static inline NoxLog* _instance = nullptr;
 };
 
 }  // namespace Ext::Monitor::Log

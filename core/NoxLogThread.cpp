@@ -61,7 +61,7 @@ void NoxLogThread::Initialize(int32_t uploadInterval, const std::string& url, co
     s.memorySize = memorySize;
     s.encryptKey = AppConfig::Instance().encryptKey;
     s.tuning = tuning;
-    _instance = std::make_unique<NoxLogThread>(std::move(s));
+    _instance = new NoxLogThread(std::move(s));
     if (url.empty()) engine::Debug::LogWarning("log upload: no upload URL; entries are kept, not sent");
     _instance->start();
 }
@@ -94,8 +94,10 @@ void NoxLogThread::Stop() {
 
 void NoxLogThread::Release() {
     if (!_instance) return;
-    _instance->stopThread();
-    _instance.reset();
+    NoxLogThread* instance = _instance;
+    _instance = nullptr;
+    instance->stopThread();
+    delete instance;
 }
 
 // --- the report ---------------------------------------------------------------------------------

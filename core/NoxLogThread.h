@@ -74,7 +74,7 @@ public:
     static void Stop();
     // Stop, then forgets the instance.
     static void Release();
-    static NoxLogThread* Instance() { return _instance.get(); }
+    static NoxLogThread* Instance() { return _instance; }
 
     // --- the report ----------------------------------------------------------------------
     // The entries as a JSON array of strings (properly escaped).
@@ -135,7 +135,9 @@ private:
     std::atomic<int64_t> uploadTime_{0};  // ms; 0 until the first upload pass
     std::thread thread_;
 
-    static inline std::unique_ptr<NoxLogThread> _instance;
+    // Deleted by Release only: an instance still alive at process exit is left to the exit, so
+    // its thread never meets statics that are already destroyed.
+    static inline NoxLogThread* _instance = nullptr;
 };
 
 }  // namespace Ext::Monitor::Log

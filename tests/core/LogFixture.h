@@ -121,16 +121,7 @@ protected:
         Ext::Monitor::Log::NoxLog::Initialize(url, "ch-7", "1.2_3", develop, level, cacheFile, "Phone X", "4096");
     }
 
-    // Runs frames (with short real pauses) until done() or a 5 s bound.
-    bool WaitFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool WaitFor(const std::function<bool()>& done) { return RunFramesUntil(done); }
 
     std::string cacheFile;
 };

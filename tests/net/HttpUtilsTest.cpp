@@ -80,12 +80,7 @@ protected:
     }
 
     bool WaitFor(const Answer& a) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (a.calls == 0) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        if (!RunFramesUntil([&] { return a.calls > 0; })) return false;
         Frames(2);  // a second answer would show up here
         return true;
     }
