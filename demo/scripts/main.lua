@@ -21,7 +21,7 @@ local function onCommand(id, ...)
 end
 
 LuaCallMgr.RegisterHandle(onCommand)
-print("demo: main script running, handler registered")
+print("demo main.lua loaded: handler registered")
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
