@@ -1,18 +1,13 @@
 #include "core/LuaCallMgr.h"
 
 #include "core/AppPath.h"
+#include "core/LuaClient.h"
 #include "core/PathText.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/Facade.h"
 #include "resources/FileProxy.h"
 
 namespace {
-
-bool LowerCaseNames() {
-    auto p = engine::Application::platform();
-    return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
-}
 
 // True when a path component of name is "..".
 bool Climbs(const std::string& name) {
@@ -42,7 +37,7 @@ std::optional<std::string> LuaCallMgr::SchemaName(const std::string& name) {
         engine::Debug::LogError("schema file name '" + name + "' refused: names are relative to the script folder");
         return std::nullopt;
     }
-    return LowerCaseNames() ? VelaUtils::PathText::ToLowerAscii(name) : name;
+    return LuaClient::LowerCaseNames() ? VelaUtils::PathText::ToLowerAscii(name) : name;
 }
 
 std::string LuaCallMgr::getPBFileFullPath(const std::string& name) {

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool LowerCaseNames() {
-    auto p = engine::Application::platform();
-    return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
-}
-
 // print(...): the arguments through tostring, joined by tabs, as one engine log line.
 int Print(lua_State* L) {
     int n = lua_gettop(L);
@@ -39,6 +34,11 @@ int Print(lua_State* L) {
 }
 
 }  // namespace
+
+bool LuaClient::LowerCaseNames() {
+    auto p = engine::Application::platform();
+    return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
+}
 
 std::string LuaClient::ChunkFileName(const std::string& moduleName) {
     return LuaBind::ModuleSearcher::ChunkFileName(moduleName, LowerCaseNames());

@@ -28,6 +28,8 @@ public:
     // Runs the collector (lua_gc with the option and data); -1 without a state.
     int GC(int what, int data);
 
+    // Whether script and schema file names are lower-cased (Android and iOS).
+    static bool LowerCaseNames();
     // The script loader's rule: the chunk's relative file name for a module name.
     static std::string ChunkFileName(const std::string& moduleName);
     // The script's bytes: the file proxy with ScriptPath joined with the relative name.

@@ -219,7 +219,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(steps.size(), 3u);
 }
 
-class AppClockTest : public GameSideTest {
+class AppClockThreads : public GameSideTest {
 protected:
     // Waits (bounded) for the tick thread to move the clock past t.
     static bool AdvancesPast(int64_t t) {
@@ -232,7 +232,7 @@ protected:
     }
 };
 
-TEST_F(AppClockTest, TheClockReadsZeroUntilItExistsAndTicksInStepsOfTheInterval) {
+TEST_F(AppClockThreads, TheClockReadsZeroUntilItExistsAndTicksInStepsOfTheInterval) {
     EXPECT_EQ(AppClock::GetTime(), 0);
     AppClock::InitilizeServerTime(1000);  // no clock yet: logged, ignored
     EXPECT_EQ(AppClock::GetTime(), 0);

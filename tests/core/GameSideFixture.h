@@ -21,6 +21,7 @@
 #include "net/AppEventDispatcher.h"
 #include "net/AppNet.h"
 #include "resources/FileProxy.h"
+#include "support/LuaEval.h"
 
 namespace noxtest {
 
@@ -84,16 +85,7 @@ protected:
     template <class T>
     std::optional<T> Eval(const std::string& expr) {
         lua_State* l = L();
-        if (!l) return std::nullopt;
-        std::string code = "return " + expr;
-        if (luaL_loadbufferx(l, code.data(), code.size(), "=eval", "t") != LUA_OK) {
-            lua_pop(l, 1);
-            return std::nullopt;
-        }
-        if (!LuaBind::ProtectedCall(l, 0, 1)) return std::nullopt;
-        std::optional<T> v = LuaBind::Read<T>(l, -1);
-        lua_pop(l, 1);
-        return v;
+        return l ? EvalLua<T>(l, expr) : std::nullopt;
     }
     // What the recording main script received, in order.
     std::vector<std::string> Got() { return Eval<std::vector<std::string>>("got").value_or(std::vector<std::string>{}); }
