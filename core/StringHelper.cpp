@@ -8,14 +8,6 @@
 
 namespace {
 
-// The text form of a boxed value; doubles in their shortest round-trip form (1.5, not 1.500000).
-std::string TextOf(const engine::Variant& v) {
-    if (v.kind() != engine::Variant::Kind::Double) return v.AsText();
-    char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, v.AsDouble());
-    return std::string(buffer, r.ptr);
-}
-
 const VelaUtils::Regex& LineBreaks() {
     static const VelaUtils::Regex re(R"(\r\n|\r|\n)");
     return re;
@@ -30,6 +22,13 @@ const VelaUtils::Regex& BeforeLastDot() {
 }
 
 }  // namespace
+
+std::string StringHelper::ValueText(const engine::Variant& v) {
+    if (v.kind() != engine::Variant::Kind::Double) return v.AsText();
+    char buffer[64];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, v.AsDouble());
+    return std::string(buffer, r.ptr);
+}
 
 std::optional<std::string> StringHelper::GetFirstMatch(std::string_view text, std::string_view pattern) {
     return VelaUtils::FileUtils::GetFirstMatch(text, pattern);
@@ -67,7 +66,7 @@ std::string StringHelper::Format(std::string_view text, const std::vector<engine
             continue;
         }
         out.append(text.substr(pos, open - pos));
-        out.append(TextOf(values[index]));
+        out.append(ValueText(values[index]));
         pos = end + 1;
     }
     out.append(text.substr(pos < text.size() ? pos : text.size()));

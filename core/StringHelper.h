@@ -27,6 +27,9 @@ public:
     // form of that value, in one pass: replacement text is never substituted again, and
     // placeholders without a value stay as they are.
     static std::string Format(std::string_view text, const std::vector<engine::Variant>& values);
+    // The text form of a boxed value as Format writes it (doubles in their shortest
+    // round-trip form: 1.5, not 1.500000).
+    static std::string ValueText(const engine::Variant& value);
     static Strings Split(std::string_view text, std::string_view pattern);
     static Strings Split2(std::string_view text, std::string_view pattern) { return Split(text, pattern); }
     // Every match replaced ($0, $n, ${name} and $$ expand in the replacement).

@@ -387,6 +387,7 @@ bool Configure(Transfer& t, const Request& r, const HttpClient::Options& o, cons
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    if (r.http10) curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     const std::string& agent = r.userAgent.empty() ? o.userAgent : r.userAgent;
     if (!agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
 
@@ -660,6 +661,18 @@ Response HttpClient::Perform(const Request& request) const {
     Transfer t;
     t.fragmentSize = 0;
     if (Configure(t, request, options_, shared_->trusted.get())) t.Finish(curl_easy_perform(t.easy));
+    return std::move(t.response);
+}
+
+Response HttpClient::Perform(const Request& request, const Options& options) {
+    std::unique_ptr<TrustedCerts> trusted;
+    if (!options.caFile.empty()) {
+        trusted = std::make_unique<TrustedCerts>(options.caFile);
+        if (trusted->empty()) trusted.reset();
+    }
+    Transfer t;
+    t.fragmentSize = 0;
+    if (Configure(t, request, options, trusted.get())) t.Finish(curl_easy_perform(t.easy));
     return std::move(t.response);
 }
 

@@ -116,6 +116,7 @@ struct Request {
     double timeoutSeconds = -1;    // whole request; < 0: the client's default, 0: none
     double connectTimeoutSeconds = -1;  // < 0: the client's default
     bool followRedirects = false;
+    bool http10 = false;           // speak HTTP/1.0 instead of letting libcurl choose
     std::string userAgent;         // empty: the client's default
     // > 0: the body is not collected but handed to onStream in fragments of this many bytes
     // (the last one may be shorter); 0: the body is collected into Response::body.
@@ -177,6 +178,9 @@ public:
     // Runs the request on the calling thread and returns its response; callbacks of the
     // request are not used (streaming off). Any thread, also after Shutdown.
     Response Perform(const Request& request) const;
+    // The same without a client: the settings (and the CA file, read for this request) come
+    // from options. Any thread.
+    static Response Perform(const Request& request, const Options& options);
 
 private:
     struct Entry;

@@ -3,63 +3,20 @@
 // CA file setting does, and a host name the certificate does not name is refused.
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
-
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "platform/http/HttpClient.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SelfSignedCert.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-struct SelfSigned {
-    EVP_PKEY* key = nullptr;
-    X509* cert = nullptr;
-
-    SelfSigned() {
-        key = EVP_EC_gen("P-256");
-        cert = X509_new();
-        X509_set_version(cert, 2);
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 20260101);
-        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24);
-        X509_set_pubkey(cert, key);
-        X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("loopback test"), -1, -1, 0);
-        X509_set_issuer_name(cert, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-        for (auto [nid, value] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
-                                  std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"},
-                                  std::pair{NID_subject_alt_name, "IP:127.0.0.1"}}) {
-            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-            X509_add_ext(cert, ext, -1);
-            X509_EXTENSION_free(ext);
-        }
-        X509_sign(cert, key, EVP_sha256());
-    }
-    ~SelfSigned() {
-        X509_free(cert);
-        EVP_PKEY_free(key);
-    }
-
-    void WritePem(const std::filesystem::path& path) const {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        PEM_write_X509(f, cert);
-        std::fclose(f);
-    }
-};
+using noxtest::SelfSigned;
 
 class HttpTlsTest : public ::testing::Test {
 protected:
@@ -68,7 +25,10 @@ protected:
         caFile = dir / "ca.pem";
         identity.WritePem(caFile);
         server = std::make_unique<noxtest::LoopbackHttpServer>(std::make_unique<httplib::SSLServer>(identity.cert, identity.key));
-        server->server().Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("sealed", "text/plain"); });
+        server->server().Get("/secret", [this](const httplib::Request& req, httplib::Response& res) {
+            seenVersion = req.version;
+            res.set_content("sealed", "text/plain");
+        });
         server->Start();
     }
     void TearDown() override {
@@ -103,6 +63,7 @@ protected:
     SelfSigned identity;
     std::filesystem::path dir, caFile;
     std::unique_ptr<noxtest::LoopbackHttpServer> server;
+    std::string seenVersion;  // written by the server's thread before it replies
 };
 
 TEST_F(HttpTlsTest, UntrustedCertificateFailsWithATlsError) {
@@ -138,6 +99,26 @@ TEST_F(HttpTlsTest, CaFileAddsTrustAndHostNamesAreStillChecked) {
     http::Request r;
     r.url = Url("127.0.0.1");
     EXPECT_EQ(client.Perform(r).BodyText(), "sealed");
+}
+
+TEST_F(HttpTlsTest, BlockingPerformWithoutAClientReadsTheCaFileAndCanSpeakHttp10) {
+    http::Request r;
+    r.url = Url("127.0.0.1");
+    http::HttpClient::Options plain;
+    EXPECT_EQ(http::HttpClient::Perform(r, plain).error, http::ErrorKind::Tls);
+
+    http::HttpClient::Options trusting;
+    trusting.caFile = caFile.string();
+    auto ok = http::HttpClient::Perform(r, trusting);
+    EXPECT_EQ(ok.BodyText(), "sealed") << ok.errorText;
+    EXPECT_EQ(seenVersion, "HTTP/1.1");
+
+    r.http10 = true;
+    EXPECT_EQ(http::HttpClient::Perform(r, trusting).BodyText(), "sealed");
+    EXPECT_EQ(seenVersion, "HTTP/1.0");
+
+    r.url = Url("localhost");
+    EXPECT_EQ(http::HttpClient::Perform(r, trusting).error, http::ErrorKind::Tls);
 }
 
 class HttpTlsLogTest : public noxtest::EngineTest {};

@@ -3,10 +3,13 @@
 // (1/30 s per frame, wall clock starting 2026-01-01 00:00 UTC), log captured instead of printed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -54,6 +57,18 @@ protected:
     virtual void Customize(engine::EngineOptions&) {}
 
     void Frames(int n) { engine->RunFrames(n); }
+
+    // Runs frames, with a short real pause between them for other threads and the network,
+    // until done() holds or the real-time bound has passed. Returns whether done() held.
+    bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
 
     int CountLog(engine::LogType type) const {
         int n = 0;
