@@ -26,6 +26,8 @@
 #include "core/InputMgr.h"
 #include "core/LayerHelper.h"
 #include "core/LoadingCmd.h"
+#include "core/LogUtils.h"
+#include "core/NoxLog.h"
 #include "core/LuaCallMgr.h"
 #include "core/LuaMgr.h"
 #include "core/PathText.h"
@@ -37,6 +39,7 @@
 #include "core/VelaLuaCall.h"
 #include "core/VelaLuaCallMgr.h"
 #include "net/AppEventDispatcher.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
@@ -97,9 +100,7 @@ void AppMain::FristStartCheck() {
     // Profiler plug-in: UWATool.initilize(AppConfig.isUWA) joins here.
     ScreenConfig::initilize();
     AppSteps::Mark("ScreenConfig.initilize");
-    // Logging: NoxLog.Initialize(clientlog_url, channel, "{0}.{1}_{2}" of clientVersion,
-    // resVersion and BuildFrom, isdevelop, log level, ClientTrace, device model, memory MB),
-    // then LogUtils takes NoxLog's plug-in as its back end: joins here.
+    startLog();
     // Develop mode only: UIMonitor, DebugTool (printing on), TraceFrame on this object as the
     // log listener of LogUtils: join here.
     // Extraction progress: the loading agent's Progress takes InternalResMgr's reports once
@@ -110,6 +111,20 @@ void AppMain::FristStartCheck() {
     InternalResMgr::Instance()->Check(archive, AppPath::RootPath, AppSetting::InternalRes(), [self](bool success) {
         if (AppMain* main = self.get()) main->onInitNoxFS(success);
     });
+}
+
+void AppMain::startLog() {
+    const AppConfig& config = AppConfig::Instance();
+    // "{0}.{1}_{2}": client version, resource version, build source.
+    const std::string version = config.clientVersion.value_or("") + "." + config.resVersion.value_or("") + "_" +
+                                AppSetting::BuildFrom();
+    // The channel comes from SDKExtend.GetChannelId once the SDK facade exists; until then
+    // from the platform configuration, which is where that facade reads it.
+    Ext::Monitor::Log::NoxLog::Initialize(config.clientlog_url, PlatformSetting::Channel(), version, config.isdevelop,
+                                          config.log, AppPath::ClientTrace, engine::SystemInfo::deviceModel(),
+                                          std::to_string(engine::SystemInfo::systemMemorySize()));
+    VelaUtils::LogUtils::Register(Ext::Monitor::Log::NoxLog::GetLogPlugin());
+    AppSteps::Mark("NoxLog.Initialize");
 }
 
 void AppMain::onInitNoxFS(bool success) {
@@ -174,7 +189,8 @@ void AppMain::OnDestroy() {
 void AppMain::onQuit() {
     if (quit_) return;
     quit_ = true;
-    // Logging: LogUtils.Release joins here (first).
+    VelaUtils::LogUtils::Release();
+    AppSteps::Mark("LogUtils.Release");
     // Tweens: kill every running tween without completing it, then clear the tween engine's
     // caches: joins here.
     VelaLuaCallMgr::call(LuaCallCmd::onCloseGame);

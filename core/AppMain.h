@@ -47,6 +47,8 @@ protected:
 
 private:
     void FristStartCheck();
+    // Starts the log back end and makes it LogUtils' one back end.
+    void startLog();
     void onQuit();
     // Loading progress for the loading screen, as a named event on the app dispatcher.
     static void dispatchProgress(int32_t progress, const std::string& text);

@@ -18,13 +18,14 @@ const std::vector<std::string> kPartOne = {
     "culture en", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
     "VelaLuaCallMgr.Register", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
 };
-const std::vector<std::string> kPartTwo = {"AppConfig.initilize", "ScreenConfig.initilize", "InternalResMgr.Check"};
+const std::vector<std::string> kPartTwo = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
+                                           "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
     "FileProxy.Initilize", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
-    "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "AppClock.Release",
+    "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "AppClock.Release",
     "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };

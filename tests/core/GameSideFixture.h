@@ -13,6 +13,7 @@
 #include "core/InputMgr.h"
 #include "core/LuaCallMgr.h"
 #include "core/LuaMgr.h"
+#include "core/NoxLog.h"
 #include "core/PathText.h"
 #include "core/TimerMgr.h"
 #include "core/VelaEventTrigger.h"
@@ -63,6 +64,7 @@ protected:
         VelaInput::InputMgr::Release();
         AppEventDispatcher::Release();
         VelaFile::FileProxy::Release();
+        Ext::Monitor::Log::NoxLog::Reset();
         engine::Debug::DeliverPending();
         SettingsTest::TearDown();
     }
