@@ -3,7 +3,8 @@
 //   noxclient --package DIR --data DIR [--platform NAME] [--frames N | --seconds S] [--realtime]
 //             [--scene NAME]
 //
-// Exit code 0 on a clean quit, 1 on a fatal start-up error, 2 on bad options.
+// Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
+// per real second. Exit code 0 on a clean quit, 1 on a fatal start-up error, 2 on bad options.
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -13,10 +14,12 @@
 #include <string>
 #include <thread>
 
+#include "core/NoxGameLaucher.h"
 #include "core/SystemTypes.h"
 #include "core/TypeRegistry.h"
 #include "platform/engine/BuiltinComponents.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -122,6 +125,13 @@ int main(int argc, char** argv) {
             engine::Debug::LogError("first scene '" + options.scene + "' is not in the package");
             return 1;
         }
+        // Until the launcher scene exists, the first scene hands over to the game side at once:
+        // the object "_App" goes to NoxGameLaucher.Run, as the launcher will pass its own.
+        int64_t handOver = 0;
+        handOver = engine::SceneManager::AddSceneLoadedListener([&handOver](const std::string&) {
+            engine::SceneManager::RemoveSceneLoadedListener(handOver);
+            NoxGameLaucher::Run(engine::GameObject::Create("_App"), nullptr);
+        });
         engine::SceneManager::LoadScene(options.scene);
 
         auto frameBudget = [&] {
@@ -135,7 +145,11 @@ int main(int argc, char** argv) {
             auto begin = std::chrono::steady_clock::now();
             engine.Step();
             ++frames;
+            // A simulated frame still takes at least 1 ms of real time, so that worker threads
+            // (first-run extraction, sockets, path finding) keep pace with the simulated clock
+            // as they would on a phone, where a frame lasts 33 ms.
             if (options.engine.clock.realtime) std::this_thread::sleep_until(begin + frameBudget());
+            else std::this_thread::sleep_until(begin + std::chrono::milliseconds(1));
         }
         engine::Debug::Log("noxclient quitting after " + std::to_string(frames) + " frames");
         engine.Shutdown();

@@ -8,6 +8,7 @@
 
 #include "platform/lua/LuaState.h"
 #include "support/EngineFixture.h"
+#include "support/LuaEval.h"
 
 namespace noxtest {
 
@@ -26,16 +27,7 @@ protected:
     // The value of `expr` as T; nullopt when it fails (logged) or is another type.
     template <class T>
     std::optional<T> Eval(const std::string& expr) {
-        std::string code = "return " + expr;
-        if (luaL_loadbufferx(L, code.data(), code.size(), "=eval", "t") != LUA_OK) {
-            ADD_FAILURE() << lua_tostring(L, -1);
-            lua_pop(L, 1);
-            return std::nullopt;
-        }
-        if (!LuaBind::ProtectedCall(L, 0, 1)) return std::nullopt;
-        std::optional<T> value = LuaBind::Read<T>(L, -1);
-        lua_pop(L, 1);
-        return value;
+        return EvalLua<T>(L, expr);
     }
 
     bool Run(const std::string& code) { return lua->DoString(code); }

@@ -1,0 +1,50 @@
+#pragma once
+// The server clock: the last server time received, advanced by a tick thread in steps of
+// 100 ms per 100 ms slept until the next server time corrects it. Process-wide.
+//
+// Initilize, InitilizeServerTime and Release run on the main thread; GetTime on any thread.
+// The time is one atomic 64-bit value (the tick adds with one atomic add). Release stops the
+// tick thread by flag and joins it.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class AppClock {
+public:
+    static constexpr int32_t kInterval = 100;  // ms per tick
+
+    // Creates the instance once (clock stopped).
+    static void Initilize();
+    // Sets the server time (ms). The first call also starts the tick thread; later calls only
+    // set the time. Without an instance: logged and ignored.
+    static void InitilizeServerTime(int64_t time);
+    // The current server time in ms; 0 without an instance.
+    static int64_t GetTime();
+    // Stops the tick thread, clears the flag and drops the instance.
+    static void Release();
+
+    static bool Exists();
+    // Whether the tick thread is running.
+    static bool IsTicking();
+
+    ~AppClock();
+
+private:
+    AppClock() = default;
+    void startThread();
+    void stopThread();
+    void tick();
+
+    std::atomic<bool> _isInit{false};
+    std::atomic<int64_t> _serverTime{0};
+    int32_t _interval = kInterval;
+    std::thread _clockThread;
+    std::mutex mutex_;  // guards stop_, with wake_
+    std::condition_variable wake_;
+    bool stop_ = false;
+
+    static std::unique_ptr<AppClock> _instance;
+};
