@@ -3,16 +3,11 @@
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Quaternion.h"
+#include "support/VectorExpect.h"
 
 using namespace engine;
 
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
+using noxtest::ExpectNear;
 
 TEST(Maths, EulerAnglesRotateLeftHandedYUp) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SphereCollider.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 using namespace engine;
 
@@ -35,12 +36,6 @@ std::shared_ptr<Mesh> Quad(float half) {
     m->SetVertices({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}});
     EXPECT_TRUE(m->SetTriangles({0, 1, 2, 0, 2, 3}));  // clockwise from above: faces up
     return m;
-}
-
-void ExpectVec(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
 }
 
 }  // namespace
@@ -73,8 +68,8 @@ TEST_F(PhysicsTest, EachShapeReportsPointNormalDistanceAndCollider) {
         ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
         EXPECT_EQ(hit.collider.get(), c.collider);
         EXPECT_EQ(hit.transform(), c.collider->transform());
-        ExpectVec(hit.point, c.point);
-        ExpectVec(hit.normal, c.normal);
+        noxtest::ExpectNear(hit.point, c.point);
+        noxtest::ExpectNear(hit.normal, c.normal);
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
     }
 }
@@ -93,7 +88,7 @@ TEST_F(PhysicsTest, RotatedScaledBoxAndCapsuleCaps) {
     cap->SetHeight(4);  // cap centres at y = +-1.5
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.distance, 8, 1e-4f);
-    ExpectVec(hit.normal, {0, 1, 0});
+    noxtest::ExpectNear(hit.normal, {0, 1, 0});
     ASSERT_TRUE(Physics::Raycast({-5, 1, 0}, {1, 0, 0}, hit));  // the side
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));  // starts inside
@@ -134,7 +129,7 @@ TEST_F(PhysicsTest, MeshBackFacesAreMissedUnlessAsked) {
     EXPECT_FALSE(Physics::Raycast({1, -10, 1}, {0, 1, 0}, hit));
     engine->physics().SetQueriesHitBackfaces(true);
     ASSERT_TRUE(Physics::Raycast({1, -10, 1}, {0, 1, 0}, hit));
-    ExpectVec(hit.normal, {0, -1, 0});
+    noxtest::ExpectNear(hit.normal, {0, -1, 0});
 }
 
 TEST_F(PhysicsTest, LayerCollisionMatrixIsSymmetricAndChecked) {
@@ -170,9 +165,9 @@ TEST_F(PhysicsTest, MeshDataIsValidated) {
     EXPECT_FALSE(m.SetUV({{0, 0}}));
     EXPECT_TRUE(m.SetUV({{0, 0}, {0, 1}, {1, 0}}));
     EXPECT_TRUE(m.SetColors({Color::red(), Color::red(), Color::red()}));
-    ExpectVec(m.bounds().max(), {1, 0, 1});
+    noxtest::ExpectNear(m.bounds().max(), {1, 0, 1});
     m.RecalculateNormals();
-    ExpectVec(m.normals()[0], {0, 1, 0});
+    noxtest::ExpectNear(m.normals()[0], {0, 1, 0});
     m.SetVertices({{0, 0, 0}});  // the triangle now points past the end
     EXPECT_TRUE(m.triangles().empty());
 }
@@ -206,7 +201,7 @@ TEST_F(PhysicsTest, BuiltinComponentsBuildFromDescriptions) {
     ASSERT_NE(wall, nullptr);
     auto* box = wall->GetComponent<BoxCollider>();
     ASSERT_NE(box, nullptr);
-    ExpectVec(box->size(), {4, 4, 2});
+    noxtest::ExpectNear(box->size(), {4, 4, 2});
     auto* capsule = wall->GetComponent<CapsuleCollider>();
     ASSERT_NE(capsule, nullptr);
     EXPECT_TRUE(capsule->isTrigger());
