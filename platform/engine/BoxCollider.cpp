@@ -1,6 +1,7 @@
 #include "platform/engine/BoxCollider.h"
 
 #include "platform/engine/Json.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/ShapeMath.h"
 #include "platform/engine/Transform.h"
 

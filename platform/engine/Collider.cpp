@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -31,13 +32,6 @@ void Collider::Fill(RaycastHit& hit, const Ray& ray, float distance, Vector3 nor
     hit.point = ray.GetPoint(distance);
     hit.normal = normal.normalized();
     hit.collider = Ref<Collider>(const_cast<Collider*>(this));
-}
-
-Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
-    if (!value.IsArray() || value.size() != 3) return fallback;
-    for (size_t i = 0; i < 3; ++i)
-        if (!value[i].IsNumber()) return fallback;
-    return {value[size_t{0}].AsFloat(), value[size_t{1}].AsFloat(), value[size_t{2}].AsFloat()};
 }
 
 }  // namespace engine

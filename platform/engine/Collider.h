@@ -36,7 +36,4 @@ private:
     size_t worldSlot_ = static_cast<size_t>(-1);
 };
 
-// Reads [x, y, z] from a description field; the fallback when absent or malformed.
-Vector3 ReadVector3(const json::Value& value, Vector3 fallback);
-
 }  // namespace engine

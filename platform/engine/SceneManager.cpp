@@ -9,12 +9,14 @@
 #include "platform/engine/Log.h"
 
 namespace engine {
-namespace {
-
-Vector3 ReadVector(const json::Value& v, Vector3 fallback) {
-    if (!v.IsArray() || v.size() < 3) return fallback;
-    return {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat()};
+Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
+    if (!value.IsArray() || value.size() != 3) return fallback;
+    for (size_t i = 0; i < 3; ++i)
+        if (!value[i].IsNumber()) return fallback;
+    return {value[size_t{0}].AsFloat(), value[size_t{1}].AsFloat(), value[size_t{2}].AsFloat()};
 }
+
+namespace {
 
 GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
     if (!d.IsObject()) return nullptr;
@@ -30,9 +32,9 @@ GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
     object->SetLayer(static_cast<int32_t>(d["layer"].AsInt(0)));
     Transform* t = object->transform();
     if (parent) t->SetParent(parent, false);
-    t->SetLocalPosition(ReadVector(d["position"], Vector3::zero()));
-    t->SetLocalEulerAngles(ReadVector(d["rotation"], Vector3::zero()));
-    t->SetLocalScale(ReadVector(d["scale"], Vector3::one()));
+    t->SetLocalPosition(ReadVector3(d["position"], Vector3::zero()));
+    t->SetLocalEulerAngles(ReadVector3(d["rotation"], Vector3::zero()));
+    t->SetLocalScale(ReadVector3(d["scale"], Vector3::one()));
     for (const json::Value& c : d["components"].items()) {
         std::string type = c["type"].AsString("");
         auto component = ComponentRegistry::Create(type);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/engine/Json.h"
+#include "platform/engine/Vector.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ private:
     bool done_ = false;
     float progress_ = 0.0f;
 };
+
+// Reads [x, y, z] from a description field (scene objects, component fields); the fallback
+// when the field is absent or is not an array of three numbers.
+Vector3 ReadVector3(const json::Value& value, Vector3 fallback);
 
 // Builds scene-object trees from descriptions.
 class PrefabBuilder {
