@@ -17,6 +17,7 @@
 
 #include "core/ByteArray.h"
 #include "net/GameFrame.h"
+#include "support/Poll.h"
 
 namespace nettest {
 
@@ -24,12 +25,7 @@ using namespace std::chrono_literals;
 
 // Polls pred every millisecond until it holds or the deadline passes.
 inline bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 3000ms) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return noxtest::PollUntil(pred, {}, timeout);
 }
 
 class LoopbackPeer {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Poll.h"
 #include "platform/http/HttpClient.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpServer.h"
@@ -21,13 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 
 bool PumpUntil(http::HttpClient& client, const std::function<bool()>& done, std::chrono::milliseconds bound = 5000ms) {
-    auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!done()) {
-        client.Pump();
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
+    return noxtest::PollUntil(done, [&] { client.Pump(); }, bound, 2ms);
 }
 
 // Records the completions of one request and the threads its callbacks ran on.

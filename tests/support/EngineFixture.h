@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Poll.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -61,13 +62,7 @@ protected:
     // Runs frames, with a short real pause between them for other threads and the network,
     // until done() holds or the real-time bound has passed. Returns whether done() held.
     bool RunFramesUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(5)) {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return PollUntil(done, [this] { Frames(1); }, bound, std::chrono::milliseconds(2));
     }
 
     int CountLog(engine::LogType type) const {
