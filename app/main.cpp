@@ -14,14 +14,14 @@
 #include <string>
 #include <thread>
 
-#include "core/NoxGameLaucher.h"
-#include "core/SystemTypes.h"
-#include "core/TypeRegistry.h"
-#include "platform/engine/BuiltinComponents.h"
+#include "app/NoxGameLaucher.h"
+#include "core/data/SystemTypes.h"
+#include "core/data/TypeRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/scene/BuiltinComponents.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 
 namespace {
 constexpr int kOps = 1000;  // each op: one int32 and one string

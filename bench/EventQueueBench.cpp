@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/TriggerEvent.h"
-#include "core/VelaEventTrigger.h"
+#include "core/events/TriggerEvent.h"
+#include "core/events/VelaEventTrigger.h"
 #include "platform/engine/Engine.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Cost of one frame of the headless engine with many live components.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace {
 struct Spinner : engine::Component {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "core/Json.h"
+#include "core/data/Json.h"
 
 #if __has_include(<nlohmann/json.hpp>)
 #include <nlohmann/json.hpp>

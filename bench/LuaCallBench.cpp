@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "BenchRatio.h"
-#include "core/LuaCallMgr.h"
-#include "core/VelaLuaCall.h"
-#include "core/VelaLuaCallMgr.h"
+#include "core/lua/VelaLuaCallMgr.h"
+#include "luaapi/LuaCallMgr.h"
+#include "luaapi/VelaLuaCall.h"
 #include "platform/lua/LuaState.h"
 
 namespace {

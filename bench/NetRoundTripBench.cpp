@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/VelaLuaCallMgr.h"
-#include "core/TimerMgr.h"
+#include "core/lua/VelaLuaCallMgr.h"
+#include "core/timers/TimerMgr.h"
+#include "demo/protocol/DemoProtocol.h"
 #include "net/AppNet.h"
 #include "platform/engine/Engine.h"
 #include "tests/net/DemoServerProcess.h"
-#include "tools/nox-demo-server/DemoProtocol.h"
 
 namespace {
 

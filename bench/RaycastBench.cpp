@@ -4,13 +4,13 @@
 
 #include <random>
 
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CapsuleCollider.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/MeshCollider.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/SphereCollider.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace {
 struct World {

@@ -2,7 +2,7 @@
 // an engine frame without them.
 #include <benchmark/benchmark.h>
 
-#include "core/TimerMgr.h"
+#include "core/timers/TimerMgr.h"
 #include "platform/engine/Engine.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "core/UncompressUtils.h"
-#include "core/ZipClass.h"
-#include "core/ZipData.h"
+#include "core/io/UncompressUtils.h"
+#include "core/io/ZipClass.h"
+#include "core/io/ZipData.h"
 #include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;

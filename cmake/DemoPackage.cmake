@@ -1,7 +1,8 @@
 # The bundled demo game, laid out as an application package folder in the build tree:
 # <build>/package is what `noxclient --package` is given.
 #
-# demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
+# demo/protocol (the C++ header of the demo's protocol numbers, shared by the demo server and
+# the tests) stays out of the package. demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
 # into the internal resource zip in the package's streaming assets (<package>/assets/<zip>),
 # placed at the script folder the core configuration names, so that the first-run
 # extraction unpacks it to <root>/<script folder>/<archive>. The names come from the demo's
@@ -40,7 +41,7 @@ add_custom_command(
   OUTPUT ${NOX_PACKAGE_DIR}/.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/demo ${NOX_PACKAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts ${NOX_PACKAGE_DIR}/protocol
   COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
   COMMAND ${CMAKE_COMMAND} -E chdir ${NOX_DEMO_INTERNAL_DIR}

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 #include "platform/engine/Log.h"
 
 namespace {

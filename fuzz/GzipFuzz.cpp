@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Base64.h"
-#include "core/FileUtils.h"
-#include "core/ZipClass.h"
+#include "core/io/FileUtils.h"
+#include "core/io/ZipClass.h"
+#include "core/text/Base64.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/PathText.h"
+#include "core/text/PathText.h"
 #include "platform/engine/Log.h"
 #include "resources/NoxFSFileReader.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SaveHelper.h"
-#include "core/UserAuthConfig.h"
+#include "core/stores/SaveHelper.h"
+#include "core/stores/UserAuthConfig.h"
 #include "platform/engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/XMLParser.h"
+#include "core/data/XMLParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto root = XMLParser::LoadXML(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/UncompressUtils.h"
-#include "core/ZipExtractor.h"
+#include "core/io/UncompressUtils.h"
+#include "core/io/ZipExtractor.h"
 #include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #pragma once
 // The application-wide named-event object: the scripts add, remove and dispatch their own
 // events on it. Process-wide; listeners are managed on the main thread, Dispatch from any.
-#include "core/BaseObject.h"
+#include "core/events/BaseObject.h"
 
 class AppEventDispatcher : public VelaEvent::BaseObject {
 public:

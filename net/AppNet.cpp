@@ -10,8 +10,8 @@
 // failure itself, so the caller hears of one loss once.
 #include "net/AppNet.h"
 
-#include "core/TimerMgr.h"
-#include "core/VelaLuaCallMgr.h"
+#include "core/lua/VelaLuaCallMgr.h"
+#include "core/timers/TimerMgr.h"
 #include "net/GameFrame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BaseObject.h"
+#include "core/events/BaseObject.h"
 #include "net/BaseCode.h"
 #include "net/BaseEncode.h"
 #include "net/FrameCheckConfig.h"

@@ -2,7 +2,7 @@
 // Base of typed incoming messages (see BaseCode).
 #include <memory>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 #include "net/BaseCode.h"
 
 namespace VelaNet {

@@ -2,7 +2,7 @@
 // Base of typed outgoing messages (see BaseCode).
 #include <optional>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 #include "net/BaseCode.h"
 
 namespace VelaNet {

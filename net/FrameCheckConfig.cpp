@@ -5,7 +5,7 @@
 #include <sstream>
 #include <variant>
 
-#include "core/Json.h"
+#include "core/data/Json.h"
 
 namespace VelaNet {
 

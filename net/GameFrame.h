@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 
 namespace VelaNet {
 

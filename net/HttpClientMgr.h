@@ -6,7 +6,7 @@
 // request its Aborted completion. Main thread only.
 #include <memory>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/http/HttpClient.h"
 
 namespace VelaNet {

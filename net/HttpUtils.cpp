@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "core/Utf8.h"
+#include "core/text/Utf8.h"
 #include "net/HttpClientMgr.h"
 #include "platform/engine/Log.h"
 #include "platform/http/HttpClient.h"

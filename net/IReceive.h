@@ -1,6 +1,6 @@
 #pragma once
 // The receiver of whole packets from the game socket. Called on the main thread.
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 
 namespace VelaNet {
 

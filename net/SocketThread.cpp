@@ -1,8 +1,8 @@
 #include "net/SocketThread.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace VelaNet {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/scene/Component.h"
 
 namespace VelaNet {
 

@@ -1,7 +1,7 @@
 #include "resources/BaseFileHandler.h"
 
-#include "core/FileUtils.h"
-#include "core/PathText.h"
+#include "core/io/FileUtils.h"
+#include "core/text/PathText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PackageFiles.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/ZipClass.h"
+#include "core/io/ZipClass.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "resources/AndroidFileHandler.h"

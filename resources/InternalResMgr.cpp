@@ -15,14 +15,14 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/FileUtils.h"
-#include "core/PathText.h"
-#include "core/UncompressUtils.h"
+#include "core/io/FileUtils.h"
+#include "core/io/UncompressUtils.h"
+#include "core/text/PathText.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PackageFiles.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace {
 

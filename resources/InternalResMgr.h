@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Object.h"
 
 class InternalResMgr : public engine::Component {
 public:

@@ -20,8 +20,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "core/ByteArray.h"
-#include "core/PathText.h"
+#include "core/io/ByteArray.h"
+#include "core/text/PathText.h"
 #include "platform/engine/Log.h"
 
 namespace NoxFS {

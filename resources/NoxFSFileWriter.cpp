@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/ByteArray.h"
-#include "core/FileUtils.h"
-#include "core/PathText.h"
+#include "core/io/ByteArray.h"
+#include "core/io/FileUtils.h"
+#include "core/text/PathText.h"
 #include "platform/engine/Log.h"
 
 namespace NoxFS {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Vector.h"
+#include "platform/engine/math/Vector.h"
 
 class AStarNode {
 public:

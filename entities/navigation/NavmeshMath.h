@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/engine/Vector.h"
+#include "platform/engine/math/Vector.h"
 
 // Which side of a directed segment a point lies on.
 enum class PointSide : int32_t { ON_LINE = 0, LEFT_SIDE = 1, RIGHT_SIDE = 2 };

@@ -13,7 +13,7 @@
 #include "entities/navigation/NavmeshTriangle.h"
 #include "entities/navigation/NavmeshWayPoint.h"
 #include "entities/navigation/SeekerStatuCode.h"
-#include "platform/engine/Bounds.h"
+#include "platform/engine/math/Bounds.h"
 
 // Cell key -> positions of the triangles to test for a point of that cell, in test order.
 using NavmeshGrid = std::unordered_map<int32_t, std::vector<int32_t>>;

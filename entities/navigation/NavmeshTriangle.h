@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "entities/navigation/NavmeshLine2D.h"
-#include "platform/engine/Bounds.h"
+#include "platform/engine/math/Bounds.h"
 
 class NavmeshTriangle {
 public:

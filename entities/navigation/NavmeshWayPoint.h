@@ -2,7 +2,7 @@
 // A path corner under construction by the string puller.
 #include <cstdint>
 
-#include "platform/engine/Vector.h"
+#include "platform/engine/math/Vector.h"
 
 class NavmeshTriangle;
 

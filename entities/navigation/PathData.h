@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "entities/navigation/SeekerStatuCode.h"
-#include "platform/engine/Vector.h"
+#include "platform/engine/math/Vector.h"
 
 struct PathData {
     SeekerStatuCode Code = SeekerStatuCode::Success;

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace engine {
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace engine {
 

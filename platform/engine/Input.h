@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/engine/Vector.h"
+#include "platform/engine/math/Vector.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Object.h"
 
 namespace engine {
 

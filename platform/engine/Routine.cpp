@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Object.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Object.h"
 
 namespace engine {
 

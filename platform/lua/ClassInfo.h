@@ -12,7 +12,7 @@
 
 #include <lua.hpp>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/scene/Object.h"
 
 namespace LuaBind {
 

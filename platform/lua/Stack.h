@@ -26,8 +26,8 @@
 
 #include <lua.hpp>
 
-#include "platform/engine/Object.h"
 #include "platform/engine/Variant.h"
+#include "platform/engine/scene/Object.h"
 #include "platform/lua/ByteArray.h"
 #include "platform/lua/ClassInfo.h"
 #include "platform/lua/FunctionRef.h"

@@ -7,7 +7,7 @@
 
 #include "DemoServerProcess.h"
 #include "NetFixture.h"
-#include "tools/nox-demo-server/DemoProtocol.h"
+#include "demo/protocol/DemoProtocol.h"
 
 using namespace nettest;
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 #include "net/GameFrame.h"
 #include "support/Poll.h"
 

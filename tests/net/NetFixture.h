@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "LoopbackPeer.h"
-#include "core/TimerMgr.h"
-#include "core/VelaEventTrigger.h"
-#include "core/VelaLuaCallMgr.h"
+#include "core/events/VelaEventTrigger.h"
+#include "core/lua/VelaLuaCallMgr.h"
+#include "core/timers/TimerMgr.h"
 #include "net/AppEventDispatcher.h"
 #include "net/AppNet.h"
 #include "platform/engine/Time.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourcesFixture.h"
-#include "core/ZipClass.h"
+#include "core/io/ZipClass.h"
 #include "resources/FileProxy.h"
 
 namespace fs = std::filesystem;

@@ -5,12 +5,12 @@
 #include <chrono>
 
 #include "ResourcesFixture.h"
-#include "core/AppPath.h"
-#include "core/AppSetting.h"
-#include "core/PathText.h"
-#include "core/ZipClass.h"
-#include "core/ZipExtractor.h"
-#include "platform/engine/GameObject.h"
+#include "core/config/AppPath.h"
+#include "core/config/AppSetting.h"
+#include "core/io/ZipClass.h"
+#include "core/io/ZipExtractor.h"
+#include "core/text/PathText.h"
+#include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
 

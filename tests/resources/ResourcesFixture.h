@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
 #include "support/EngineFixture.h"
 
 namespace noxtest {

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/Poll.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "support/Poll.h"
 
 namespace noxtest {
 
@@ -69,6 +69,13 @@ protected:
         int n = 0;
         for (const auto& e : log) n += e.type == type;
         return n;
+    }
+
+    // Whether an entry of the type holds the text in its message.
+    bool HasLog(engine::LogType type, const std::string& text) const {
+        for (const auto& e : log)
+            if (e.type == type && e.message.find(text) != std::string::npos) return true;
+        return false;
     }
 
     engine::RuntimePlatform platform = engine::RuntimePlatform::Android;

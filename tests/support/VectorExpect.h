@@ -2,7 +2,7 @@
 // Component-wise closeness of engine vectors, for tests.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Vector.h"
+#include "platform/engine/math/Vector.h"
 
 namespace noxtest {
 

@@ -37,12 +37,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ByteArray.h"
+#include "core/io/ByteArray.h"
+#include "demo/protocol/DemoProtocol.h"
 #include "net/FrameCheckConfig.h"
 #include "net/GameFrame.h"
 #include "net/PacketSplitter.h"
 #include "net/SocketConst.h"
-#include "tools/nox-demo-server/DemoProtocol.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FileUtils.h"
-#include "core/PathText.h"
+#include "core/io/FileUtils.h"
+#include "core/text/PathText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PackageFiles.h"
 #include "resources/NoxFSFileWriter.h"

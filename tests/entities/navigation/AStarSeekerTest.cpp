@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "entities/navigation/AStarSeeker.h"
 #include "NavLogCapture.h"
+#include "entities/navigation/AStarSeeker.h"
 
 using engine::Vector3;
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "entities/navigation/NaviRequest.h"
 #include "NavTestMeshes.h"
+#include "entities/navigation/NaviRequest.h"
 #include "platform/engine/Time.h"
 
 using engine::Vector3;

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "entities/navigation/NaviHandler.h"
 #include "NavTestMeshes.h"
+#include "entities/navigation/NaviHandler.h"
 #include "platform/engine/Time.h"
 
 using engine::Vector3;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "entities/navigation/NavmeshTriangle.h"
 #include "NavLogCapture.h"
+#include "entities/navigation/NavmeshTriangle.h"
 
 using engine::Vector2;
 using engine::Vector3;

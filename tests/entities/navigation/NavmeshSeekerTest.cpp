@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "entities/navigation/NavmeshSeeker.h"
-#include "NavTestMeshes.h"
 #include "NavLogCapture.h"
+#include "NavTestMeshes.h"
+#include "entities/navigation/NavmeshSeeker.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -1,0 +1,239 @@
+// The start-up and quit chains, step by step. Services that are not built yet join the chains
+// at the places marked "joins here", in the order shown; what a step does while a later
+// service does not exist is that service's business, the order is fixed here.
+//
+//   Awake (part 1): culture, time stamp and instance, settings, upcall sink, loading listener,
+//     SDK, voice, loading screen, frame rate, shaders, web-image cache, keep across loads,
+//     loading progress 0.
+//   Start (part 2, FristStartCheck): application configuration, profiler plug-in, screen,
+//     logging, develop tools, then the extraction check of the script archive.
+//   onInitNoxFS -> file proxy opens the archive -> pools -> onInitComplete -> tables ->
+//   onConfigComplete: physics layers, modules, server clock, entities, Lua host.
+//   onQuit: logging, tweens, Lua command 28, then every service released in its order.
+#include "app/AppMain.h"
+
+#include <any>
+#include <clocale>
+#include <locale>
+#include <memory>
+
+#include "app/AppModulus.h"
+#include "app/AppSteps.h"
+#include "app/NoxGameLaucher.h"
+#include "core/config/AppConfig.h"
+#include "core/config/AppPath.h"
+#include "core/config/AppSetting.h"
+#include "core/config/PlatformSetting.h"
+#include "core/config/RuntimeSetting.h"
+#include "core/config/ScreenConfig.h"
+#include "core/events/LoadingCmd.h"
+#include "core/events/VelaEventTrigger.h"
+#include "core/input/InputMgr.h"
+#include "core/log/LogUtils.h"
+#include "core/log/NoxLog.h"
+#include "core/log/UpLogToBackground.h"
+#include "core/lua/VelaLuaCallMgr.h"
+#include "core/scene/LayerHelper.h"
+#include "core/text/PathText.h"
+#include "core/timers/AppClock.h"
+#include "core/timers/TimerMgr.h"
+#include "luaapi/LuaCallMgr.h"
+#include "luaapi/LuaClient.h"
+#include "luaapi/LuaMgr.h"
+#include "luaapi/VelaLuaCall.h"
+#include "net/AppEventDispatcher.h"
+#include "net/HttpUtils.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/scene/GameObject.h"
+#include "resources/FileProxy.h"
+#include "resources/InternalResMgr.h"
+#include "sdk/SDKAgentService.h"
+
+namespace {
+engine::Ref<AppMain> gInstance;
+}  // namespace
+
+AppMain* AppMain::Instance() { return gInstance.get(); }
+
+void AppMain::Release() {
+    if (AppMain* main = gInstance.get()) main->onQuit();
+}
+
+void AppMain::dispatchProgress(int32_t progress, const std::string& text) {
+    // LuaExtend.Dispatch joins here; it dispatches on AppEventDispatcher as this does.
+    AppEventDispatcher::Instance()->Dispatch(LoadingCmd::Loading_Progress, VelaEvent::EventData{progress, text});
+}
+
+void AppMain::Awake() {
+    // Number and date formatting is culture-neutral ("en") from here on.
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    AppSteps::Mark("culture en");
+    TimeStamp = engine::Time::realtimeSinceStartup();
+    gInstance = engine::Ref<AppMain>(this);
+    IsInitComplete = false;
+
+    AppSetting::initilize();
+    AppSteps::Mark("AppSetting.initilize");
+    PlatformSetting::initilize();
+    AppSteps::Mark("PlatformSetting.initilize");
+    RuntimeSetting::initilize(VelaCommon::SDKAgent::SDKAgentService::GetCpuInfo());
+    AppSteps::Mark("RuntimeSetting.initilize");
+    VelaLuaCallMgr::Register(std::make_shared<VelaLuaCall>());
+    AppSteps::Mark("VelaLuaCallMgr.Register");
+    registerUpperServices();
+    // Game loading listener: VelaLoadingAgent.Register(InitGameLoadingHandler.Listener) joins here.
+    // SDK facade: SDKExtend.Initialize(new VelaSDKAgentHandler) joins here.
+    // Voice facade: GVoiceExtend.Initilize joins here.
+    // Loading screen: LoadingAgent.initilize joins here.
+    AppSetting::SetFrameRate(30);
+    AppSteps::Mark("AppSetting.SetFrameRate");
+    // Shader warm-up: the headless engine compiles no shaders, so there is nothing to warm up.
+    // Web-image cache: WebImgCacheExtend.Initilize joins here.
+    engine::DontDestroyOnLoad(gameObject());
+    AppSteps::Mark("DontDestroyOnLoad");
+    dispatchProgress(0, "");
+    AppSteps::Mark("Loading_Progress 0");
+}
+
+void AppMain::registerUpperServices() {
+    LuaClient::AddBinder(&NoxGameLaucher::Bind);
+    UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
+        VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
+    });
+}
+
+void AppMain::Start() { FristStartCheck(); }
+
+void AppMain::FristStartCheck() {
+    AppConfig::initilize();
+    AppSteps::Mark("AppConfig.initilize");
+    // Profiler plug-in: UWATool.initilize(AppConfig.isUWA) joins here.
+    ScreenConfig::initilize();
+    AppSteps::Mark("ScreenConfig.initilize");
+    startLog();
+    // Develop mode only: UIMonitor, DebugTool (printing on), TraceFrame on this object as the
+    // log listener of LogUtils: join here.
+    // Extraction progress: the loading agent's Progress takes InternalResMgr's reports once
+    // the loading screen exists.
+    const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile());
+    engine::Ref<AppMain> self(this);
+    AppSteps::Mark("InternalResMgr.Check");
+    InternalResMgr::Instance()->Check(archive, AppPath::RootPath, AppSetting::InternalRes(), [self](bool success) {
+        if (AppMain* main = self.get()) main->onInitNoxFS(success);
+    });
+}
+
+void AppMain::startLog() {
+    const AppConfig& config = AppConfig::Instance();
+    // "{0}.{1}_{2}": client version, resource version, build source.
+    const std::string version = config.clientVersion.value_or("") + "." + config.resVersion.value_or("") + "_" +
+                                AppSetting::BuildFrom();
+    // The channel comes from SDKExtend.GetChannelId once the SDK facade exists; until then
+    // from the platform configuration, which is where that facade reads it.
+    Ext::Monitor::Log::NoxLog::Initialize(config.clientlog_url, PlatformSetting::Channel(), version, config.isdevelop,
+                                          config.log, AppPath::ClientTrace, engine::SystemInfo::deviceModel(),
+                                          std::to_string(engine::SystemInfo::systemMemorySize()));
+    VelaUtils::LogUtils::Register(Ext::Monitor::Log::NoxLog::GetLogPlugin());
+    AppSteps::Mark("NoxLog.Initialize");
+}
+
+void AppMain::onInitNoxFS(bool success) {
+    if (!success) {
+        AppSteps::Mark("file system failed");
+        dispatchProgress(1, kFileSystemFailed);
+        return;
+    }
+    VelaFile::FileProxy::Initilize(VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile()));
+    AppSteps::Mark("FileProxy.Initilize");
+    // Pools: PoolMgr.initilizeAsyc(AppPath.ResPath, AppSetting.ResMainfest, onInitComplete)
+    // joins here and answers onInitComplete; until then the pool step succeeds at once.
+    onInitComplete(true);
+}
+
+void AppMain::onInitComplete(bool success) {
+    if (!success) {
+        AppSteps::Mark("pools failed");
+        dispatchProgress(1, kPoolsFailed);
+        return;
+    }
+    IsInitComplete = true;
+    // Tables: ConfMgr.Create(onConfigComplete) joins here and answers onConfigComplete; until
+    // then the table step completes at once.
+    onConfigComplete();
+}
+
+void AppMain::onConfigComplete() {
+    LayerHelper::InitPhysicsManager();
+    AppSteps::Mark("LayerHelper.InitPhysicsManager");
+    AppModulus::initilize();
+    AppSteps::Mark("AppModulus.initilize");
+    AppClock::Initilize();
+    AppSteps::Mark("AppClock.Initilize");
+    // Entities: EntityMgr.initilize joins here.
+    LuaMgr::Initilize();
+    AppSteps::Mark("LuaMgr.Initilize");
+}
+
+void AppMain::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) VelaLuaCallMgr::call(LuaCallCmd::CheckShouldShowExitWin);
+}
+
+void AppMain::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    // SDK facade: SDKExtend.OnAppResume joins here.
+    AppModulus::OnAppResume();
+}
+
+void AppMain::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    // SDK facade: SDKExtend.OnAppPause joins here.
+    AppModulus::OnAppPause();
+}
+
+void AppMain::OnApplicationQuit() { onQuit(); }
+
+void AppMain::OnDestroy() {
+    if (gInstance.get() == this) gInstance = {};
+}
+
+void AppMain::onQuit() {
+    if (quit_) return;
+    quit_ = true;
+    VelaUtils::LogUtils::Release();
+    AppSteps::Mark("LogUtils.Release");
+    // Tweens: kill every running tween without completing it, then clear the tween engine's
+    // caches: joins here.
+    VelaLuaCallMgr::call(LuaCallCmd::onCloseGame);
+    AppSteps::Mark("call onCloseGame");
+    VelaLuaCallMgr::Release();
+    AppSteps::Mark("VelaLuaCallMgr.Release");
+    LuaCallMgr::Release();
+    AppSteps::Mark("LuaCallMgr.Release");
+    AppSetting::Release();
+    AppSteps::Mark("AppSetting.Release");
+    // Tables: ConfMgr.Release joins here.
+    AppClock::Release();
+    AppSteps::Mark("AppClock.Release");
+    AppModulus::Release();
+    AppSteps::Mark("AppModulus.Release");
+    // Pools: PoolMgr.Release joins here.
+    // Loading screen: LoadingAgent.Release joins here.
+    // SDK and voice facades: SDKExtend.Release, GVoiceExtend.Release join here.
+    VelaTimer::TimerMgr::Release();
+    AppSteps::Mark("TimerMgr.Release");
+    VelaEvent::VelaEventTrigger::Release();
+    AppSteps::Mark("VelaEventTrigger.Release");
+    VelaInput::InputMgr::Release();
+    AppSteps::Mark("InputMgr.Release");
+    AppEventDispatcher::Release();
+    AppSteps::Mark("AppEventDispatcher.Release");
+    LuaMgr::Release();
+    AppSteps::Mark("LuaMgr.Release");
+    // Timing profiler: NoxAnalyze.Release joins here.
+    VelaFile::FileProxy::Release();
+    AppSteps::Mark("FileProxy.Release");
+    // Profiler plug-in: UWATool.Release joins here (last).
+}

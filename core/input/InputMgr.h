@@ -1,0 +1,121 @@
+#pragma once
+// The input service: turns the engine's touches, mouse and keys into touch begin, move,
+// hold, end and click callbacks for one pointer; hold, move, end and pinch scale for several
+// fingers; key down, hold and up. A component on the scene object "_VelaInput" (kept across
+// scene loads), created on first use. Main thread.
+//
+// Each event keeps its handlers in the order added; removing takes out the most recent
+// registration equal to the given handler. Handlers of a destroyed engine object are skipped.
+#include <string>
+#include <vector>
+
+#include "core/input/InputHandlers.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/GUIEvent.h"
+
+namespace VelaInput {
+
+#define VELA_INPUT_EVENT(Name, Handler, field)                                       \
+    static void Add##Name##Listener(const Handler& h) {                              \
+        if (InputMgr* m = Instance()) m->Add##Name##Handle(h);                      \
+    }                                                                                \
+    static void Remove##Name##Listener(const Handler& h) {                           \
+        if (InputMgr* m = Instance()) m->Remove##Name##Handle(h);                   \
+    }                                                                                \
+    void Add##Name##Handle(const Handler& h) { field.Add(h); }                       \
+    void Remove##Name##Handle(const Handler& h) { field.RemoveLast(h); }
+
+class InputMgr : public engine::Component {
+public:
+    static constexpr const char* Tag = "_VelaInput";
+    static constexpr const char* NO_DRAG_TAG = "_leftNoDragMark";
+    static constexpr double CLICK_GAP_TIME = 200;  // ms
+
+    static InputMgr* Instance();
+    // Once until Release: finds or creates "_VelaInput" and its component.
+    static void Initilize();
+    // Destroys the service's scene object; it can be created again.
+    static void Release();
+    // The pointer, or any finger, is over a UI control (and the selected UI object is not the
+    // no-drag mark).
+    static bool IsClickUI();
+    // The UI event system's drag threshold: 5 pixels when active, 0 when not.
+    static void ActiveInput(bool active);
+
+    VELA_INPUT_EVENT(TouchBegin, OnTouchHandle, touchBegin_)
+    VELA_INPUT_EVENT(TouchMove, OnTouchHandle, touchMove_)
+    VELA_INPUT_EVENT(TouchHold, OnTouchHandle, touchHold_)
+    VELA_INPUT_EVENT(TouchEnd, OnTouchHandle, touchEnd_)
+    VELA_INPUT_EVENT(Click, OnTouchHandle, click_)
+    VELA_INPUT_EVENT(MulTouchBegin, OnMulTouchHandle, mulBegin_)
+    VELA_INPUT_EVENT(MulTouchHold, OnMulTouchHandle, mulHold_)
+    VELA_INPUT_EVENT(MulTouchMove, OnMulTouchHandle, mulMove_)
+    VELA_INPUT_EVENT(MulTouchEnd, OnMulTouchEndHandle, mulEnd_)
+    VELA_INPUT_EVENT(Scale, OnScaleHandle, scale_)
+    VELA_INPUT_EVENT(KeyUp, OnKeyHandle, keyUp_)
+    VELA_INPUT_EVENT(KeyHold, OnKeyHoldHandle, keyHold_)
+    VELA_INPUT_EVENT(KeyDown, OnKeyHandle, keyDown_)
+
+    static void AddTouchDebugListener(const OnTouchDebugHandle& h) {
+        if (InputMgr* m = Instance()) m->AddTouchDebug(h);
+    }
+    static void RemoveTouchDebugListener(const OnTouchDebugHandle& h) {
+        if (InputMgr* m = Instance()) m->RemoveTouchDebug(h);
+    }
+    void AddTouchDebug(const OnTouchDebugHandle& h) { touchDebug_.Add(h); }
+    void RemoveTouchDebug(const OnTouchDebugHandle& h) { touchDebug_.RemoveLast(h); }
+
+    float MouseX() const { return _mouseX; }
+    float MouseY() const { return _mouseY; }
+    int32_t MulTouchLen() const { return _mulTouchLen; }
+    float ScaleValue() const { return scaleValue; }
+
+    void OnTouchBegin() { touchBegin_.Invoke(_mouseX, _mouseY); }
+    void OnTouchMove() { touchMove_.Invoke(_mouseX, _mouseY); }
+    void OnTouchHold() { touchHold_.Invoke(_mouseX, _mouseY); }
+    void OnTouchEnd() { touchEnd_.Invoke(_mouseX, _mouseY); }
+    void OnClick() { click_.Invoke(_mouseX, _mouseY); }
+    void OnMulTouchBegin();
+    void OnMulTouchHold();
+    void OnMulTouchMove();
+    void OnMulTouchEnd() { mulEnd_.Invoke(); }
+    void OnScale();
+    void OnKeyDown() { keyDown_.Invoke(curKey); }
+    void OnKeyUp() { keyUp_.Invoke(curKey); }
+    void OnKeyHold();
+    void OnTouchDebug() { touchDebug_.Invoke(touchDebugStr); }
+
+protected:
+    void Update() override;
+    // The GUI event pass: key events after the frame's updates.
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void TouchPath();
+    void MousePath();
+    void KeyEvent(const engine::GUIEvent& e);
+
+    float _mouseX = 0, _mouseY = 0, _lastX = 0, _lastY = 0;
+    double mousetBeginTime = 0;  // local ms (the UI clock)
+    int32_t _mulTouchLen = 0;
+    std::vector<MulTouchData> mulDatas;  // the last multi-finger frame's list
+    bool hasMulDatas = false;             // false before the first multi-finger frame
+    std::vector<MulTouchData> previousMulDatas;  // scratch, reused
+    float scaleValue = 0;
+    engine::KeyCode curKey = engine::KeyCode::None;
+    std::vector<engine::KeyCode> curKeys;  // held, in press order
+    std::string touchDebugStr;
+
+    DelegateList<void(float, float)> touchBegin_, touchMove_, touchHold_, touchEnd_, click_;
+    DelegateList<void(int32_t, const std::vector<MulTouchData>&)> mulBegin_, mulHold_, mulMove_;
+    DelegateList<void()> mulEnd_;
+    DelegateList<void(float)> scale_;
+    DelegateList<void(engine::KeyCode)> keyUp_, keyHold_, keyDown_;
+    DelegateList<void(const std::string&)> touchDebug_;
+};
+
+#undef VELA_INPUT_EVENT
+
+}  // namespace VelaInput

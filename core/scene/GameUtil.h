@@ -1,0 +1,44 @@
+#pragma once
+// Shared scene and text helpers: child lookup by name, ground sampling on the ground-mask
+// layer, cached colour parsing, wall-clock milliseconds, MD5 text and the keyed text
+// scrambler. Main thread, except Md5Hash and the scrambler, which are pure and thread-safe.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector.h"
+
+namespace engine {
+class Transform;
+}
+
+class GameUtil {
+public:
+    // Depth-first, pre-order: the root itself when its name matches (ordinal), else the first
+    // match among the descendants in child order; null when none.
+    static engine::Transform* findChildsByName(engine::Transform* root, std::string_view name);
+    // One ray straight down from (x, 300, z), 400 long, against the layer "GroundMask" only:
+    // the hit point when the collider's object is on LayerHelper::GroundMask(), else
+    // MathHelper::Invalid3. The reference's y is not used.
+    static engine::Vector3 GetGroundMask(engine::Vector3 reference);
+    // White for empty text. Otherwise "r,g,b,a" (decimal bytes; parts past the fourth are
+    // ignored), cached by the whole text. Throws std::invalid_argument for fewer than four
+    // parts or a part that is not a number from 0 to 255; nothing is cached then.
+    static engine::Color32 StringToColor32(const std::string& text);
+    // UTC milliseconds since 1970 (engine clock).
+    static int64_t CurrentTimeMillis();
+    // MD5 of the UTF-8 bytes as 32 lower-case hex digits.
+    static std::string Md5Hash(std::string_view text);
+
+    // The keyed text scrambler shared with the server side and the log upload. It is an
+    // obfuscation with a key from configuration, not protection: nothing may rely on it to
+    // keep a secret. Texts are UTF-8; the format is defined for 7-bit text (wider characters
+    // lose their high bits, as peers expect).
+    static std::string passport_encrypt(std::string_view txt, std::string_view key);
+    // Each character XOR the key's MD5 text (cycled), cut to 8 bits.
+    static std::string passport_key(std::string_view txt, std::string_view encrypt_key);
+    // Throws std::invalid_argument for text that is not Base64 or whose second layer has an
+    // odd length.
+    static std::string passport_decrypt(std::string_view txt, std::string_view key);
+};

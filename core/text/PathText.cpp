@@ -1,0 +1,39 @@
+#include "core/text/PathText.h"
+
+namespace VelaUtils {
+
+std::string PathText::Join(std::string_view a, std::string_view b) {
+    if (b.empty()) return std::string(a);
+    if (a.empty() || b.front() == '/') return std::string(b);
+    std::string out(a);
+    if (a.back() != '/' && a.back() != '\\') out.push_back('/');
+    out.append(b);
+    return out;
+}
+
+std::string PathText::ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (size_t hit; (hit = text.find(from, pos)) != std::string_view::npos; pos = hit + from.size()) {
+        out.append(text.substr(pos, hit - pos));
+        out.append(to);
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+std::string PathText::ToLowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string_view PathText::LastComponent(std::string_view path) {
+    size_t cut = path.find_last_of("/\\");
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace VelaUtils

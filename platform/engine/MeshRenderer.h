@@ -1,9 +1,0 @@
-#pragma once
-// Draws the mesh of the object's mesh filter with its materials (nothing is drawn headless).
-#include "platform/engine/Renderer.h"
-
-namespace engine {
-
-class MeshRenderer : public Renderer {};
-
-}  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/engine/physics/Physics.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/math/Bounds.h"
+
+namespace engine {
+
+PhysicsWorld* Physics::World() {
+    Engine* e = Engine::Current();
+    return e ? &e->physics() : nullptr;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = World();
+    if (!w || direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0)) return false;
+    return w->Raycast(Ray(origin, direction), maxDistance, layerMask, triggers, hit);
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = World();
+    if (!w || direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0)) return {};
+    return w->RaycastAll(Ray(origin, direction), maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
+    return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
+}
+
+void Physics::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore) {
+    if (PhysicsWorld* w = World()) w->IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int32_t a, int32_t b) {
+    PhysicsWorld* w = World();
+    return w && w->GetIgnoreLayerCollision(a, b);
+}
+Vector3 Physics::gravity() {
+    PhysicsWorld* w = World();
+    return w ? w->gravity() : Vector3(0, -9.81f, 0);
+}
+void Physics::SetGravity(Vector3 g) {
+    if (PhysicsWorld* w = World()) w->SetGravity(g);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A material: a shader name, named properties (colours, floats, vectors), keywords and a
+// render queue. Nothing is drawn; the values are what the client set, read back as set.
+// Held by shared_ptr. Main thread.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector.h"
+#include "platform/engine/scene/Object.h"
+
+namespace engine {
+
+class Material : public Object {
+public:
+    explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
+    // A copy with the same shader and values (an instance of another material).
+    Material(const Material& other);
+
+    const std::string& shaderName() const { return shaderName_; }
+    void SetShaderName(std::string name) { shaderName_ = std::move(name); }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    void SetColor(const std::string& property, Color value) { colors_[property] = value; }
+    // (0, 0, 0, 0) when the property was never set.
+    Color GetColor(const std::string& property) const;
+    Color color() const { return GetColor("_Color"); }
+    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    float GetFloat(const std::string& property) const;
+    void SetVector(const std::string& property, Vector4 value) { vectors_[property] = value; }
+    Vector4 GetVector(const std::string& property) const;
+    // Whether the property was set (as any kind).
+    bool HasProperty(const std::string& property) const;
+
+    void EnableKeyword(const std::string& k) { keywords_.insert(k); }
+    void DisableKeyword(const std::string& k) { keywords_.erase(k); }
+    bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
+    int32_t renderQueue() const { return renderQueue_; }
+    void SetRenderQueue(int32_t q) { renderQueue_ = q; }
+
+private:
+    std::string shaderName_;
+    std::string name_;
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, Vector4> vectors_;
+    std::set<std::string> keywords_;
+    int32_t renderQueue_ = 2000;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/engine/render/Mesh.h"
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+void Mesh::SetVertices(std::vector<Vector3> v) {
+    vertices_ = std::move(v);
+    for (int32_t i : triangles_)
+        if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) {
+            Debug::LogError("Mesh '" + name_ + "': triangles reference vertices that no longer exist; triangles cleared");
+            triangles_.clear();
+            break;
+        }
+    RecalculateBounds();
+}
+
+bool Mesh::SetTriangles(std::vector<int32_t> t) {
+    if (t.size() % 3 != 0) {
+        Debug::LogError("Mesh '" + name_ + "': triangle index count " + std::to_string(t.size()) + " is not a multiple of 3");
+        return false;
+    }
+    for (int32_t i : t)
+        if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) {
+            Debug::LogError("Mesh '" + name_ + "': triangle index " + std::to_string(i) + " is outside the " +
+                            std::to_string(vertices_.size()) + " vertices");
+            return false;
+        }
+    triangles_ = std::move(t);
+    return true;
+}
+
+template <class T>
+bool Mesh::SetPerVertex(std::vector<T>& field, std::vector<T> values, const char* what) {
+    if (!values.empty() && values.size() != vertices_.size()) {
+        Debug::LogError("Mesh '" + name_ + "': " + std::to_string(values.size()) + " " + what + " for " +
+                        std::to_string(vertices_.size()) + " vertices");
+        return false;
+    }
+    field = std::move(values);
+    return true;
+}
+
+bool Mesh::SetUV(std::vector<Vector2> uv) { return SetPerVertex(uv_, std::move(uv), "uvs"); }
+bool Mesh::SetColors(std::vector<Color> colors) { return SetPerVertex(colors_, std::move(colors), "colours"); }
+bool Mesh::SetNormals(std::vector<Vector3> normals) { return SetPerVertex(normals_, std::move(normals), "normals"); }
+
+void Mesh::RecalculateBounds() {
+    if (vertices_.empty()) {
+        bounds_ = Bounds();
+        return;
+    }
+    Bounds b(vertices_[0], Vector3::zero());
+    for (const Vector3& v : vertices_) b.Encapsulate(v);
+    bounds_ = b;
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> n(vertices_.size(), Vector3::zero());
+    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+        int32_t a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+        Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        n[a] += face;
+        n[b] += face;
+        n[c] += face;
+    }
+    for (Vector3& v : n) v = v.normalized();
+    normals_ = std::move(n);
+}
+
+void Mesh::Clear() {
+    vertices_.clear();
+    triangles_.clear();
+    uv_.clear();
+    colors_.clear();
+    normals_.clear();
+    bounds_ = Bounds();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Mesh data: vertices, triangles (three vertex indices each), uvs, colours and normals, with
+// local bounds. Held by shared_ptr; mesh filters and mesh colliders share it. Main thread.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector.h"
+#include "platform/engine/scene/Object.h"
+
+namespace engine {
+
+class Mesh : public Object {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    // Replaces the vertices and recomputes the bounds. Triangles that would then point past
+    // the vertices are dropped with an error.
+    void SetVertices(std::vector<Vector3> v);
+    const std::vector<int32_t>& triangles() const { return triangles_; }
+    // Refused with an error (the triangles stay) when the count is not a multiple of 3 or an
+    // index is outside the vertices.
+    bool SetTriangles(std::vector<int32_t> t);
+    const std::vector<Vector2>& uv() const { return uv_; }
+    // Refused with an error unless there is one per vertex (or none).
+    bool SetUV(std::vector<Vector2> uv);
+    const std::vector<Color>& colors() const { return colors_; }
+    bool SetColors(std::vector<Color> colors);
+    const std::vector<Vector3>& normals() const { return normals_; }
+    bool SetNormals(std::vector<Vector3> normals);
+
+    size_t vertexCount() const { return vertices_.size(); }
+    const Bounds& bounds() const { return bounds_; }
+    void RecalculateBounds();
+    // Area-weighted vertex normals from the triangles (left-handed: clockwise faces the viewer).
+    void RecalculateNormals();
+    void Clear();
+
+private:
+    template <class T>
+    bool SetPerVertex(std::vector<T>& field, std::vector<T> values, const char* what);
+    std::string name_;
+    std::vector<Vector3> vertices_;
+    std::vector<int32_t> triangles_;
+    std::vector<Vector2> uv_;
+    std::vector<Color> colors_;
+    std::vector<Vector3> normals_;
+    Bounds bounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Base of the renderers: the materials an object is drawn with. `sharedMaterial` is the
+// material as given (possibly shared with other renderers); `material` is this renderer's
+// own copy, made from the shared one the first time it is asked for. Nothing is drawn.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/render/Material.h"
+#include "platform/engine/scene/Component.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    const std::shared_ptr<Material>& sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) { materials_ = std::move(ms); }
+    // This renderer's own first material (copied from the shared one on first use); null when
+    // it has none.
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+
+private:
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool ownsFirst_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "platform/engine/scene/BuiltinComponents.h"
+
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterBuiltinComponents() {
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+}
+
+}  // namespace engine

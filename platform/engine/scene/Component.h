@@ -1,0 +1,95 @@
+#pragma once
+// Components: behaviour attached to a scene object, with the engine's lifecycle callbacks.
+//
+// Awake runs when the component first finds its object active (at once for an active
+// object); OnEnable/OnDisable follow the enabled flag and the object's activeInHierarchy;
+// Start runs in the frame loop's start phase before the first Update; OnDestroy runs at the
+// end of the frame in which Destroy was called. A callback that throws is logged, and the
+// engine goes on. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/Variant.h"
+#include "platform/engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+namespace json {
+class Value;
+}
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    bool StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Send-message targets: a method name this component answers to.
+    void RegisterMessage(std::string method, std::function<void(const Variant&)> handler);
+    // Calls the handler named method, if any. Returns whether there was one.
+    bool ReceiveMessage(const std::string& method, const Variant& argument);
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Fields from a scene or prefab description, applied before Awake.
+    virtual void OnDeserialize(const json::Value& /*fields*/) {}
+    // Transform is not a behaviour: it gets no lifecycle calls.
+    virtual bool IsBehaviour() const { return true; }
+
+    void OnDestroyRequested() override;
+    void OnDestroyImmediate() override;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    size_t behaviourSlot_ = static_cast<size_t>(-1);
+    std::unique_ptr<std::unordered_map<std::string, std::function<void(const Variant&)>>> messages_;
+};
+
+}  // namespace engine
+
+#include "platform/engine/scene/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "platform/engine/scene/SceneManager.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/GameObject.h"
+
+namespace engine {
+Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
+    if (!value.IsArray() || value.size() != 3) return fallback;
+    for (size_t i = 0; i < 3; ++i)
+        if (!value[i].IsNumber()) return fallback;
+    return {value[size_t{0}].AsFloat(), value[size_t{1}].AsFloat(), value[size_t{2}].AsFloat()};
+}
+
+namespace {
+
+GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
+    if (!d.IsObject()) return nullptr;
+    if (depth > 64) {
+        Debug::LogError("scene description nested deeper than 64 objects; the rest is skipped");
+        return nullptr;
+    }
+    GameObject* object = GameObject::Create(d["name"].AsString("GameObject"));
+    if (!object) return nullptr;
+    // Build inactive so that Awake runs only once every component and child is in place.
+    object->SetActive(false);
+    object->SetTag(d["tag"].AsString("Untagged"));
+    object->SetLayer(static_cast<int32_t>(d["layer"].AsInt(0)));
+    Transform* t = object->transform();
+    if (parent) t->SetParent(parent, false);
+    t->SetLocalPosition(ReadVector3(d["position"], Vector3::zero()));
+    t->SetLocalEulerAngles(ReadVector3(d["rotation"], Vector3::zero()));
+    t->SetLocalScale(ReadVector3(d["scale"], Vector3::one()));
+    for (const json::Value& c : d["components"].items()) {
+        std::string type = c["type"].AsString("");
+        auto component = ComponentRegistry::Create(type);
+        if (!component) {
+            Debug::LogWarning("The referenced script (" + type + ") on this Behaviour is missing! (" + object->name() + ")");
+            continue;
+        }
+        bool enabled = c["enabled"].AsBool(true);
+        Component* attached = object->Attach(std::move(component), &c);
+        attached->SetEnabled(enabled);
+    }
+    for (const json::Value& child : d["children"].items()) BuildObject(child, t, depth + 1);
+    if (d["active"].AsBool(true)) object->SetActive(true);
+    return object;
+}
+
+}  // namespace
+
+GameObject* PrefabBuilder::Build(const json::Value& description, Transform* parent) {
+    return BuildObject(description, parent, 0);
+}
+
+SceneSystem::SceneSystem(std::string scenesFolder) : scenesFolder_(std::move(scenesFolder)) {}
+
+void SceneSystem::RegisterScene(const std::string& name, std::string jsonText) { registered_[name] = std::move(jsonText); }
+
+bool SceneSystem::HasScene(const std::string& name) const { return FindDescription(name).has_value(); }
+
+std::optional<std::string> SceneSystem::FindDescription(const std::string& name) const {
+    auto it = registered_.find(name);
+    if (it != registered_.end()) return it->second;
+    if (scenesFolder_.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return std::nullopt;
+    std::ifstream in(scenesFolder_ + "/" + name + ".json", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::shared_ptr<AsyncOperation> SceneSystem::Load(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    auto text = FindDescription(name);
+    if (!text) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        operation->done_ = true;
+        return operation;
+    }
+    if (pending_) pending_->operation->done_ = true;  // superseded by the newer request
+    operation->progress_ = 0.9f;
+    pending_ = Pending{name, std::move(*text), operation};
+    return operation;
+}
+
+bool SceneSystem::ProcessPendingLoad() {
+    if (!pending_ || !pending_->operation->allowSceneActivation) return false;
+    Pending load = std::move(*pending_);
+    pending_.reset();
+    Engine* engine = Engine::Current();
+    if (!engine) return false;
+    std::string error;
+    auto description = json::Parse(load.text, &error);
+    if (!description) {
+        Debug::LogError("Scene '" + load.name + "' description is not valid JSON: " + error);
+        load.operation->done_ = true;
+        return false;
+    }
+    for (GameObject* root : engine->RootObjects())
+        if (!root->dontDestroyOnLoad()) engine->DestroyNow(*root);
+    active_ = load.name;
+    for (const json::Value& object : (*description)["objects"].items()) PrefabBuilder::Build(object, nullptr);
+    load.operation->done_ = true;
+    auto listeners = listeners_;
+    for (auto& [id, fn] : listeners) {
+        try {
+            fn(load.name);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+    return true;
+}
+
+int64_t SceneSystem::AddLoadedListener(std::function<void(const std::string&)> listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+bool SceneSystem::RemoveLoadedListener(int64_t id) {
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
+        if (it->first == id) {
+            listeners_.erase(it);
+            return true;
+        }
+    return false;
+}
+
+void SceneManager::LoadScene(const std::string& name) { LoadSceneAsync(name); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    Engine* e = Engine::Current();
+    if (!e) return std::make_shared<AsyncOperation>();
+    return e->scenes().Load(name);
+}
+std::string SceneManager::activeSceneName() {
+    Engine* e = Engine::Current();
+    return e ? e->scenes().activeSceneName() : std::string();
+}
+void SceneManager::RegisterScene(const std::string& name, std::string jsonText) {
+    if (Engine* e = Engine::Current()) e->scenes().RegisterScene(name, std::move(jsonText));
+}
+int64_t SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
+    Engine* e = Engine::Current();
+    return e ? e->scenes().AddLoadedListener(std::move(listener)) : 0;
+}
+bool SceneManager::RemoveSceneLoadedListener(int64_t id) {
+    Engine* e = Engine::Current();
+    return e && e->scenes().RemoveLoadedListener(id);
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+// The game side's entry: the start-up chain from the hand-over to the Lua host, its two
+// failure stops, Escape, focus and pause, and the quit chain, in the order they run.
+#include <any>
+#include <chrono>
+#include <thread>
+
+#include "app/NoxGameLaucher.h"
+#include "core/events/LoadingCmd.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/scene/GameObject.h"
+#include "resources/NoxFSFileWriter.h"
+#include "support/GameSideFixture.h"
+
+namespace noxtest {
+namespace {
+
+const std::vector<std::string> kPartOne = {
+    "culture en", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
+    "VelaLuaCallMgr.Register", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
+};
+const std::vector<std::string> kPartTwo = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
+                                           "InternalResMgr.Check"};
+const std::vector<std::string> kToLua = {
+    "FileProxy.Initilize", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
+    "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
+};
+const std::vector<std::string> kQuit = {
+    "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "AppClock.Release",
+    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
+};
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+class AppMainTest : public GameSideTest {
+protected:
+    struct Progress {
+        int32_t value;
+        std::string text;
+    };
+    void SetUp() override {
+        GameSideTest::SetUp();
+        // The packaged core configuration, and the main script that records its commands.
+        WriteResource("Cfg/CoreCfg.json", kCoreCfgJson);
+        WriteResource("config/app.json", R"({"clientVersion":"1.0.0"})");
+        WriteResource("config/platform_demo.json", R"({"channel":"7"})");
+        AppEventDispatcher::Instance()->AddListener(
+            LoadingCmd::Loading_Progress, TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
+                progress.push_back({e.GetData<int32_t>(0).value_or(-1), e.GetData<std::string>(1).value_or("?")});
+            }));
+    }
+    // The script archive, holding the main script, in place: the first-run check passes at
+    // once and the main script comes out of the archive.
+    void PlaceScripts() {
+        AppSetting::initilize();
+        const std::string source = (root / "src").string();
+        WriteFile(source + "/main.lua", kRecordingMain);
+        auto writer = NoxFS::NoxFSFileWriter::GetWriter(VelaUtils::PathText::Join(AppPath::ScriptPath, "scripts.pkg"));
+        ASSERT_TRUE(writer && writer->WriteFiles(source, {source + "/main.lua"}));
+        writer->Dispose();
+        AppSetting::Release();
+        steps.clear();
+    }
+    AppMain* HandOver() {
+        NoxGameLaucher::Run(engine::GameObject::Create("_App"), nullptr);
+        return AppMain::Instance();
+    }
+    std::vector<Progress> progress;
+};
+
+TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
+    PlaceScripts();
+    AppMain* main = HandOver();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(steps, kPartOne);  // at creation
+    EXPECT_FALSE(main->IsInitComplete);
+    EXPECT_TRUE(VelaLuaCallMgr::HasSink());
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
+
+    Frames(2);  // Start: part two; the archive is there, so the check answers at once
+    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    EXPECT_TRUE(main->IsInitComplete);
+    EXPECT_TRUE(AppModulus::Exists());
+    EXPECT_TRUE(AppClock::Exists());
+    EXPECT_NE(AppNet::Existing(), nullptr);
+    EXPECT_NE(NaviHandler::Current(), nullptr);
+    ASSERT_NE(LuaMgr::Existing(), nullptr);
+    EXPECT_TRUE(VelaFile::FileProxy::HasArchive());
+    EXPECT_FALSE(std::filesystem::exists(VelaUtils::PathText::Join(AppPath::ScriptPath, "main.lua")));
+    EXPECT_TRUE(LuaCallMgr::luaHandle.IsAlive());  // the main script registered its handler
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].value, 0);
+    EXPECT_EQ(progress[0].text, "");
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
+TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
+    PlaceScripts();
+    HandOver();
+    Frames(2);
+    steps.clear();
+    engine->Shutdown();  // application quit
+    EXPECT_EQ(steps, kQuit);
+    EXPECT_FALSE(VelaLuaCallMgr::HasSink());
+    EXPECT_FALSE(LuaCallMgr::luaHandle.IsAlive());
+    EXPECT_EQ(AppSetting::Instance(), nullptr);
+    EXPECT_FALSE(AppClock::Exists());
+    EXPECT_FALSE(AppModulus::Exists());
+    EXPECT_EQ(AppNet::Existing(), nullptr);
+    EXPECT_EQ(LuaMgr::Existing(), nullptr);
+    EXPECT_FALSE(VelaFile::FileProxy::HasArchive());
+}
+
+TEST_F(AppMainTest, LuaReceivesCloseGameWhileTheBridgeStillExistsAndTheChainRunsOnce) {
+    PlaceScripts();
+    HandOver();
+    Frames(2);
+    ASSERT_TRUE(Eval<bool>(R"((function()
+        LuaCallMgr.RegisterHandle(function(id, ...) print("lua got " .. id) end)
+        return true end)())"));
+    steps.clear();
+    AppMain::Release();
+    AppMain::Release();
+    EXPECT_EQ(steps, kQuit);
+    EXPECT_TRUE(Logged("lua got 28"));
+}
+
+TEST_F(AppMainTest, EscapeSendsCommand33AndFocusAndPausePassOnOnlyWhenTrue) {
+    PlaceScripts();
+    HandOver();
+    Frames(2);
+    engine->input().TapKey(engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(Got(), std::vector<std::string>{"33|"});
+    Frames(1);  // not down any more
+    EXPECT_EQ(Got().size(), 1u);
+
+    AppNet* net = AppNet::Existing();
+    ASSERT_NE(net, nullptr);
+    engine->SetFocus(false);
+    engine->SetPause(false);
+    EXPECT_FALSE(net->IsAppPause());
+    engine->SetPause(true);
+    EXPECT_TRUE(net->IsAppPause());
+    engine->SetPause(false);  // nothing passed on
+    EXPECT_TRUE(net->IsAppPause());
+    engine->SetFocus(true);
+    EXPECT_FALSE(net->IsAppPause());
+}
+
+TEST_F(AppMainTest, AFailedFileSystemCheckStopsWithTheRedMessageAndEscapeIsDropped) {
+    // Android, no archive on disk and no packaged resources to extract.
+    HandOver();
+    Frames(4);
+    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, {"file system failed"}}));
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress[1].value, 1);
+    EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~</color>");
+    EXPECT_FALSE(AppMain::Instance()->IsInitComplete);
+    EXPECT_FALSE(AppModulus::Exists());
+    EXPECT_EQ(LuaMgr::Existing(), nullptr);
+
+    // Escape before any handler exists: the call is made and dropped.
+    int errors = CountLog(engine::LogType::Error);
+    engine->input().TapKey(engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(CountLog(engine::LogType::Error), errors);
+}
+
+TEST_F(AppMainTest, AFailedPoolStartStopsWithTheThreeTildeMessage) {
+    AppMain* main = HandOver();
+    main->onInitComplete(false);
+    EXPECT_EQ(steps.back(), "pools failed");
+    Frames(1);
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(progress[1].value, 1);
+    EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>");
+    EXPECT_FALSE(main->IsInitComplete);
+    EXPECT_EQ(LuaMgr::Existing(), nullptr);
+}
+
+TEST_F(AppMainTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAndRestartNeedsAnAppMain) {
+    NoxGameLaucher::Restart();
+    EXPECT_FALSE(engine->quitRequested());
+    NoxGameLaucher::Run(nullptr, nullptr);
+    EXPECT_EQ(AppMain::Instance(), nullptr);
+    EXPECT_TRUE(steps.empty());
+
+    PlaceScripts();
+    HandOver();
+    Frames(2);
+    EXPECT_FALSE(engine->quitRequested());
+    ASSERT_TRUE(Eval<bool>("(function() NoxGameLaucher.Restart() return true end)()"));
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+class AppModulusTest : public GameSideTest {};
+
+TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsOrdered) {
+    AppModulus::OnAppPause();
+    AppModulus::OnAppResume();
+    EXPECT_EQ(AppNet::Existing(), nullptr);
+
+    AppModulus::initilize();
+    AppModulus::initilize();
+    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize"}));
+    engine::GameObject::Create("Canvas(Clone)");
+    steps.clear();
+    AppModulus::Release();
+    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "Canvas(Clone) destroyed"}));
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
+    EXPECT_EQ(NaviHandler::Current(), nullptr);
+    AppModulus::Release();  // nothing left
+    EXPECT_EQ(steps.size(), 3u);
+}
+
+class AppClockThreads : public GameSideTest {
+protected:
+    // Waits (bounded) for the tick thread to move the clock past t.
+    static bool AdvancesPast(int64_t t) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            if (AppClock::GetTime() > t) return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+};
+
+TEST_F(AppClockThreads, TheClockReadsZeroUntilItExistsAndTicksInStepsOfTheInterval) {
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    AppClock::InitilizeServerTime(1000);  // no clock yet: logged, ignored
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+
+    AppClock::Initilize();
+    EXPECT_FALSE(AppClock::IsTicking());
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    AppClock::InitilizeServerTime(1000);
+    EXPECT_TRUE(AppClock::IsTicking());
+    ASSERT_TRUE(AdvancesPast(1000));
+    EXPECT_EQ(AppClock::GetTime() % 100, 0);
+
+    AppClock::InitilizeServerTime(5000);  // only sets the time; the one thread goes on
+    int64_t t = AppClock::GetTime();
+    EXPECT_GE(t, 5000);
+    EXPECT_EQ(t % 100, 0);
+    EXPECT_TRUE(AppClock::IsTicking());
+
+    AppClock::Release();  // stops and joins the thread
+    EXPECT_FALSE(AppClock::IsTicking());
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    AppClock::Release();
+}
+
+}  // namespace
+}  // namespace noxtest

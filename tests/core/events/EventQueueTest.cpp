@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "core/events/BaseObject.h"
+#include "core/events/BaseWidget.h"
+#include "core/events/VelaEventListener.h"
+#include "core/events/VelaEventTrigger.h"
+#include "platform/engine/scene/GameObject.h"
+#include "support/ServiceFixture.h"
+
+using namespace VelaEvent;
+
+namespace {
+
+int gListenerCalls = 0;
+
+class Listener : public engine::Component {
+public:
+    std::vector<std::string> got;
+    void OnEvent(const TriggerEventArgs& a) {
+        got.push_back(a.EventName());
+        ++gListenerCalls;
+    }
+};
+
+class Widget : public BaseWidget {};
+
+class EventQueueTest : public coretest::ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        VelaEventTrigger::Initilize();
+    }
+};
+
+// Drains every 4 ms frame that is at least 10 ms after the previous drain.
+class EventQueueFastFrames : public EventQueueTest {
+protected:
+    void Customize(engine::EngineOptions& o) override { o.clock.frameStep = 0.004; }
+};
+
+}  // namespace
+
+TEST_F(EventQueueTest, NothingIsQueuedWithoutListeners) {
+    TriggerEvent table;
+    table.Dispatch("none");
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
+
+    TriggerEventHandler h([](const TriggerEventArgs&) {});
+    table.AddListener("e", h);
+    table.RemoveListener("e", h);
+    EXPECT_TRUE(table.HasEntry("e"));  // the entry stays, empty
+    table.Dispatch("e");
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
+}
+
+TEST_F(EventQueueTest, EqualHandlerIsAddedOnceAndDeliveryIsLater) {
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    TriggerEvent table;
+    table.AddListener("e", TriggerEventHandler::Bind(l, &Listener::OnEvent));
+    table.AddListener("e", TriggerEventHandler::Bind(l, &Listener::OnEvent));
+    int lambdaCalls = 0;
+    table.AddListener("e", [&](const TriggerEventArgs&) { ++lambdaCalls; });
+    EXPECT_EQ(table.ListenerCount("e"), 2u);
+
+    table.Dispatch("e");
+    EXPECT_TRUE(l->got.empty());  // never inside the dispatcher's call
+    Frames(1);
+    EXPECT_EQ(l->got.size(), 1u);
+    EXPECT_EQ(lambdaCalls, 1);
+}
+
+TEST_F(EventQueueTest, DispatchSeesTheListAtDispatchTime) {
+    TriggerEvent table;
+    std::vector<std::string> calls;
+    TriggerEventHandler early([&](const TriggerEventArgs&) { calls.push_back("early"); });
+    TriggerEventHandler late([&](const TriggerEventArgs&) { calls.push_back("late"); });
+    table.AddListener("e", early);
+    table.Dispatch("e");
+    table.AddListener("e", late);      // after the dispatch: does not get it
+    table.RemoveListener("e", early);  // removed after the dispatch: still gets it
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early"}));
+}
+
+TEST_F(EventQueueFastFrames, DispatchesWithinTenMillisecondsWaitForTheNextDrain) {
+    TriggerEvent table;
+    std::vector<int> got;
+    table.AddListener("e", [&](const TriggerEventArgs& a) { got.push_back(*a.GetData<int>(0)); });
+    Frames(3);  // 12 ms after the queue was made: drains
+    double last = VelaEventTrigger::Instance()->lastMillSecond();
+    table.Dispatch("e", EventData{1});
+    table.Dispatch("e", EventData{2});
+    Frames(2);  // 8 ms after the drain: not yet
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(VelaEventTrigger::Instance()->lastMillSecond(), last);
+    Frames(1);  // 12 ms: both, in dispatch order
+    EXPECT_EQ(got, (std::vector<int>{1, 2}));
+}
+
+TEST_F(EventQueueTest, HandlerThatRedispatchesWaitsForTheNextDrain) {
+    TriggerEvent table;
+    int calls = 0;
+    table.AddListener("loop", [&](const TriggerEventArgs&) {
+        ++calls;
+        table.Dispatch("loop");
+    });
+    table.Dispatch("loop");
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 1u);
+    Frames(1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(EventQueueTest, FailingHandlerEndsTheDrainAndTheRestKeepTheirOrder) {
+    TriggerEvent table;
+    std::vector<int> got;
+    table.AddListener("e", [&](const TriggerEventArgs& a) {
+        int v = *a.GetData<int>(0);
+        if (v == 2) throw std::runtime_error("bad handler");
+        got.push_back(v);
+    });
+    for (int i = 1; i <= 4; ++i) table.Dispatch("e", EventData{i});
+    Frames(1);
+    EXPECT_EQ(got, (std::vector<int>{1}));
+    EXPECT_EQ(CountLog(engine::LogType::Exception), 1);
+    double last = VelaEventTrigger::Instance()->lastMillSecond();
+    table.Dispatch("e", EventData{5});
+    Frames(1);
+    EXPECT_EQ(got, (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_GT(VelaEventTrigger::Instance()->lastMillSecond(), last);
+}
+
+TEST_F(EventQueueTest, ReleaseInsideAHandlerDropsTheRestOfTheDrain) {
+    TriggerEvent table;
+    int calls = 0;
+    table.AddListener("e", [&](const TriggerEventArgs&) {
+        ++calls;
+        VelaEventTrigger::Release();
+    });
+    table.Dispatch("e");
+    table.Dispatch("e");
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
+}
+
+TEST_F(EventQueueTest, HandlerOfADestroyedComponentIsNotCalled) {
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    VelaEventListener::AddListener("gone", TriggerEventHandler::Bind(l, &Listener::OnEvent));
+    VelaEventListener::Dispatch("gone");
+    gListenerCalls = 0;
+    engine::Object::Destroy(l->gameObject());
+    Frames(2);  // marked destroyed before the drain: skipped, and never reached after it is freed
+    VelaEventListener::Dispatch("gone");
+    Frames(1);
+    VelaEventListener::Remove("gone");
+    EXPECT_EQ(gListenerCalls, 0);
+}
+
+TEST_F(EventQueueTest, WidgetDispatchWrapsIdAndArguments) {
+    auto* w = engine::GameObject::Create("w")->AddComponent<Widget>();
+    std::optional<TriggerEventArgs> seen;
+    w->AddListener("hit", [&](const TriggerEventArgs& a) { seen = a; });
+    w->Dispatch("hit", EventData{std::string("a"), 7});
+    Frames(1);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Length(), 2);
+    EXPECT_EQ(seen->GetData<int32_t>(0), w->WidgetID());
+    auto inner = seen->GetData<EventData>(1);
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner->size(), 2u);
+    EXPECT_EQ(std::any_cast<std::string>((*inner)[0]), "a");
+    EXPECT_EQ(std::any_cast<int>((*inner)[1]), 7);
+}
+
+TEST(TriggerEventArgsTest, GetDataEdges) {
+    TriggerEventArgs none("n", std::nullopt);
+    EXPECT_EQ(none.Length(), 0);
+    EXPECT_EQ(none.GetData(0), nullptr);
+    EXPECT_FALSE(none.GetData<float>());
+
+    TriggerEventArgs a("e", EventData{1.5f, std::any(), std::string("x"), 2.5f});
+    EXPECT_EQ(a.GetData(5), nullptr);
+    EXPECT_EQ(a.GetData(-1), nullptr);
+    EXPECT_FALSE(a.GetData<std::string>(1));  // null element
+    EXPECT_EQ(a.GetData<std::string>(2), "x");
+    EXPECT_THROW(a.GetData<int>(0), std::bad_any_cast);
+    EXPECT_EQ(a.GetData<float>(), 2.5f);  // the last float
+    EXPECT_FALSE(a.GetData<double>());
+}
+
+TEST_F(EventQueueTest, BaseObjectIdIsFixedAndNonZero) {
+    BaseObject a, b;
+    int32_t id = a.UniqueID();
+    EXPECT_NE(id, 0);
+    EXPECT_EQ(a.UniqueID(), id);
+    EXPECT_NE(b.UniqueID(), id);
+}
+
+TEST_F(EventQueueTest, FourThreadsDispatchWhileTheMainThreadDrains) {
+    constexpr int kThreads = 4, kEach = 2000;
+    TriggerEvent table;
+    std::vector<int> lastSeen(kThreads, -1);
+    int total = 0;
+    bool ordered = true;
+    table.AddListener("w", [&](const TriggerEventArgs& a) {
+        int t = *a.GetData<int>(0), n = *a.GetData<int>(1);
+        if (n != lastSeen[t] + 1) ordered = false;
+        lastSeen[t] = n;
+        ++total;
+    });
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int n = 0; n < kEach; ++n) table.Dispatch("w", EventData{t, n});
+            running.fetch_sub(1);
+        });
+    while (running.load() > 0) Frames(1);
+    for (auto& th : threads) th.join();
+    Frames(1);
+    EXPECT_EQ(total, kThreads * kEach);
+    EXPECT_TRUE(ordered);
+}
+
+TEST_F(EventQueueTest, WorkerDispatchWithoutTheQueueIsDroppedMainThreadCreatesIt) {
+    VelaEventTrigger::Release();
+    Frames(1);
+    TriggerEvent table;
+    int calls = 0;
+    table.AddListener("e", [&](const TriggerEventArgs&) { ++calls; });
+    std::thread([&] { table.Dispatch("e"); }).join();
+    EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
+    EXPECT_EQ(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
+    Frames(1);  // the warning reaches the log listeners on the main thread
+    EXPECT_GE(CountLog(engine::LogType::Warning), 1);
+
+    table.Dispatch("e");  // main thread: creates the queue
+    EXPECT_NE(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(DelegateTest, IdentityFollowsOwnerAndMethod) {
+    struct Plain {
+        int n = 0;
+        void Hit(int) { ++n; }
+        void Other(int) {}
+    } a, b;
+    using D = Delegate<void(int)>;
+    EXPECT_EQ(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Hit));
+    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&b, &Plain::Hit));
+    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Other));
+    D lambda([](int) {});
+    D copy = lambda;
+    EXPECT_EQ(copy, lambda);
+    EXPECT_NE(D([](int) {}), D([](int) {}));
+    EXPECT_FALSE(D());
+    EXPECT_FALSE(D(std::function<void(int)>()));
+
+    auto shared = std::make_shared<Plain>();
+    D bound = D::Bind(shared, &Plain::Hit);
+    EXPECT_TRUE(bound.Invoke(1));
+    EXPECT_EQ(shared->n, 1);
+    shared.reset();
+    EXPECT_TRUE(bound.IsTargetDestroyed());
+    EXPECT_FALSE(bound.Invoke(1));
+}
