@@ -3,7 +3,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(GTest)
 find_package(benchmark QUIET)
-find_package(nlohmann_json QUIET)
+# nlohmann-json: the engine layer's JSON (scene descriptions, stored settings).
+find_package(nlohmann_json REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
@@ -24,7 +25,7 @@ pkg_check_modules(HTTPLIB QUIET IMPORTED_TARGET cpp-httplib)
 
 add_library(nox_deps INTERFACE)
 target_link_libraries(nox_deps INTERFACE
-  ZLIB::ZLIB OpenSSL::SSL OpenSSL::Crypto CURL::libcurl pugixml::pugixml protobuf::libprotobuf
+  nlohmann_json::nlohmann_json ZLIB::ZLIB OpenSSL::SSL OpenSSL::Crypto CURL::libcurl pugixml::pugixml protobuf::libprotobuf
   PkgConfig::LUA PkgConfig::PCRE2 PkgConfig::LIBZIP PkgConfig::PNG JPEG::JPEG)
 if(LPEG_LIBRARY)
   target_link_libraries(nox_deps INTERFACE ${LPEG_LIBRARY})

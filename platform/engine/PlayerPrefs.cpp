@@ -1,15 +1,18 @@
 // Stored as one JSON object: key -> {"i": int} | {"f": float} | {"s": text}. The file is
 // written to a temporary name and renamed over the old one, so a crash mid-write keeps the
-// previous settings.
+// previous settings. JSON text is UTF-8: a key or text that is not is written with its
+// malformed bytes as U+FFFD (and a warning), so the rest of the settings are still saved.
 #include "platform/engine/PlayerPrefs.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -19,20 +22,18 @@ PlayerPrefsStore::PlayerPrefsStore(std::string filePath) : filePath_(std::move(f
 bool PlayerPrefsStore::Load() {
     values_.clear();
     dirty_ = false;
-    std::ifstream in(filePath_, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
+    auto text = base::ReadFileText(filePath_);
+    if (!text) return false;
     std::string error;
-    auto root = json::Parse(text.str(), &error);
-    if (!root || !root->IsObject()) {
+    auto root = json::Parse(*text, &error);
+    if (!root || !root->is_object()) {
         Debug::LogError("stored settings unreadable (" + error + "); starting empty: " + filePath_);
         return false;
     }
-    for (const auto& [key, v] : root->members()) {
-        if (v["i"].IsNumber()) values_[key] = static_cast<int32_t>(v["i"].AsInt());
-        else if (v["f"].IsNumber()) values_[key] = v["f"].AsFloat();
-        else if (v["s"].IsString()) values_[key] = v["s"].AsString();
+    for (const auto& [key, v] : root->items()) {
+        if (json::Member(v, "i").is_number()) values_[key] = static_cast<int32_t>(json::ReadInt(v, "i", 0));
+        else if (json::Member(v, "f").is_number()) values_[key] = json::ReadFloat(v, "f", 0);
+        else if (json::Member(v, "s").is_string()) values_[key] = json::ReadString(v, "s", "");
     }
     return true;
 }
@@ -40,20 +41,28 @@ bool PlayerPrefsStore::Load() {
 bool PlayerPrefsStore::Save() {
     if (!dirty_) return true;
     if (filePath_.empty()) return false;
-    json::Value root = json::Value::MakeObject();
+    json::Value root = json::Value::object();
     for (const auto& [key, value] : values_) {
-        json::Value entry = json::Value::MakeObject();
-        if (auto* i = std::get_if<int32_t>(&value)) entry.Set("i", *i);
-        else if (auto* f = std::get_if<float>(&value)) entry.Set("f", static_cast<double>(*f));
-        else entry.Set("s", std::get<std::string>(value));
-        root.Set(key, std::move(entry));
+        json::Value entry = json::Value::object();
+        if (auto* i = std::get_if<int32_t>(&value)) entry["i"] = *i;
+        else if (auto* f = std::get_if<float>(&value)) entry["f"] = static_cast<double>(*f);
+        else entry["s"] = std::get<std::string>(value);
+        root[key] = std::move(entry);
+    }
+    std::string text;
+    try {
+        text = root.dump();
+    } catch (const json::Value::type_error& e) {
+        Debug::LogWarning(std::string("stored settings hold a key or text that is not UTF-8; its malformed bytes are "
+                                      "stored as U+FFFD (") + e.what() + ")");
+        text = root.dump(-1, ' ', false, json::Value::error_handler_t::replace);
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(filePath_).parent_path(), ec);
     std::string temp = filePath_ + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << json::Write(root);
+        out << text;
         if (!out) {
             Debug::LogError("could not write stored settings: " + temp);
             return false;

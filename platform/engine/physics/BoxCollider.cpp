@@ -1,6 +1,6 @@
 #include "platform/engine/physics/BoxCollider.h"
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/physics/ShapeMath.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/Transform.h"
@@ -21,7 +21,7 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
 
 void BoxCollider::OnDeserialize(const json::Value& fields) {
     Collider::OnDeserialize(fields);
-    size_ = ReadVector3(fields["size"], size_);
+    size_ = ReadVector3(json::Member(fields, "size"), size_);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace engine {
@@ -88,9 +88,9 @@ bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit
 
 void CapsuleCollider::OnDeserialize(const json::Value& fields) {
     Collider::OnDeserialize(fields);
-    radius_ = fields["radius"].AsFloat(radius_);
-    height_ = fields["height"].AsFloat(height_);
-    SetDirection(static_cast<int32_t>(fields["direction"].AsInt(direction_)));
+    radius_ = json::ReadFloat(fields, "radius", radius_);
+    height_ = json::ReadFloat(fields, "height", height_);
+    SetDirection(static_cast<int32_t>(json::ReadInt(fields, "direction", direction_)));
 }
 
 }  // namespace engine

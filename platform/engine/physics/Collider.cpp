@@ -1,7 +1,7 @@
 #include "platform/engine/physics/Collider.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -23,8 +23,8 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDeserialize(const json::Value& fields) {
-    isTrigger_ = fields["isTrigger"].AsBool(isTrigger_);
-    center_ = ReadVector3(fields["center"], center_);
+    isTrigger_ = json::ReadBool(fields, "isTrigger", isTrigger_);
+    center_ = ReadVector3(json::Member(fields, "center"), center_);
 }
 
 void Collider::Fill(RaycastHit& hit, const Ray& ray, float distance, Vector3 normal) const {

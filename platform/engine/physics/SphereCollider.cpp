@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
 
 void SphereCollider::OnDeserialize(const json::Value& fields) {
     Collider::OnDeserialize(fields);
-    radius_ = fields["radius"].AsFloat(radius_);
+    radius_ = json::ReadFloat(fields, "radius", radius_);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Variant.h"
 #include "platform/engine/scene/Object.h"
@@ -20,9 +21,6 @@ namespace engine {
 
 class GameObject;
 class Transform;
-namespace json {
-class Value;
-}
 
 class Component : public Object {
 public:

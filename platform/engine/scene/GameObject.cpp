@@ -1,7 +1,6 @@
 #include "platform/engine/scene/GameObject.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Transform.h"

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/Variant.h"
 #include "platform/engine/scene/Object.h"
 
@@ -16,9 +17,6 @@ namespace engine {
 class Component;
 class Transform;
 class Engine;
-namespace json {
-class Value;
-}
 
 class GameObject : public Object {
 public:

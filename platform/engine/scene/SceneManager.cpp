@@ -1,8 +1,8 @@
 #include "platform/engine/scene/SceneManager.h"
 
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
+#include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -10,44 +10,44 @@
 
 namespace engine {
 Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
-    if (!value.IsArray() || value.size() != 3) return fallback;
-    for (size_t i = 0; i < 3; ++i)
-        if (!value[i].IsNumber()) return fallback;
-    return {value[size_t{0}].AsFloat(), value[size_t{1}].AsFloat(), value[size_t{2}].AsFloat()};
+    if (!value.is_array() || value.size() != 3) return fallback;
+    for (const json::Value& item : value)
+        if (!item.is_number()) return fallback;
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
 
 namespace {
 
 GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
-    if (!d.IsObject()) return nullptr;
+    if (!d.is_object()) return nullptr;
     if (depth > 64) {
         Debug::LogError("scene description nested deeper than 64 objects; the rest is skipped");
         return nullptr;
     }
-    GameObject* object = GameObject::Create(d["name"].AsString("GameObject"));
+    GameObject* object = GameObject::Create(json::ReadString(d, "name", "GameObject"));
     if (!object) return nullptr;
     // Build inactive so that Awake runs only once every component and child is in place.
     object->SetActive(false);
-    object->SetTag(d["tag"].AsString("Untagged"));
-    object->SetLayer(static_cast<int32_t>(d["layer"].AsInt(0)));
+    object->SetTag(json::ReadString(d, "tag", "Untagged"));
+    object->SetLayer(static_cast<int32_t>(json::ReadInt(d, "layer", 0)));
     Transform* t = object->transform();
     if (parent) t->SetParent(parent, false);
-    t->SetLocalPosition(ReadVector3(d["position"], Vector3::zero()));
-    t->SetLocalEulerAngles(ReadVector3(d["rotation"], Vector3::zero()));
-    t->SetLocalScale(ReadVector3(d["scale"], Vector3::one()));
-    for (const json::Value& c : d["components"].items()) {
-        std::string type = c["type"].AsString("");
+    t->SetLocalPosition(ReadVector3(json::Member(d, "position"), Vector3::zero()));
+    t->SetLocalEulerAngles(ReadVector3(json::Member(d, "rotation"), Vector3::zero()));
+    t->SetLocalScale(ReadVector3(json::Member(d, "scale"), Vector3::one()));
+    for (const json::Value& c : json::Items(d, "components")) {
+        std::string type = json::ReadString(c, "type", "");
         auto component = ComponentRegistry::Create(type);
         if (!component) {
             Debug::LogWarning("The referenced script (" + type + ") on this Behaviour is missing! (" + object->name() + ")");
             continue;
         }
-        bool enabled = c["enabled"].AsBool(true);
+        bool enabled = json::ReadBool(c, "enabled", true);
         Component* attached = object->Attach(std::move(component), &c);
         attached->SetEnabled(enabled);
     }
-    for (const json::Value& child : d["children"].items()) BuildObject(child, t, depth + 1);
-    if (d["active"].AsBool(true)) object->SetActive(true);
+    for (const json::Value& child : json::Items(d, "children")) BuildObject(child, t, depth + 1);
+    if (json::ReadBool(d, "active", true)) object->SetActive(true);
     return object;
 }
 
@@ -68,11 +68,7 @@ std::optional<std::string> SceneSystem::FindDescription(const std::string& name)
     if (it != registered_.end()) return it->second;
     if (scenesFolder_.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         return std::nullopt;
-    std::ifstream in(scenesFolder_ + "/" + name + ".json", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return base::ReadFileText(scenesFolder_ + "/" + name + ".json");
 }
 
 std::shared_ptr<AsyncOperation> SceneSystem::Load(const std::string& name) {
@@ -105,7 +101,7 @@ bool SceneSystem::ProcessPendingLoad() {
     for (GameObject* root : engine->RootObjects())
         if (!root->dontDestroyOnLoad()) engine->DestroyNow(*root);
     active_ = load.name;
-    for (const json::Value& object : (*description)["objects"].items()) PrefabBuilder::Build(object, nullptr);
+    for (const json::Value& object : json::Items(*description, "objects")) PrefabBuilder::Build(object, nullptr);
     load.operation->done_ = true;
     auto listeners = listeners_;
     for (auto& [id, fn] : listeners) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Json.h"
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/math/Vector.h"
 
 namespace engine {

@@ -35,7 +35,7 @@ protected:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationQuit() override { Note("Quit"); }
     void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
-    void OnDeserialize(const json::Value& fields) override { label = fields["label"].AsString(label); }
+    void OnDeserialize(const json::Value& fields) override { label = json::ReadString(fields, "label", label); }
 };
 
 class LifecycleTest : public noxtest::EngineTest {

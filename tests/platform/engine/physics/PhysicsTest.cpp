@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Json.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/LayerMask.h"
