@@ -14,6 +14,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/scene/MathHelper.h"
 #include "core/text/Base64.h"
+#include "platform/base/Utf8Encode.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -55,16 +56,6 @@ std::u16string ToUtf16(std::string_view s) {
         i += len;
     }
     return out;
-}
-
-// Code points 0-255 as UTF-8.
-void AppendLatin1(std::string& out, uint8_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
 }
 
 std::string Base64Encode(const std::string& bytes) {
@@ -195,6 +186,6 @@ std::string GameUtil::passport_decrypt(std::string_view txt, std::string_view ke
     if (t.size() % 2 != 0) throw std::invalid_argument("passport_decrypt: odd length " + std::to_string(t.size()) + " after the key layer");
     std::string out;
     out.reserve(t.size() / 2);
-    for (size_t j = 0; j + 1 < t.size(); j += 2) AppendLatin1(out, static_cast<uint8_t>(t[j] ^ t[j + 1]));
+    for (size_t j = 0; j + 1 < t.size(); j += 2) base::AppendUtf8(out, static_cast<uint8_t>(t[j] ^ t[j + 1]));  // code points 0-255
     return out;
 }

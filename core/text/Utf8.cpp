@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/base/Utf8Encode.h"
+
 namespace VelaUtils {
 
 char32_t Utf8::Next(std::string_view text, size_t& pos) {
@@ -47,24 +49,7 @@ char32_t Utf8::Next(std::string_view text, size_t& pos) {
     return cp;
 }
 
-void Utf8::Append(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void Utf8::Append(std::string& out, char32_t cp) { base::AppendUtf8(out, cp); }
 
 bool Utf8::IsValid(std::string_view text) {
     size_t pos = 0;

@@ -4,16 +4,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Utf8Encode.h"
+
 namespace VelaUtils {
 
 class Utf8 {
 public:
-    static constexpr char32_t kReplacement = 0xFFFD;
+    static constexpr char32_t kReplacement = base::kReplacementCodePoint;
 
     // Decodes one code point at text[pos]; advances pos by the bytes used. A malformed or
     // truncated sequence, an overlong form or a surrogate gives kReplacement and advances one
     // byte. [pos < text.size()]
     static char32_t Next(std::string_view text, size_t& pos);
+    // Appends codePoint as UTF-8 (the shared encoder); a surrogate or a value past U+10FFFF
+    // becomes kReplacement.
     static void Append(std::string& out, char32_t codePoint);
     // The text with every malformed sequence replaced by U+FFFD (valid text comes back as is).
     static std::string Sanitize(std::string_view text);
