@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "platform/base/FileRead.h"
 #include "platform/engine/Log.h"
 #include "resources/NoxFSFileWriter.h"
 #include "resources/NoxFSProxy.h"
@@ -70,11 +71,8 @@ void LooseFilesReadAll(benchmark::State& state) {
     for (auto _ : state) {
         size_t total = 0;
         for (const std::string& path : f.files) {
-            std::ifstream in(path, std::ios::binary);
-            auto size = fs::file_size(path);
-            std::vector<uint8_t> bytes(size);
-            in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-            total += bytes.size();
+            auto bytes = base::ReadFileBytes(path);
+            total += bytes ? bytes->size() : 0;
         }
         benchmark::DoNotOptimize(total);
     }

@@ -1,11 +1,10 @@
 #include "net/FrameCheckConfig.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "core/data/Json.h"
+#include "platform/base/FileRead.h"
 
 namespace VelaNet {
 
@@ -60,14 +59,12 @@ std::optional<FrameCheckConfig> FrameCheckConfig::FromJson(std::string_view text
 }
 
 std::optional<FrameCheckConfig> FrameCheckConfig::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto text = base::ReadFileText(path);
+    if (!text) {
         if (error) *error = "cannot read frame check configuration \"" + path + "\"";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), error);
+    return FromJson(*text, error);
 }
 
 }  // namespace VelaNet

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include <openssl/evp.h>
@@ -19,6 +18,7 @@
 #include "core/io/ZipClass.h"
 #include "core/text/Base64.h"
 #include "core/text/Utf8.h"
+#include "platform/base/FileRead.h"
 
 using VelaUtils::Utf8;
 
@@ -32,15 +32,10 @@ const char* const kSuperNum[10] = {"零", "一", "二", "三", "四", "五", "�
 std::string ReadWholeFile(const std::string& filename) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filename, ec)) throw std::ios_base::failure("This is not a file format string !");
-    std::ifstream in(filename, std::ios::binary);
-    if (!in) throw std::ios_base::failure("cannot open " + filename);
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) throw std::ios_base::failure("cannot read the length of " + filename);
-    in.seekg(0);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (size && !in.read(bytes.data(), size)) throw std::ios_base::failure("cannot read " + filename);
-    return bytes;
+    base::ReadFailure why = base::ReadFailure::None;
+    auto bytes = base::ReadFileText(filename, &why);
+    if (!bytes) throw std::ios_base::failure((why == base::ReadFailure::Open ? "cannot open " : "cannot read ") + filename);
+    return std::move(*bytes);
 }
 
 std::string Decode(std::string_view bytes, TextEncoding encoding) {

@@ -16,6 +16,7 @@
 #include "core/text/PathText.h"
 #include "core/text/Regex.h"
 #include "core/text/Utf8.h"
+#include "platform/base/FileRead.h"
 #include "platform/engine/Application.h"
 
 namespace VelaUtils {
@@ -90,12 +91,10 @@ void WriteWhole(const std::string& path, const void* data, size_t size, std::ios
 }
 
 std::vector<uint8_t> ReadWhole(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) ThrowIo("cannot open file", path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowIo("cannot read file", path);
-    return bytes;
+    base::ReadFailure why = base::ReadFailure::None;
+    auto bytes = base::ReadFileBytes(path, &why);
+    if (!bytes) ThrowIo(why == base::ReadFailure::Open ? "cannot open file" : "cannot read file", path);
+    return std::move(*bytes);
 }
 
 bool EndsWithAny(std::string_view text, const std::vector<std::string>& endings) {

@@ -7,8 +7,8 @@
 #include "platform/engine/PackageFiles.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/base/FileRead.h"
 #include "platform/engine/Application.h"
 
 namespace engine {
@@ -112,17 +112,8 @@ std::optional<std::vector<uint8_t>> PackageFiles::ReadUrl(std::string_view url, 
         error = "not found: " + std::string(url);
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    auto size = fs::file_size(*path, ec);
-    if (!in || ec) {
-        error = "cannot read " + *path;
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        error = "cannot read " + *path;
-        return std::nullopt;
-    }
+    auto bytes = base::ReadFileBytes(*path);
+    if (!bytes) error = "cannot read " + *path;
     return bytes;
 }
 

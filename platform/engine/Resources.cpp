@@ -1,9 +1,8 @@
 #include "platform/engine/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "platform/base/FileRead.h"
 #include "platform/engine/Application.h"
 
 namespace engine {
@@ -37,11 +36,9 @@ std::shared_ptr<TextAsset> Resources::Load(std::string_view path) {
         std::error_code ec;
         const std::string file = base + ext;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) continue;
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) continue;
-        return std::make_shared<TextAsset>(std::string(path), std::move(bytes));
+        auto bytes = base::ReadFileBytes(file);
+        if (!bytes) continue;
+        return std::make_shared<TextAsset>(std::string(path), std::move(*bytes));
     }
     return nullptr;
 }

@@ -30,11 +30,9 @@
 #include <cctype>
 #include <cerrno>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <mutex>
-#include <sstream>
 
+#include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -101,13 +99,12 @@ void EnsureCurlInitialised() {
 class TrustedCerts {
 public:
     explicit TrustedCerts(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        auto pem = base::ReadFileText(path);
+        if (!pem) {
             engine::Debug::LogError("http: cannot read the CA file " + path);
             return;
         }
-        std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+        BIO* bio = BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size()));
         while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) certs_.push_back(cert);
         BIO_free(bio);
         ERR_clear_error();  // the read that ends the loop leaves a "no start line" error

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/io/ByteArray.h"
+#include "platform/base/FileRead.h"
 #include "support/EngineFixture.h"
 
 namespace noxtest {
@@ -23,8 +24,7 @@ inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 }
 
 inline Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return base::ReadFileBytes(path).value_or(Bytes{});  // a missing file reads as empty
 }
 
 // An archive laid out as the writer lays it out, from (path, body) pairs. The head and the

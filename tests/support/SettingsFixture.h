@@ -3,7 +3,6 @@
 // to place packaged resources and user files.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/config/AppConfig.h"
@@ -14,6 +13,7 @@
 #include "core/config/ScreenConfig.h"
 #include "core/stores/UserAuthConfig.h"
 #include "core/stores/UserSocialityConfig.h"
+#include "platform/base/FileRead.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineFixture.h"
 
@@ -62,8 +62,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
     static std::string ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return base::ReadFileText(path).value_or("");  // a missing file reads as empty
     }
     // The core configuration packaged, then AppSetting built.
     void InitSettings(const std::string& coreCfg = kCoreCfgJson) {

@@ -2,15 +2,15 @@
 // Whole-file reads and writes for tests that lay out folders on disk.
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+
+#include "platform/base/FileRead.h"
 
 namespace noxtest {
 
 inline std::string ReadFileText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return base::ReadFileText(p).value_or("");  // a missing file reads as empty
 }
 
 // Writes content to p, making its folders first.
