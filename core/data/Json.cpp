@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "core/text/Utf8.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/engine/Log.h"
 
 namespace VelaJson {
@@ -517,7 +518,7 @@ public:
                     out_ += std::get<bool>(node.Content()) ? "true" : "false";
                 } else {
                     std::string text = node.ToString();
-                    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                    base::AsciiLowerInPlace(text);
                     out_ += text;
                 }
                 break;
@@ -698,7 +699,7 @@ bool LowerIsTrue(const JsonData& node) {
     if (node.Content().index() == 1) return std::get<bool>(node.Content());
     std::string text = node.ToString();
     if (text.size() != 4) return false;
-    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    base::AsciiLowerInPlace(text);
     return text == "true";
 }
 

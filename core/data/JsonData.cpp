@@ -8,6 +8,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/base/AsciiCase.h"
+
 namespace VelaJson {
 
 namespace {
@@ -180,7 +182,7 @@ bool JsonData::ToBool() const {
     if (!HasContent()) return false;
     if (content_.index() == 1) return std::get<bool>(content_);
     std::string text = ToString();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    base::AsciiLowerInPlace(text);
     return text == "true";
 }
 

@@ -18,6 +18,7 @@
 #include "core/io/ZipClass.h"
 #include "core/text/Base64.h"
 #include "core/text/Utf8.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/base/FileRead.h"
 
 using VelaUtils::Utf8;
@@ -40,16 +41,6 @@ std::string ReadWholeFile(const std::string& filename) {
 
 std::string Decode(std::string_view bytes, TextEncoding encoding) {
     return encoding == TextEncoding::UTF16LE ? Utf8::FromUtf16Le(bytes) : Utf8::Sanitize(bytes);
-}
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EndsWithIgnoreCase(std::string_view text, std::string_view word) {
-    if (text.size() < word.size()) return false;
-    std::string_view tail = text.substr(text.size() - word.size());
-    for (size_t i = 0; i < word.size(); ++i)
-        if (Lower(tail[i]) != word[i]) return false;
-    return true;
 }
 
 uint8_t ChannelByte(float v) {
@@ -127,13 +118,12 @@ int32_t StaticExpansion::ChineseLength(std::string_view str) {
 
 bool StaticExpansion::IsAssetBundle(std::string_view input) {
     for (std::string_view word : {"bundle", "object", "asset"})
-        if (EndsWithIgnoreCase(input, word) && input.size() > word.size()) return true;
+        if (base::AsciiEndsWithIgnoreCase(input, word) && input.size() > word.size()) return true;
     return false;
 }
 
 bool StaticExpansion::isURL(std::string_view input) {
-    std::string lower(input);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+    const std::string lower = base::AsciiLowered(input);
     return lower.find("http://") != std::string::npos || lower.find("ftp://") != std::string::npos ||
            lower.find("https://") != std::string::npos;
 }

@@ -26,6 +26,7 @@
 #include "core/data/Json.h"
 #include "core/data/TypeRegistry.h"
 #include "core/data/XmlSerializer.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/engine/Variant.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
@@ -207,7 +208,7 @@ std::optional<T> StaticExpansion::ChangeType(const engine::Variant& source) {
             case Kind::Double: return source.AsDouble() != 0;
             case Kind::Text: {
                 std::string t = source.AsText();
-                for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                base::AsciiLowerInPlace(t);
                 if (t == "true") return true;
                 if (t == "false") return false;
                 break;

@@ -1,8 +1,9 @@
 #include "core/log/NoxHttpUtils.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
+
+#include "platform/base/AsciiCase.h"
 
 namespace Ext::Monitor::Utils {
 
@@ -11,12 +12,7 @@ namespace {
 std::mutex gOptionsMutex;
 http::ClientOptions gOptions;  // guarded by gOptionsMutex
 
-bool StartsWithHttps(const std::string& url) {
-    static constexpr std::string_view kHttps = "https";
-    return url.size() >= kHttps.size() && std::equal(kHttps.begin(), kHttps.end(), url.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
-}
+bool StartsWithHttps(const std::string& url) { return base::AsciiStartsWithIgnoreCase(url, "https"); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/text/PathText.h"
 
+#include "platform/base/AsciiCase.h"
+
 namespace VelaUtils {
 
 std::string PathText::Join(std::string_view a, std::string_view b) {
@@ -24,12 +26,7 @@ std::string PathText::ReplaceAll(std::string_view text, std::string_view from, s
     return out;
 }
 
-std::string PathText::ToLowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string PathText::ToLowerAscii(std::string_view text) { return base::AsciiLowered(text); }
 
 std::string_view PathText::LastComponent(std::string_view path) {
     size_t cut = path.find_last_of("/\\");

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "core/data/JsonData.h"
+#include "platform/base/AsciiCase.h"
 
 namespace VelaUtils {
 
@@ -39,14 +40,8 @@ public:
         auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
         while (!text.empty() && space(text.front())) text.remove_prefix(1);
         while (!text.empty() && space(text.back())) text.remove_suffix(1);
-        auto is = [&](std::string_view word) {
-            if (text.size() != word.size()) return false;
-            for (size_t i = 0; i < text.size(); ++i)
-                if ((text[i] | 0x20) != word[i]) return false;
-            return true;
-        };
-        if (is("true")) return true;
-        if (is("false")) return false;
+        if (base::AsciiEqualsIgnoreCase(text, "true")) return true;
+        if (base::AsciiEqualsIgnoreCase(text, "false")) return false;
         throw std::invalid_argument("\"" + std::string(text) + "\" is not a bool");
     }
 };

@@ -27,11 +27,11 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 #include <cerrno>
 #include <deque>
 #include <mutex>
 
+#include "platform/base/AsciiCase.h"
 #include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -67,24 +67,14 @@ const char* ErrorKindName(ErrorKind kind) {
     return "?";
 }
 
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
-
 std::string Response::HeaderValue(std::string_view name) const {
     for (const auto& h : headers)
-        if (SameName(h.name, name)) return h.value;
+        if (base::AsciiEqualsIgnoreCase(h.name, name)) return h.value;
     return {};
 }
 
 bool Response::HasHeader(std::string_view name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const Header& h) { return SameName(h.name, name); });
+    return std::any_of(headers.begin(), headers.end(), [&](const Header& h) { return base::AsciiEqualsIgnoreCase(h.name, name); });
 }
 
 namespace {
@@ -427,7 +417,7 @@ bool Configure(Transfer& t, const Request& r, const HttpClient::Options& o, cons
             t.Fail("invalid header name or value: \"" + h.name + "\"");
             return false;
         }
-        hasExpect = hasExpect || SameName(h.name, "Expect");
+        hasExpect = hasExpect || base::AsciiEqualsIgnoreCase(h.name, "Expect");
         // "Name;" is libcurl's way of sending a header with an empty value.
         std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
         t.headerList = curl_slist_append(t.headerList, line.c_str());

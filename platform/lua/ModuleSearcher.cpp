@@ -2,10 +2,11 @@
 // inner scope, so every C++ object is gone before a Lua error can unwind the frame.
 #include "platform/lua/ModuleSearcher.h"
 
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <new>
+
+#include "platform/base/AsciiCase.h"
 
 namespace LuaBind {
 namespace {
@@ -63,9 +64,7 @@ std::string ModuleSearcher::ChunkFileName(std::string_view moduleName, bool lowe
         if (c == '.') c = '/';
     }
     name += ".lua";
-    if (lowerCase) {
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    if (lowerCase) base::AsciiLowerInPlace(name);
     return name;
 }
 
