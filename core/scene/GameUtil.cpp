@@ -186,6 +186,7 @@ std::string GameUtil::passport_decrypt(std::string_view txt, std::string_view ke
     if (t.size() % 2 != 0) throw std::invalid_argument("passport_decrypt: odd length " + std::to_string(t.size()) + " after the key layer");
     std::string out;
     out.reserve(t.size() / 2);
-    for (size_t j = 0; j + 1 < t.size(); j += 2) base::AppendUtf8(out, static_cast<uint8_t>(t[j] ^ t[j + 1]));  // code points 0-255
+    // Each pair gives one code point 0-255.
+    for (size_t j = 0; j + 1 < t.size(); j += 2) base::AppendUtf8(out, static_cast<uint8_t>(t[j] ^ t[j + 1]));
     return out;
 }

@@ -74,7 +74,8 @@ std::string Response::HeaderValue(std::string_view name) const {
 }
 
 bool Response::HasHeader(std::string_view name) const {
-    return std::any_of(headers.begin(), headers.end(), [&](const Header& h) { return base::AsciiEqualsIgnoreCase(h.name, name); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const Header& h) { return base::AsciiEqualsIgnoreCase(h.name, name); });
 }
 
 namespace {
