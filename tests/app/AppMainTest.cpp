@@ -1,6 +1,5 @@
 // The game side's entry: the start-up chain from the hand-over to the Lua host, its two
 // failure stops, Escape, focus and pause, and the quit chain, in the order they run.
-#include <any>
 #include <chrono>
 #include <thread>
 

@@ -92,7 +92,8 @@ TEST_F(LuaStackTest, VariantsRoundTripByKind) {
         EXPECT_EQ(back->AsText(), v.AsText());
         EXPECT_EQ(back->AsObject(), v.AsObject());
     }
-    EXPECT_EQ(Eval<engine::Variant>("{}")->kind(), engine::Variant::Kind::Nil);  // tables have no Variant form
+    EXPECT_EQ(Eval<engine::Variant>("{}"), engine::Variant(engine::Variant::Array{}));  // an empty sequence
+    EXPECT_EQ(Eval<engine::Variant>("{a = 1}")->kind(), engine::Variant::Kind::Nil);  // records have no Variant form
 }
 
 TEST_F(LuaStackTest, ArraysAndOptionals) {
