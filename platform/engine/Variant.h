@@ -43,7 +43,6 @@ public:
     Kind kind() const { return static_cast<Kind>(value_.index()); }
     // Nil, or an object reference whose object is gone.
     bool IsNil() const { return kind() == Kind::Nil || (kind() == Kind::Object && !AsObject()); }
-    bool IsNumber() const { return kind() == Kind::Int || kind() == Kind::Double; }
 
     bool AsBool() const {
         switch (kind()) {
