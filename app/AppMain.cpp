@@ -12,7 +12,6 @@
 //   onQuit: logging, tweens, Lua command 28, then every service released in its order.
 #include "app/AppMain.h"
 
-#include <any>
 #include <clocale>
 #include <locale>
 #include <memory>

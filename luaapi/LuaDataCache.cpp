@@ -7,7 +7,7 @@ LuaDataCache& LuaDataCache::Instance() {
     return instance;
 }
 
-void LuaDataCache::AddDataToDic(const std::string& dataName, std::any dataContentDic, bool isCloudReplace) {
+void LuaDataCache::AddDataToDic(const std::string& dataName, engine::Variant dataContentDic, bool isCloudReplace) {
     auto it = cacheDataForLua.find(dataName);
     if (it == cacheDataForLua.end()) {
         cacheDataForLua.emplace(dataName, std::move(dataContentDic));
@@ -18,7 +18,7 @@ void LuaDataCache::AddDataToDic(const std::string& dataName, std::any dataConten
     }
 }
 
-const std::any* LuaDataCache::GetDataWithDataName(const std::string& dataName) const {
+const engine::Variant* LuaDataCache::GetDataWithDataName(const std::string& dataName) const {
     auto it = cacheDataForLua.find(dataName);
     return it == cacheDataForLua.end() ? nullptr : &it->second;
 }

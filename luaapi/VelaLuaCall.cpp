@@ -1,13 +1,9 @@
 #include "luaapi/VelaLuaCall.h"
 
-#include <any>
-#include <memory>
-
 #include "luaapi/LuaCallMgr.h"
 #include "net/AppNet.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/lua/ByteArray.h"
 
 namespace {
 
@@ -61,18 +57,18 @@ void VelaLuaCall::callSixFloat(LuaCallCmd id, int64_t roleId, float x1, float y1
 void VelaLuaCall::callThreeFloat(LuaCallCmd id, int64_t roleId, float x, float y, float z) { Up(id, roleId, x, y, z); }
 
 void VelaLuaCall::Dispatch(const std::string& eventName, int32_t protocol, VelaUtils::ByteArray& message) {
-    auto bytes = std::make_shared<LuaBind::ByteArray>();
+    std::vector<uint8_t> bytes;
     const int32_t position = message.Position();
     if (position < 0 || position > message.Capacity()) {
         engine::Debug::LogError("message of protocol " + std::to_string(protocol) + ": position " +
                                 std::to_string(position) + " outside its " + std::to_string(message.Capacity()) +
                                 " bytes; handed on empty");
     } else {
-        bytes->data = message.ReadBytes(message.BytesAvailable());
+        bytes = message.ReadBytes(message.BytesAvailable());
     }
     message.SetPosition(message.Capacity());
     VelaEvent::EventData args;
-    args.emplace_back(static_cast<int16_t>(protocol));
+    args.emplace_back(static_cast<int32_t>(static_cast<int16_t>(protocol)));
     args.emplace_back(std::move(bytes));
     AppNet::Instance()->Dispatch(eventName, std::move(args));
 }

@@ -38,8 +38,8 @@ public:
     void callThreeFloat(LuaCallCmd id, int64_t roleId, float x, float y, float z) override;
 
     // Dispatches eventName on the network facade (AppNet::Instance) with two arguments: the
-    // protocol as int16_t and a std::shared_ptr<LuaBind::ByteArray> holding every byte of
-    // message from its position to its end (the position moves to the end). It reaches the
+    // protocol cut to int16_t (an integer) and the bytes of message from its position to its
+    // end (a bytes value, a LuaBind.ByteArray on the Lua side; the position moves to the end). It reaches the
     // listeners through the main-thread event queue, on a later frame.
     void Dispatch(const std::string& eventName, int32_t protocol, VelaUtils::ByteArray& message) override;
 };

@@ -1,8 +1,5 @@
 #include "core/base/AbsController.h"
 
-#include "core/data/StaticExpansion.h"
+#include "core/base/RecordIds.h"
 
-int32_t AbsController::UniqueID() {
-    if (_uniqueId == 0) _uniqueId = StaticExpansion::UniqueID();
-    return _uniqueId;
-}
+int32_t AbsController::UniqueID() { return RecordIds::OnFirstRead(_uniqueId); }

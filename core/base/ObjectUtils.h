@@ -1,5 +1,6 @@
 #pragma once
-// Small random-looking record ids: unique within the process, never 0, positive. Thread-safe.
+// Record ids from the one process-wide counter (RecordIds): unique within the process, never 0,
+// positive. Thread-safe.
 #include <cstdint>
 
 class ObjectUtils {

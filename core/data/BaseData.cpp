@@ -3,15 +3,13 @@
 #include <exception>
 #include <vector>
 
+#include "core/base/RecordIds.h"
 #include "core/data/StaticExpansion.h"
 
 using VelaUtils::FieldInfo;
 using VelaUtils::TypeKind;
 
-int32_t BaseData::UniqueID() {
-    if (_uniqueId == 0) _uniqueId = StaticExpansion::UniqueID();
-    return _uniqueId;
-}
+int32_t BaseData::UniqueID() { return RecordIds::OnFirstRead(_uniqueId); }
 
 const FieldInfo* BaseData::find(const std::string& key, const void*& at) const {
     const FieldInfo* found = nullptr;

@@ -1,6 +1,6 @@
 // Conversions. Text is UTF-8 throughout; "characters" are code points unless a comment says
-// otherwise. gzip and Base64 use the shared ZipClass and Base64 helpers, MD5 goes through
-// OpenSSL. Dates go through the C library's zone rules (localtime_r, mktime), so the offset
+// otherwise. gzip and Base64 use the shared ZipClass and Base64 helpers, MD5 is the shared
+// MessageDigest. Dates go through the C library's zone rules (localtime_r, mktime), so the offset
 // used is the one in force at the date being converted.
 #include "core/data/StaticExpansion.h"
 
@@ -12,11 +12,10 @@
 #include <filesystem>
 #include <random>
 
-#include <openssl/evp.h>
-
-#include "core/base/RecordId.h"
+#include "core/base/RecordIds.h"
 #include "core/io/ZipClass.h"
 #include "core/text/Base64.h"
+#include "core/text/MessageDigest.h"
 #include "core/text/Utf8.h"
 #include "platform/base/AsciiCase.h"
 #include "platform/base/FileRead.h"
@@ -104,7 +103,7 @@ std::string StaticExpansion::DecompressText(std::string_view compressText) {
 void StaticExpansion::SetMaxDecompressedBytes(size_t bytes) { gMaxDecompressed = bytes; }
 size_t StaticExpansion::MaxDecompressedBytes() { return gMaxDecompressed; }
 
-int32_t StaticExpansion::UniqueID() { return VelaUtils::RecordId::Next(); }
+int32_t StaticExpansion::UniqueID() { return RecordIds::Next(); }
 
 int32_t StaticExpansion::ChineseLength(std::string_view str) {
     int32_t length = 0;
@@ -218,19 +217,19 @@ std::string StaticExpansion::ToMoney(int32_t val) {
 }
 
 std::string StaticExpansion::MD5(std::string_view str) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (!EVP_Digest(str.data(), str.size(), digest, &len, EVP_md5(), nullptr)) throw std::runtime_error("MD5: digest failed");
+    const std::optional<VelaUtils::MessageDigest::Md5Digest> digest = VelaUtils::MessageDigest::Md5(str);
+    if (!digest) return std::string();  // logged by MessageDigest
     std::string out;
-    for (unsigned int i = 0; i < len; ++i) {
+    for (size_t i = 0; i < digest->size(); ++i) {
         if (i) out += '-';
-        Hex2(out, digest[i], true);
+        Hex2(out, (*digest)[i], true);
     }
     return out;
 }
 
 uint64_t StaticExpansion::StringToUInt64(std::string_view str) {
     std::string md5 = MD5(str);
+    if (md5.size() < 8) return 0;  // the digest failed (logged)
     uint64_t v;
     std::memcpy(&v, md5.data(), 8);
     return v;

@@ -145,9 +145,10 @@ public:
     static std::string ToSuperNum(int32_t num);
     // Thousands separated by ',' ("1,234,567", "-1,234", "0").
     static std::string ToMoney(int32_t val);
-    // MD5 of the UTF-8 bytes as 16 upper-case hex pairs joined by '-'.
+    // MD5 of the UTF-8 bytes as 16 upper-case hex pairs joined by '-' (VelaUtils::MessageDigest);
+    // empty text when the digest failed (logged as an error).
     static std::string MD5(std::string_view str);
-    // The first eight characters of MD5(str) as a little-endian uint64.
+    // The first eight characters of MD5(str) as a little-endian uint64; 0 when the digest failed.
     static uint64_t StringToUInt64(std::string_view str);
 
     // Map from the member of TKey named like each member of enumType to the member's

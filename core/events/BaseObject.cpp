@@ -1,22 +1,9 @@
 #include "core/events/BaseObject.h"
 
-#include "core/events/EventUtils.h"
+#include "core/base/RecordIds.h"
 
 namespace VelaEvent {
 
-int32_t BaseObject::UniqueID() {
-    if (uniqueId_ == 0) uniqueId_ = EventUtils::UniqueID();
-    return uniqueId_;
-}
-void BaseObject::AddListener(const std::string& name, const TriggerEventHandler& handler) {
-    Trigger().AddListener(name, handler);
-}
-void BaseObject::RemoveListener(const std::string& name, const TriggerEventHandler& handler) {
-    Trigger().RemoveListener(name, handler);
-}
-void BaseObject::Remove(const std::string& name) { Trigger().Remove(name); }
-void BaseObject::Dispatch(const std::string& name, std::optional<EventData> args) {
-    Trigger().Dispatch(name, std::move(args));
-}
+int32_t BaseObject::UniqueID() { return RecordIds::OnFirstRead(uniqueId_); }
 
 }  // namespace VelaEvent

@@ -1,28 +1,20 @@
 #pragma once
-// Base of plain (non-scene) objects that carry their own table of named events.
+// Base of plain (non-scene) objects that carry their own table of named events (EventTable:
+// AddListener, RemoveListener, Remove, Dispatch with the caller's arguments unchanged).
 // Main thread, except Dispatch, which any thread may call.
 #include <cstdint>
 
-#include "core/events/TriggerEvent.h"
+#include "core/events/EventTable.h"
 
 namespace VelaEvent {
 
-class BaseObject {
+class BaseObject : public EventTable {
 public:
-    virtual ~BaseObject() = default;
-
     // Assigned the first time it is read, then fixed; never 0.
     virtual int32_t UniqueID();
-    virtual TriggerEvent& Trigger() { return event_; }
-    virtual void AddListener(const std::string& name, const TriggerEventHandler& handler);
-    virtual void RemoveListener(const std::string& name, const TriggerEventHandler& handler);
-    virtual void Remove(const std::string& name);
-    // Dispatches on this object's table with the caller's arguments unchanged.
-    virtual void Dispatch(const std::string& name, std::optional<EventData> args = std::nullopt);
 
 private:
     int32_t uniqueId_ = 0;
-    TriggerEvent event_;
 };
 
 }  // namespace VelaEvent

@@ -1,29 +1,24 @@
 #pragma once
-// Base of components that carry their own table of named events. Main thread, except
-// Dispatch, which any thread may call.
+// Base of components that carry their own table of named events (EventTable: AddListener,
+// RemoveListener, Remove, Dispatch). Main thread, except Dispatch, which any thread may call.
 #include <cstdint>
 
-#include "core/events/TriggerEvent.h"
+#include "core/events/EventTable.h"
 #include "platform/engine/scene/Component.h"
 
 namespace VelaEvent {
 
-class BaseWidget : public engine::Component {
+class BaseWidget : public engine::Component, public EventTable {
 public:
     // The engine's instance id of this component.
     virtual int32_t WidgetID() const { return GetInstanceID(); }
     virtual void DestroyWidget();
     virtual void DestroyGameObject();
-    virtual TriggerEvent& Trigger() { return event_; }
-    virtual void AddListener(const std::string& name, const TriggerEventHandler& handler);
-    virtual void RemoveListener(const std::string& name, const TriggerEventHandler& handler);
-    virtual void Remove(const std::string& name);
-    // Dispatches a two-element list: the widget id (int32_t) and the caller's argument array
-    // as one element (EventData; a null element when the caller gave none).
-    virtual void Dispatch(const std::string& name, std::optional<EventData> args = std::nullopt);
 
-private:
-    TriggerEvent event_;
+protected:
+    // Listeners receive a two-element list: the widget id (int32) and the caller's argument
+    // array as one array element (a nil element when the caller gave none).
+    std::optional<EventData> DispatchArguments(std::optional<EventData> args) override;
 };
 
 }  // namespace VelaEvent

@@ -1,5 +1,6 @@
 #pragma once
-// Ids for the named-event objects: unique within the process, never 0. Thread-safe.
+// Ids for the named-event objects, from the one process-wide counter (RecordIds): unique within
+// the process, never 0. Thread-safe.
 #include <cstdint>
 
 class EventUtils {

@@ -143,7 +143,8 @@ public:
         requires(Policy::kLauncherSide);
     static std::string passport_key(std::string_view txt, std::string_view encrypt_key)
         requires(Policy::kLauncherSide);
-    // MD5 of the UTF-8 bytes as 32 lower-case hexadecimal digits.
+    // MD5 of the UTF-8 bytes as 32 lower-case hexadecimal digits; empty text when the digest
+    // failed (logged).
     static std::string Md5Hash(std::string_view text)
         requires(Policy::kLauncherSide);
 

@@ -3,8 +3,6 @@
 // The intermediate layers hold only 8-bit values, so they are kept as raw bytes here.
 #include "core/scene/GameUtil.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
 #include <cstring>
 #include <random>
@@ -14,6 +12,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/scene/MathHelper.h"
 #include "core/text/Base64.h"
+#include "core/text/MessageDigest.h"
 #include "platform/base/Utf8Encode.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/Collider.h"
@@ -81,6 +80,7 @@ const std::string& Pad() {
 // passport_key over 16-bit characters, giving raw bytes.
 std::string KeyBytes(const std::u16string& txt, std::string_view key) {
     const std::string k = GameUtil::Md5Hash(key);
+    if (k.size() != 32) return std::string();  // the key's digest failed (logged): nothing to key with
     std::string out(txt.size(), '\0');
     for (size_t i = 0; i < txt.size(); ++i)
         out[i] = static_cast<char>((txt[i] ^ static_cast<unsigned char>(k[i % 32])) & 0xff);
@@ -150,19 +150,7 @@ engine::Color32 GameUtil::StringToColor32(const std::string& text) {
 
 int64_t GameUtil::CurrentTimeMillis() { return engine::Time::WallClockMilliseconds(); }
 
-std::string GameUtil::Md5Hash(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(text.data(), text.size(), digest, &len, EVP_md5(), nullptr);
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(len * 2);
-    for (unsigned int i = 0; i < len; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
-}
+std::string GameUtil::Md5Hash(std::string_view text) { return VelaUtils::MessageDigest::Md5Hex(text); }
 
 std::string GameUtil::passport_encrypt(std::string_view txt, std::string_view key) {
     const std::u16string plain = ToUtf16(txt);

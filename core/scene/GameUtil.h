@@ -28,7 +28,8 @@ public:
     static engine::Color32 StringToColor32(const std::string& text);
     // UTC milliseconds since 1970 (engine clock).
     static int64_t CurrentTimeMillis();
-    // MD5 of the UTF-8 bytes as 32 lower-case hex digits.
+    // MD5 of the UTF-8 bytes as 32 lower-case hex digits (VelaUtils::MessageDigest); empty
+    // text when the digest failed (logged as an error).
     static std::string Md5Hash(std::string_view text);
 
     // The keyed text scrambler shared with the server side and the log upload. It is an
@@ -36,7 +37,8 @@ public:
     // keep a secret. Texts are UTF-8; the format is defined for 7-bit text (wider characters
     // lose their high bits, as peers expect).
     static std::string passport_encrypt(std::string_view txt, std::string_view key);
-    // Each character XOR the key's MD5 text (cycled), cut to 8 bits.
+    // Each character XOR the key's MD5 text (cycled), cut to 8 bits. The scrambler's results are
+    // empty text when the key's digest failed (logged).
     static std::string passport_key(std::string_view txt, std::string_view encrypt_key);
     // Throws std::invalid_argument for text that is not Base64 or whose second layer has an
     // odd length.

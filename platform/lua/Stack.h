@@ -10,8 +10,9 @@
 // narrower types reject values out of their range); float, double; enums (as integers);
 // std::string (bytes exact, embedded zeros kept); std::vector<uint8_t> (pushed as a Lua
 // string, read from a string or a LuaBind.ByteArray); engine::Variant (nil, boolean,
-// integer, float, string, bytes as LuaBind.ByteArray, engine object; a table, function or
-// thread reads as nil); FunctionRef;
+// integer, float, string, bytes as LuaBind.ByteArray, engine object, array as a sequence
+// table; a sequence table (keys exactly 1..n) reads as an array, any other table, a function
+// or a thread as nil); FunctionRef;
 // std::optional<T> (nil or absent is nullopt); std::vector<T> (array tables); engine::Ref<T>
 // and T* of engine objects (weak: a destroyed object reads as null and pushes as nil);
 // std::shared_ptr<T> of other bound classes; any other bound class by value (copied).

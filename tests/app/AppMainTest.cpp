@@ -1,6 +1,5 @@
 // The game side's entry: the start-up chain from the hand-over to the Lua host, its two
 // failure stops, Escape, focus and pause, and the quit chain, in the order they run.
-#include <any>
 #include <chrono>
 #include <thread>
 
@@ -97,6 +96,30 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     EXPECT_EQ(progress[0].value, 0);
     EXPECT_EQ(progress[0].text, "");
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
+TEST_F(AppMainTest, TheStartUpProgressReadsBackAsANumberOfEveryWidth) {
+    struct Read {
+        std::optional<int64_t> wide;
+        std::optional<double> number;
+        std::optional<int16_t> narrow;
+        std::optional<bool> flag;
+    };
+    std::vector<Read> reads;
+    AppEventDispatcher::Instance()->AddListener(
+        LoadingCmd::Loading_Progress, TriggerEventHandler([&](const VelaEvent::TriggerEventArgs& e) {
+            reads.push_back({e.GetData<int64_t>(0), e.GetData<double>(0), e.GetData<int16_t>(0), e.GetData<bool>(0)});
+        }));
+    PlaceScripts();
+    ASSERT_NE(HandOver(), nullptr);
+    Frames(2);
+    ASSERT_EQ(progress.size(), 1u);  // the int32 progress the start-up sends, read as int32
+    EXPECT_EQ(progress[0].value, 0);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].wide, 0);
+    EXPECT_EQ(reads[0].number, 0.0);
+    EXPECT_EQ(reads[0].narrow, 0);
+    EXPECT_EQ(reads[0].flag, std::nullopt);  // a number is no bool: the fallback
 }
 
 TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {

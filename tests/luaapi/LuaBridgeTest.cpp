@@ -154,7 +154,7 @@ protected:
             ASSERT_EQ(e.Length(), 2);
             Received r;
             r.protocol = e.GetData<int16_t>(0).value();
-            r.bytes = e.GetData<std::shared_ptr<LuaBind::ByteArray>>(1).value()->data;
+            r.bytes = e.GetData<std::vector<uint8_t>>(1).value();
             received.push_back(r);
         }));
     }

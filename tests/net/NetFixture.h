@@ -1,7 +1,6 @@
 #pragma once
 // A fresh engine per test with the network facade, the upcall sink and the framework
 // services released before it goes away, and a sink that records every upcall.
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>

@@ -173,8 +173,8 @@ TEST_F(EventQueueTest, WidgetDispatchWrapsIdAndArguments) {
     auto inner = seen->GetData<EventData>(1);
     ASSERT_TRUE(inner);
     ASSERT_EQ(inner->size(), 2u);
-    EXPECT_EQ(std::any_cast<std::string>((*inner)[0]), "a");
-    EXPECT_EQ(std::any_cast<int>((*inner)[1]), 7);
+    EXPECT_EQ((*inner)[0].To<std::string>(), "a");
+    EXPECT_EQ((*inner)[1].To<int>(), 7);
 }
 
 TEST(TriggerEventArgsTest, GetDataEdges) {
@@ -183,14 +183,16 @@ TEST(TriggerEventArgsTest, GetDataEdges) {
     EXPECT_EQ(none.GetData(0), nullptr);
     EXPECT_FALSE(none.GetData<float>());
 
-    TriggerEventArgs a("e", EventData{1.5f, std::any(), std::string("x"), 2.5f});
+    TriggerEventArgs a("e", EventData{1.5f, engine::Variant(), std::string("x"), 2.5f});
     EXPECT_EQ(a.GetData(5), nullptr);
     EXPECT_EQ(a.GetData(-1), nullptr);
     EXPECT_FALSE(a.GetData<std::string>(1));  // null element
     EXPECT_EQ(a.GetData<std::string>(2), "x");
-    EXPECT_THROW(a.GetData<int>(0), std::bad_any_cast);
-    EXPECT_EQ(a.GetData<float>(), 2.5f);  // the last float
-    EXPECT_FALSE(a.GetData<double>());
+    EXPECT_FALSE(a.GetData<int>(0));          // 1.5 is no integer: the fallback, no exception
+    EXPECT_FALSE(a.GetData<int>(2));          // text is no number
+    EXPECT_EQ(a.GetData<float>(), 2.5f);      // the last number
+    EXPECT_EQ(a.GetData<std::string>(), "x");  // the last text
+    EXPECT_FALSE(a.GetData<bool>());          // no element holds a bool
 }
 
 TEST_F(EventQueueTest, BaseObjectIdIsFixedAndNonZero) {

@@ -180,10 +180,10 @@ TEST_F(HelpersTest, LuaDataCacheKeepsOrReplaces) {
     cache.ClearAllDic();
     cache.AddDataToDic("path", 1, false);
     cache.AddDataToDic("path", 2, false);
-    EXPECT_EQ(std::any_cast<int>(*cache.GetDataWithDataName("path")), 1);
+    EXPECT_EQ(cache.GetDataWithDataName("path")->To<int>(), 1);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
     cache.AddDataToDic("path", 3, true);
-    EXPECT_EQ(std::any_cast<int>(*cache.GetDataWithDataName("path")), 3);
+    EXPECT_EQ(cache.GetDataWithDataName("path")->To<int>(), 3);
     cache.RemoveDataFromDic("path");
     EXPECT_EQ(cache.GetDataWithDataName("path"), nullptr);
 }

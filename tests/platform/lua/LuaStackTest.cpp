@@ -92,7 +92,53 @@ TEST_F(LuaStackTest, VariantsRoundTripByKind) {
         EXPECT_EQ(back->AsText(), v.AsText());
         EXPECT_EQ(back->AsObject(), v.AsObject());
     }
-    EXPECT_EQ(Eval<engine::Variant>("{}")->kind(), engine::Variant::Kind::Nil);  // tables have no Variant form
+    EXPECT_EQ(Eval<engine::Variant>("{}"), engine::Variant(engine::Variant::Array{}));  // an empty sequence
+    EXPECT_EQ(Eval<engine::Variant>("{a = 1}")->kind(), engine::Variant::Kind::Nil);  // records have no Variant form
+}
+
+TEST_F(LuaStackTest, VariantArraysCrossAsSequenceTables) {
+    using engine::Variant;
+    const Variant nested(Variant::Array{int64_t{1}, Variant::Array{"x", Variant::Array{}, 2.5}, true});
+    // To Lua: a sequence table whose elements Lua reads by index.
+    ASSERT_TRUE(Run("function shape(t) return #t .. ':' .. math.type(t[1]) .. ':' .. #t[2] .. t[2][1] .. #t[2][2] .. "
+                    "':' .. tostring(t[2][3]) .. ':' .. tostring(t[3]) end"));
+    EXPECT_EQ(lua->GetFunction("shape").Evaluate<std::string>(nested), "3:integer:3x0:2.5:true");
+    // And back: the same array, kind by kind.
+    EXPECT_EQ(same.Evaluate<Variant>(nested), nested);
+
+    // Sequence tables made in Lua read as arrays; a nil element stays in place when it is
+    // not at the end.
+    EXPECT_EQ(Eval<Variant>("{1, 'a', {true}}"), Variant(Variant::Array{int64_t{1}, "a", Variant::Array{true}}));
+    // Tables with other keys, or holes, have no Variant form.
+    for (const char* table : {"{a = 1}", "{1, 2, x = 3}", "{[2] = 1}", "{[1] = 1, [3] = 3}", "{[1.5] = 1}"}) {
+        SCOPED_TRACE(table);
+        EXPECT_TRUE(Eval<Variant>(table)->IsNil());
+    }
+    // Inside an array the same holds element by element: functions and records read as nil.
+    EXPECT_EQ(Eval<Variant>("{print, {k = 1}, 3}"), Variant(Variant::Array{Variant(), Variant(), int64_t{3}}));
+}
+
+TEST_F(LuaStackTest, TablesThatHoldThemselvesOrNestTooDeepReadAsNilWithAnError) {
+    using engine::Variant;
+    ASSERT_TRUE(Run("loop = {1}; loop[2] = loop"));
+    const std::optional<Variant> loop = Eval<Variant>("loop");
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(*loop, Variant(Variant::Array{int64_t{1}, Variant()}));  // the repeat is cut
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "a table that holds itself"));
+
+    // Shared, not cyclic: read in full at each place.
+    EXPECT_EQ(Eval<Variant>("(function() local s = {7} return {s, s} end)()"),
+              Variant(Variant::Array{Variant::Array{int64_t{7}}, Variant::Array{int64_t{7}}}));
+
+    ASSERT_TRUE(Run("deep = {} local t = deep for i = 1, 100 do t[1] = {} t = t[1] end"));
+    const int errors = CountLog(engine::LogType::Error);
+    const std::optional<Variant> deep = Eval<Variant>("deep");
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(CountLog(engine::LogType::Error), errors + 1);
+    int depth = 0;
+    for (const Variant* v = &*deep; v->kind() == Variant::Kind::Array && !v->AsArray().empty(); v = &v->AsArray()[0]) ++depth;
+    EXPECT_EQ(depth, 64);  // 64 tables read as arrays; the 65th reads as nil inside the last
+    EXPECT_EQ(lua_gettop(L), 0);
 }
 
 TEST_F(LuaStackTest, ArraysAndOptionals) {
