@@ -1,12 +1,20 @@
 #pragma once
 // A store of named objects that the scripts' tween facade reads. Main thread.
+//
+// A single instance: created by Initilize, released by Release.
 #include <any>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 class LuaDataCache {
 public:
-    static LuaDataCache& Instance();
+    // Creates the instance (empty); later calls do nothing.
+    static void Initilize();
+    // The instance, or null before Initilize and after Release.
+    static LuaDataCache* Instance() { return instance_.get(); }
+    // Drops the instance and what it stores. A second call does nothing.
+    static void Release() { instance_.reset(); }
 
     // A new name is added; an existing one is replaced when isCloudReplace, else the error
     // "cacheDataForLua   已经存在这个数据，而且是不可替换" is logged and the stored object stays.
@@ -17,5 +25,7 @@ public:
     void ClearAllDic();
 
 private:
-    std::unordered_map<std::string, std::any> cacheDataForLua;
+    std::unordered_map<std::string, std::any> cacheDataForLua_;
+
+    static std::unique_ptr<LuaDataCache> instance_;
 };

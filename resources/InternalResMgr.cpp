@@ -51,11 +51,21 @@ bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::
 engine::Ref<InternalResMgr> InternalResMgr::instance_;
 InternalResMgr::ProgressReporter InternalResMgr::reporter_;
 
-InternalResMgr* InternalResMgr::Instance() {
-    if (InternalResMgr* live = instance_.get(); live && !live->IsDestroyed()) return live;
+InternalResMgr* InternalResMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
+
+void InternalResMgr::Initilize() {
+    if (Instance()) return;
     engine::GameObject* object = engine::GameObject::Create(kObjectName);
+    if (!object) return;  // no engine
     instance_ = object->AddComponent<InternalResMgr>();
-    return instance_.get();
+}
+
+void InternalResMgr::Release() {
+    InternalResMgr* mgr = Instance();
+    instance_ = nullptr;
+    if (!mgr) return;
+    mgr->dispose();
+    if (mgr->gameObject()) engine::Object::Destroy(mgr->gameObject());
 }
 
 void InternalResMgr::SetProgressReporter(ProgressReporter reporter) { reporter_ = std::move(reporter); }

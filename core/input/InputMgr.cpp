@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/UIClock.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace VelaInput {
 namespace {
-engine::Ref<InputMgr> gInstance;              // main thread
-bool gIsInit = false;
 engine::Ref<engine::EventSystem> gCurrent;    // the event system ActiveInput found first
+bool gWarnedMissing = false;                  // main thread
 
 bool MobilePlatform() {
     auto p = engine::Application::platform();
@@ -22,36 +22,40 @@ float Distance(const MulTouchData& a, const MulTouchData& b) {
 }
 }  // namespace
 
-InputMgr* InputMgr::Instance() {
-    if (!gIsInit || !gInstance.IsLive()) {
-        gIsInit = false;
-        Initilize();
+engine::Ref<InputMgr> InputMgr::instance_;
+
+InputMgr* InputMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
+
+InputMgr* InputMgr::ForAdd(const char* event) {
+    InputMgr* mgr = Instance();
+    if (!mgr && !gWarnedMissing) {
+        gWarnedMissing = true;
+        engine::Debug::LogError(std::string("InputMgr: Add") + event +
+                                "Listener before Initilize or after Release; the handler is not kept");
     }
-    return gInstance.get();
+    return mgr;
 }
 
 void InputMgr::Initilize() {
-    if (gIsInit && gInstance.IsLive()) return;
+    if (instance_.IsLive()) return;
     engine::GameObject* go = engine::GameObject::Find(Tag);
     if (!go) go = engine::GameObject::Create(Tag);
     if (!go) return;  // no engine
     InputMgr* mgr = go->GetComponent<InputMgr>();
     if (!mgr) mgr = go->AddComponent<InputMgr>();
     engine::DontDestroyOnLoad(go);
-    gInstance = engine::Ref<InputMgr>(mgr);
-    gIsInit = true;
+    instance_ = engine::Ref<InputMgr>(mgr);
+    gWarnedMissing = false;
 }
 
 void InputMgr::Release() {
-    if (InputMgr* mgr = gInstance.get()) engine::Object::Destroy(mgr->gameObject());
-    gInstance.Reset();
-    gIsInit = false;
+    if (InputMgr* mgr = instance_.get()) engine::Object::Destroy(mgr->gameObject());
+    instance_.Reset();
 }
 
 void InputMgr::OnDestroy() {
-    if (gInstance.get() != this) return;
-    gInstance.Reset();
-    gIsInit = false;
+    if (instance_.get() != this) return;
+    instance_.Reset();
 }
 
 bool InputMgr::IsClickUI() {

@@ -2,7 +2,11 @@
 // The input service: turns the engine's touches, mouse and keys into touch begin, move,
 // hold, end and click callbacks for one pointer; hold, move, end and pinch scale for several
 // fingers; key down, hold and up. A component on the scene object "_VelaInput" (kept across
-// scene loads), created on first use. Main thread.
+// scene loads). Main thread.
+//
+// A single instance: created by Initilize, released by Release. The static Add...Listener
+// calls do nothing without it (logged once: the handler is lost); the Remove...Listener calls
+// do nothing.
 //
 // Each event keeps its handlers in the order added; removing takes out the most recent
 // registration equal to the given handler. Handlers of a destroyed engine object are skipped.
@@ -18,7 +22,7 @@ namespace VelaInput {
 
 #define VELA_INPUT_EVENT(Name, Handler, field)                                       \
     static void Add##Name##Listener(const Handler& h) {                              \
-        if (InputMgr* m = Instance()) m->Add##Name##Handle(h);                      \
+        if (InputMgr* m = ForAdd(#Name)) m->Add##Name##Handle(h);                   \
     }                                                                                \
     static void Remove##Name##Listener(const Handler& h) {                           \
         if (InputMgr* m = Instance()) m->Remove##Name##Handle(h);                   \
@@ -32,10 +36,11 @@ public:
     static constexpr const char* NO_DRAG_TAG = "_leftNoDragMark";
     static constexpr double CLICK_GAP_TIME = 200;  // ms
 
+    // The service, or null before Initilize and after Release.
     static InputMgr* Instance();
     // Once until Release: finds or creates "_VelaInput" and its component.
     static void Initilize();
-    // Destroys the service's scene object; it can be created again.
+    // Destroys the service's scene object; it can be created again. Nothing without one.
     static void Release();
     // The pointer, or any finger, is over a UI control (and the selected UI object is not the
     // no-drag mark).
@@ -58,7 +63,7 @@ public:
     VELA_INPUT_EVENT(KeyDown, OnKeyHandle, keyDown_)
 
     static void AddTouchDebugListener(const OnTouchDebugHandle& h) {
-        if (InputMgr* m = Instance()) m->AddTouchDebug(h);
+        if (InputMgr* m = ForAdd("TouchDebug")) m->AddTouchDebug(h);
     }
     static void RemoveTouchDebugListener(const OnTouchDebugHandle& h) {
         if (InputMgr* m = Instance()) m->RemoveTouchDebug(h);
@@ -93,6 +98,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The service for an Add...Listener call; null, logged the first time, without one.
+    static InputMgr* ForAdd(const char* event);
+
     void TouchPath();
     void MousePath();
     void KeyEvent(const engine::GUIEvent& e);
@@ -114,6 +122,8 @@ private:
     DelegateList<void(float)> scale_;
     DelegateList<void(engine::KeyCode)> keyUp_, keyHold_, keyDown_;
     DelegateList<void(const std::string&)> touchDebug_;
+
+    static engine::Ref<InputMgr> instance_;  // main thread
 };
 
 #undef VELA_INPUT_EVENT

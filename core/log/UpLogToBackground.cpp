@@ -36,10 +36,11 @@ std::string UpLogToBackground::EventReport(const std::string& event, const SdkId
 
 void UpLogToBackground::UpLoggToHttp(const std::string& report) {
     try {
-        const AppConfig& config = AppConfig::Instance();
-        std::string body = GameUtil::passport_encrypt(report, config.encryptKey);
+        const AppConfig* config = AppConfig::Instance();
+        if (!config) throw std::runtime_error("no application configuration (AppConfig)");
+        std::string body = GameUtil::passport_encrypt(report, config->encryptKey);
         if (!poster()) throw std::runtime_error("no HTTP poster is registered");
-        poster()(config.uplog_url, body);
+        poster()(config->uplog_url, body);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("UpLoggToHttp error:") + e.what());
     }

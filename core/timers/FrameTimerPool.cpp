@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/Guard.h"
 #include "core/timers/TimerUtils.h"
-#include "platform/engine/Log.h"
 
 namespace VelaTimer {
 
@@ -49,13 +49,7 @@ void FrameTimerPool::Check() {
         FixFrameHandle tmpHandle = HandleList.front();
         HandleList.pop_front();
         HandleList.push_back(tmpHandle);
-        try {
-            tmpHandle.Invoke();
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("FrameTimerPool Call error=") + e.what());
-        } catch (...) {
-            engine::Debug::LogError("FrameTimerPool Call error=unknown exception");
-        }
+        Guard::Run("FrameTimerPool Call", [&] { tmpHandle.Invoke(); });
     }
 }
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
+#include "core/base/Guard.h"
 #include "core/timers/TimerUtils.h"
-#include "platform/engine/Log.h"
 
 namespace VelaTimer {
 
@@ -113,15 +113,7 @@ void NormalTimerPool::CheckComplete(double t) {
         if (it == m_CompleteHandles.end() || !m_CompleteTimes.count(id)) continue;  // removed earlier in this pass
         const CompleteHandler handler = it->second;  // a copy: the callback may remove it
         if (!handler) continue;
-        if (!handler.IsTargetDestroyed()) {
-            try {
-                handler.Invoke(id);
-            } catch (const std::exception& e) {
-                engine::Debug::LogError(std::string("CheckComplete error=") + e.what());
-            } catch (...) {
-                engine::Debug::LogError("CheckComplete error=unknown exception");
-            }
-        }
+        if (!handler.IsTargetDestroyed()) Guard::Run("CheckComplete", [&] { handler.Invoke(id); });
         completeRemoveList.push_back(id);
     }
     for (int32_t id : completeRemoveList) Remove(id);

@@ -15,6 +15,7 @@
 #include <exception>
 #include <limits>
 
+#include "core/base/Guard.h"
 #include "entities/navigation/NavmeshUtils.h"
 #include "platform/engine/Log.h"
 
@@ -91,14 +92,13 @@ bool NaviRequest::SeekOnce() {
         }
     }
     if (!request) return false;
-    try {
+    // A seek that throws leaves its ticket without an answer; the seeker thread goes on.
+    Guard::Run("NaviRequest seek", [&] {
         PathData data = answer(*request);
         data.timestramp = NavmeshUtils::GetTimeStamp();
         std::lock_guard lock(queueLock);
         pathDatas[request->id] = std::move(data);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Navmesh Error - ") + e.what());
-    }
+    });
     return true;
 }
 

@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         platform = GetParam();
         GameSideTest::SetUp();
+        InitServices();
         InitSettings();
     }
     bool Android() const { return GetParam() == engine::RuntimePlatform::Android; }
@@ -49,7 +50,13 @@ TEST_P(LuaHostPlatformTest, SchemaFilesAreReadUnderTheScriptFolderByThePlatforms
 INSTANTIATE_TEST_SUITE_P(Platforms, LuaHostPlatformTest,
                          ::testing::Values(engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxPlayer));
 
-class LuaHostTest : public GameSideTest {};
+class LuaHostTest : public GameSideTest {
+protected:
+    void SetUp() override {
+        GameSideTest::SetUp();
+        InitServices();
+    }
+};
 
 TEST_F(LuaHostTest, SchemaNamesThatLeaveTheScriptFolderAreRefused) {
     InitSettings();
@@ -94,7 +101,7 @@ TEST_F(LuaHostTest, TheHostRunsTheMainScriptAndGivesLuaItsFramesSceneLoadsAndQui
     // The host survives the scene load and hears of it.
     engine::SceneManager::LoadScene("town");
     Frames(1);
-    ASSERT_NE(LuaMgr::Existing(), nullptr);
+    ASSERT_NE(LuaMgr::Instance(), nullptr);
     EXPECT_EQ(Eval<std::vector<std::string>>("levels"), std::vector<std::string>{"town"});
 
     LuaMgr::Release();

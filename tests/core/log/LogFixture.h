@@ -108,11 +108,12 @@ protected:
         SettingsTest::SetUp();
         InitSettings();
         WriteResource("config/app_debug.json", R"({"log":4})");
-        AppConfig::Instance().encryptKey = kKey;
+        AppConfig::initilize();
+        AppConfig::Instance()->encryptKey = kKey;
         cacheFile = (root / "data" / "log" / "clienttrace.txt").string();
     }
     void TearDown() override {
-        Ext::Monitor::Log::NoxLog::Reset();
+        Ext::Monitor::Log::NoxLog::Release();
         Ext::Monitor::Log::NoxLogThread::Release();
         SettingsTest::TearDown();
     }
