@@ -218,8 +218,12 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     AppModulus::OnAppResume();
     EXPECT_EQ(AppNet::Instance(), nullptr);
 
+    EXPECT_EQ(AppModulus::Instance(), nullptr);
     AppModulus::initilize();
+    AppModulus* first = AppModulus::Instance();
+    ASSERT_NE(first, nullptr);
     AppModulus::initilize();
+    EXPECT_EQ(AppModulus::Instance(), first);
     EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize"}));
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
@@ -228,6 +232,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
+    EXPECT_EQ(AppModulus::Instance(), nullptr);
     AppModulus::Release();  // nothing left
     EXPECT_EQ(steps.size(), 3u);
 }
