@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/StaticExpansion.h"
+#include "platform/engine/Log.h"
 
 using VelaUtils::FieldInfo;
 using VelaUtils::TypeKind;
@@ -50,8 +51,9 @@ void BaseData::Update(const std::string& key, const engine::Variant& value) {
         } else if (field->Type().id == typeid(std::vector<uint8_t>) && value.kind() == Kind::Bytes) {
             *static_cast<std::vector<uint8_t>*>(out) = value.AsBytes();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A value that cannot be stored changes nothing.
+        engine::Debug::LogWarning("BaseData.Update(" + key + "): " + e.what() + "; the field keeps its value");
     }
 }
 
@@ -66,8 +68,9 @@ void BaseData::UpdateAtt(const std::string& key, const engine::Variant& value) {
         } else if (kind == TypeKind::Int64 && value.kind() == engine::Variant::Kind::Int) {
             *static_cast<int64_t*>(out) = value.AsInt();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A failed conversion changes nothing.
+        engine::Debug::LogWarning("BaseData.UpdateAtt(" + key + "): " + e.what() + "; the field keeps its value");
     }
 }
 

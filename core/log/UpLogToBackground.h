@@ -26,7 +26,7 @@ public:
     static void OnAppStart(const SdkIds& ids);
     static void OnAppUpdate(const SdkIds& ids);
     // Scrambles the report and posts it; any failure (also a missing poster) is written to the
-    // engine's error log as "UpLoggToHttp error:" followed by its description.
+    // engine's error log as "UpLoggToHttp error=" followed by its description.
     static void UpLoggToHttp(const std::string& report);
     // The report before scrambling; the model is the device model name.
     static std::string EventReport(const std::string& event, const SdkIds& ids, const std::string& model);

@@ -329,7 +329,7 @@ TEST_F(NoxLogThreadsTest, EventReportsGoScrambledToTheEventService) {
     // Without a poster the report is not sent, and the reason is logged.
     UpLogToBackground::SetPoster({});
     UpLogToBackground::OnAppUpdate(ids);
-    EXPECT_TRUE(HasLog(engine::LogType::Error, "UpLoggToHttp error:no HTTP poster is registered"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UpLoggToHttp error=no HTTP poster is registered"));
     VelaNet::HttpClientMgr::Release();
 }
 
