@@ -77,12 +77,12 @@ private:
     void dispose();
 
     std::shared_ptr<Work> work_ = std::make_shared<Work>();
-    FinishHandler mFinishHandler;
-    std::string mCheckFile;
-    std::string mStoragePath;
-    std::string mInternalRes;
-    std::string mSavePath;
-    std::thread thread;
+    FinishHandler finishHandler_;
+    std::string checkFile_;
+    std::string storagePath_;
+    std::string internalRes_;
+    std::string savePath_;
+    std::thread thread_;
     bool done_ = false;
     int64_t readFrame_ = -1;  // the frame the package read was asked in; -1: none asked
 

@@ -3,6 +3,6 @@
 #include "core/data/StaticExpansion.h"
 
 int32_t AbsController::UniqueID() {
-    if (_uniqueId == 0) _uniqueId = StaticExpansion::UniqueID();
-    return _uniqueId;
+    if (uniqueId_ == 0) uniqueId_ = StaticExpansion::UniqueID();
+    return uniqueId_;
 }

@@ -10,8 +10,8 @@ using VelaUtils::FieldInfo;
 using VelaUtils::TypeKind;
 
 int32_t BaseData::UniqueID() {
-    if (_uniqueId == 0) _uniqueId = StaticExpansion::UniqueID();
-    return _uniqueId;
+    if (uniqueId_ == 0) uniqueId_ = StaticExpansion::UniqueID();
+    return uniqueId_;
 }
 
 const FieldInfo* BaseData::find(const std::string& key, const void*& at) const {

@@ -57,7 +57,7 @@ void VelaEventTrigger::Initilize() {
     VelaEventTrigger* trigger = go->GetComponent<VelaEventTrigger>();
     if (!trigger) trigger = go->AddComponent<VelaEventTrigger>();
     engine::DontDestroyOnLoad(go);
-    trigger->mlastMillSecond_ = engine::UIClock::GetNowTime();
+    trigger->lastMillSecond_ = engine::UIClock::GetNowTime();
     instance_ = engine::Ref<VelaEventTrigger>(trigger);
     s.warnedDrop.store(false);  // warn again the next time the queue is missing
     std::lock_guard lock(s.mutex);
@@ -115,8 +115,8 @@ void VelaEventTrigger::OnDestroy() {
 void VelaEventTrigger::Update() {
     QueueState& s = State();
     double now = engine::UIClock::GetNowTime();
-    mNowMillSecond_ = now;
-    if (now - mlastMillSecond_ < PreInterval) return;
+    nowMillSecond_ = now;
+    if (now - lastMillSecond_ < PreInterval) return;
 
     std::deque<Pair> batch;
     {
@@ -138,7 +138,7 @@ void VelaEventTrigger::Update() {
             return;
         }
     }
-    mlastMillSecond_ = mNowMillSecond_;
+    lastMillSecond_ = nowMillSecond_;
 }
 
 }  // namespace VelaEvent

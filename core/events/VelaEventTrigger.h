@@ -36,15 +36,15 @@ public:
     // Enqueues under the queue's lock. Any thread.
     void Add(TriggerEventHandlerList::Snapshot handlers, TriggerEventArgs args);
 
-    double lastMillSecond() const { return mlastMillSecond_; }
+    double lastMillSecond() const { return lastMillSecond_; }
 
 protected:
     void Update() override;
     void OnDestroy() override;
 
 private:
-    double mlastMillSecond_ = 0;  // local ms of the last completed drain
-    double mNowMillSecond_ = 0;   // local ms read by this frame's drain
+    double lastMillSecond_ = 0;  // local ms of the last completed drain
+    double nowMillSecond_ = 0;   // local ms read by this frame's drain
 
     static engine::Ref<VelaEventTrigger> instance_;  // main thread only
 };

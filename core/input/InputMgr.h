@@ -71,25 +71,25 @@ public:
     void AddTouchDebug(const OnTouchDebugHandle& h) { touchDebug_.Add(h); }
     void RemoveTouchDebug(const OnTouchDebugHandle& h) { touchDebug_.RemoveLast(h); }
 
-    float MouseX() const { return _mouseX; }
-    float MouseY() const { return _mouseY; }
-    int32_t MulTouchLen() const { return _mulTouchLen; }
-    float ScaleValue() const { return scaleValue; }
+    float MouseX() const { return mouseX_; }
+    float MouseY() const { return mouseY_; }
+    int32_t MulTouchLen() const { return mulTouchLen_; }
+    float ScaleValue() const { return scaleValue_; }
 
-    void OnTouchBegin() { touchBegin_.Invoke(_mouseX, _mouseY); }
-    void OnTouchMove() { touchMove_.Invoke(_mouseX, _mouseY); }
-    void OnTouchHold() { touchHold_.Invoke(_mouseX, _mouseY); }
-    void OnTouchEnd() { touchEnd_.Invoke(_mouseX, _mouseY); }
-    void OnClick() { click_.Invoke(_mouseX, _mouseY); }
+    void OnTouchBegin() { touchBegin_.Invoke(mouseX_, mouseY_); }
+    void OnTouchMove() { touchMove_.Invoke(mouseX_, mouseY_); }
+    void OnTouchHold() { touchHold_.Invoke(mouseX_, mouseY_); }
+    void OnTouchEnd() { touchEnd_.Invoke(mouseX_, mouseY_); }
+    void OnClick() { click_.Invoke(mouseX_, mouseY_); }
     void OnMulTouchBegin();
     void OnMulTouchHold();
     void OnMulTouchMove();
     void OnMulTouchEnd() { mulEnd_.Invoke(); }
     void OnScale();
-    void OnKeyDown() { keyDown_.Invoke(curKey); }
-    void OnKeyUp() { keyUp_.Invoke(curKey); }
+    void OnKeyDown() { keyDown_.Invoke(curKey_); }
+    void OnKeyUp() { keyUp_.Invoke(curKey_); }
     void OnKeyHold();
-    void OnTouchDebug() { touchDebug_.Invoke(touchDebugStr); }
+    void OnTouchDebug() { touchDebug_.Invoke(touchDebugStr_); }
 
 protected:
     void Update() override;
@@ -105,16 +105,16 @@ private:
     void MousePath();
     void KeyEvent(const engine::GUIEvent& e);
 
-    float _mouseX = 0, _mouseY = 0, _lastX = 0, _lastY = 0;
-    double mousetBeginTime = 0;  // local ms (the UI clock)
-    int32_t _mulTouchLen = 0;
-    std::vector<MulTouchData> mulDatas;  // the last multi-finger frame's list
-    bool hasMulDatas = false;             // false before the first multi-finger frame
-    std::vector<MulTouchData> previousMulDatas;  // scratch, reused
-    float scaleValue = 0;
-    engine::KeyCode curKey = engine::KeyCode::None;
-    std::vector<engine::KeyCode> curKeys;  // held, in press order
-    std::string touchDebugStr;
+    float mouseX_ = 0, mouseY_ = 0, lastX_ = 0, lastY_ = 0;
+    double mousetBeginTime_ = 0;  // local ms (the UI clock)
+    int32_t mulTouchLen_ = 0;
+    std::vector<MulTouchData> mulDatas_;  // the last multi-finger frame's list
+    bool hasMulDatas_ = false;             // false before the first multi-finger frame
+    std::vector<MulTouchData> previousMulDatas_;  // scratch, reused
+    float scaleValue_ = 0;
+    engine::KeyCode curKey_ = engine::KeyCode::None;
+    std::vector<engine::KeyCode> curKeys_;  // held, in press order
+    std::string touchDebugStr_;
 
     DelegateList<void(float, float)> touchBegin_, touchMove_, touchHold_, touchEnd_, click_;
     DelegateList<void(int32_t, const std::vector<MulTouchData>&)> mulBegin_, mulHold_, mulMove_;
