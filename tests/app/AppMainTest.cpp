@@ -204,8 +204,11 @@ TEST_F(AppMainTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAndRestar
     EXPECT_TRUE(steps.empty());
 
     PlaceScripts();
-    HandOver();
+    AppMain* first = HandOver();
     Frames(2);
+    steps.clear();
+    EXPECT_EQ(HandOver(), first);  // a second hand-over keeps the one AppMain
+    EXPECT_TRUE(steps.empty());
     EXPECT_FALSE(engine->quitRequested());
     ASSERT_TRUE(Eval<bool>("(function() NoxGameLaucher.Restart() return true end)()"));
     EXPECT_TRUE(engine->quitRequested());
