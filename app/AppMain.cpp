@@ -2,7 +2,8 @@
 // at the places marked "joins here", in the order shown; what a step does while a later
 // service does not exist is that service's business, the order is fixed here.
 //
-//   Awake (part 1): culture, time stamp and instance, settings, upcall sink, loading listener,
+//   Awake (part 1): culture, time stamp and instance, the framework services (event queue,
+//     timers, input, app dispatcher, HTTP client), settings, upcall sink, loading listener,
 //     SDK, voice, loading screen, frame rate, shaders, web-image cache, keep across loads,
 //     loading progress 0.
 //   Start (part 2, FristStartCheck): application configuration, profiler plug-in, screen,
@@ -41,28 +42,33 @@
 #include "luaapi/LuaMgr.h"
 #include "luaapi/VelaLuaCall.h"
 #include "net/AppEventDispatcher.h"
+#include "net/HttpClientMgr.h"
 #include "net/HttpUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
 #include "sdk/SDKAgentService.h"
 
-namespace {
-engine::Ref<AppMain> gInstance;
-}  // namespace
-
-AppMain* AppMain::Instance() { return gInstance.get(); }
+engine::Ref<AppMain> AppMain::instance_;
 
 void AppMain::Release() {
-    if (AppMain* main = gInstance.get()) main->onQuit();
+    if (AppMain* main = instance_.get()) main->onQuit();
+    instance_ = {};
 }
 
 void AppMain::dispatchProgress(int32_t progress, const std::string& text) {
     // LuaExtend.Dispatch joins here; it dispatches on AppEventDispatcher as this does.
-    AppEventDispatcher::Instance()->Dispatch(LoadingCmd::Loading_Progress, VelaEvent::EventData{progress, text});
+    AppEventDispatcher* dispatcher = AppEventDispatcher::Instance();
+    if (!dispatcher) {
+        engine::Debug::LogError("AppMain: loading progress " + std::to_string(progress) +
+                                " not reported: the app dispatcher is released");
+        return;
+    }
+    dispatcher->Dispatch(LoadingCmd::Loading_Progress, VelaEvent::EventData{progress, text});
 }
 
 void AppMain::Awake() {
@@ -71,8 +77,20 @@ void AppMain::Awake() {
     std::setlocale(LC_ALL, "C");
     AppSteps::Mark("culture en");
     TimeStamp = engine::Time::realtimeSinceStartup();
-    gInstance = engine::Ref<AppMain>(this);
+    instance_ = engine::Ref<AppMain>(this);
     IsInitComplete = false;
+
+    // The framework services, before anything that dispatches, sets a timer or sends a request.
+    VelaEvent::VelaEventTrigger::Initilize();
+    AppSteps::Mark("VelaEventTrigger.Initilize");
+    VelaTimer::TimerMgr::Initilize();
+    AppSteps::Mark("TimerMgr.Initilize");
+    VelaInput::InputMgr::Initilize();
+    AppSteps::Mark("InputMgr.Initilize");
+    AppEventDispatcher::Initilize();
+    AppSteps::Mark("AppEventDispatcher.Initilize");
+    VelaNet::HttpClientMgr::Initilize();
+    AppSteps::Mark("HttpClientMgr.Initilize");
 
     AppSetting::initilize();
     AppSteps::Mark("AppSetting.initilize");
@@ -120,13 +138,25 @@ void AppMain::FristStartCheck() {
     const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile());
     engine::Ref<AppMain> self(this);
     AppSteps::Mark("InternalResMgr.Check");
-    InternalResMgr::Instance()->Check(archive, AppPath::RootPath, AppSetting::InternalRes(), [self](bool success) {
+    InternalResMgr::Initilize();
+    InternalResMgr* extraction = InternalResMgr::Instance();
+    if (!extraction) {
+        engine::Debug::LogError("AppMain: the extraction check could not be created");
+        onInitNoxFS(false);
+        return;
+    }
+    extraction->Check(archive, AppPath::RootPath, AppSetting::InternalRes(), [self](bool success) {
         if (AppMain* main = self.get()) main->onInitNoxFS(success);
     });
 }
 
 void AppMain::startLog() {
-    const AppConfig& config = AppConfig::Instance();
+    const AppConfig* found = AppConfig::Instance();
+    if (!found) {
+        engine::Debug::LogError("AppMain: no application configuration; the log back end is not started");
+        return;
+    }
+    const AppConfig& config = *found;
     // "{0}.{1}_{2}": client version, resource version, build source.
     const std::string version = config.clientVersion.value_or("") + "." + config.resVersion.value_or("") + "_" +
                                 AppSetting::BuildFrom();
@@ -195,7 +225,7 @@ void AppMain::OnApplicationPause(bool paused) {
 void AppMain::OnApplicationQuit() { onQuit(); }
 
 void AppMain::OnDestroy() {
-    if (gInstance.get() == this) gInstance = {};
+    if (instance_.get() == this) instance_ = {};
 }
 
 void AppMain::onQuit() {

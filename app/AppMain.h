@@ -9,6 +9,9 @@
 // then onConfigComplete. A failed file-system or pool step reports a red loading message
 // and stops there: there is no retry. The quit chain runs once, at application quit or from
 // Release. Each step is marked through AppSteps.
+//
+// A single instance: created by NoxGameLaucher::Run (which attaches it to the hand-over object;
+// the engine owns the component), released by Release (the quit chain, then forgotten).
 #include <string>
 
 #include "platform/engine/scene/Component.h"
@@ -18,11 +21,11 @@ public:
     static inline const std::string kFileSystemFailed = "<color=#e20003ff>初始化文件系统失败,请重启哦~~</color>";
     static inline const std::string kPoolsFailed = "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>";
 
-    // The one AppMain, or null.
-    static AppMain* Instance();
+    // The one AppMain, or null before the hand-over and after Release.
+    static AppMain* Instance() { return instance_.get(); }
     // Seconds since the application started, taken when the component was created.
     static inline float TimeStamp = 0;
-    // Runs the quit chain of the instance (nothing without one).
+    // Runs the quit chain of the instance and forgets it (nothing without one).
     static void Release();
 
     // False until the file system and the pools have started.
@@ -57,4 +60,6 @@ private:
     static void dispatchProgress(int32_t progress, const std::string& text);
 
     bool quit_ = false;
+
+    static engine::Ref<AppMain> instance_;  // main thread
 };

@@ -8,13 +8,11 @@
 #include "net/AppNet.h"
 #include "platform/engine/scene/GameObject.h"
 
-namespace {
-bool gInstance = false;
-}  // namespace
+std::unique_ptr<AppModulus> AppModulus::instance_;
 
 void AppModulus::initilize() {
-    if (gInstance) return;
-    gInstance = true;
+    if (instance_) return;
+    instance_.reset(new AppModulus());
     // UI resource service: UIExtend.initilize joins here.
     NaviHandler::initilize();
     AppSteps::Mark("NaviHandler.initilize");
@@ -24,7 +22,12 @@ void AppModulus::initilize() {
 }
 
 void AppModulus::Release() {
-    if (!gInstance) return;
+    if (!instance_) return;
+    instance_->Dispose();
+    instance_.reset();
+}
+
+void AppModulus::Dispose() {
     NaviHandler::Release();
     AppSteps::Mark("NaviHandler.Release");
     AppNet::Release();
@@ -37,15 +40,12 @@ void AppModulus::Release() {
         engine::Object::Destroy(canvas);
         AppSteps::Mark("Canvas(Clone) destroyed");
     }
-    gInstance = false;
 }
 
 void AppModulus::OnAppResume() {
-    if (gInstance) AppNet::OnAppResume();
+    if (instance_) AppNet::OnAppResume();
 }
 
 void AppModulus::OnAppPause() {
-    if (gInstance && AppNet::Existing()) AppNet::OnAppPause();
+    if (instance_ && AppNet::Instance()) AppNet::OnAppPause();
 }
-
-bool AppModulus::Exists() { return gInstance; }

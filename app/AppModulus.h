@@ -1,16 +1,28 @@
 #pragma once
 // The game modules that start and stop together: the UI resource service, path finding, the
-// network facade and audio. All static; main thread.
+// network facade and audio. Main thread.
+//
+// A single instance: created by initilize, released by Release.
+#include <memory>
+
 class AppModulus {
 public:
     // Creates the instance and starts the modules once; a second call does nothing.
     static void initilize();
-    // Releases the modules of a live instance, then drops it. Without one: nothing.
+    // Releases the modules of a live instance (Dispose), then drops it. Without one: nothing.
     static void Release();
+    // The instance, or null before initilize and after Release.
+    static AppModulus* Instance() { return instance_.get(); }
     // Focus regained: the network facade resumes (only with an instance).
     static void OnAppResume();
     // Pause: the network facade's pause flag is set (only with an instance and a facade).
     static void OnAppPause();
 
-    static bool Exists();
+    // Releases the modules, in their order.
+    void Dispose();
+
+private:
+    AppModulus() = default;
+
+    static std::unique_ptr<AppModulus> instance_;
 };

@@ -12,6 +12,7 @@ std::shared_ptr<VelaUI::UIPluginFactory> gFactory;
 
 void NoxGameLaucher::Run(engine::GameObject* object, std::shared_ptr<VelaUI::UIPluginFactory> factory) {
     gFactory = std::move(factory);
+    if (AppMain::Instance()) return;
     if (object && !object->IsDestroyed()) object->AddComponent<AppMain>();
 }
 

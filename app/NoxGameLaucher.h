@@ -15,7 +15,8 @@ class UIPluginFactory;
 class NoxGameLaucher {
 public:
     // Stores the UI plug-in factory; then, when the object exists, attaches a new AppMain to
-    // it (which starts the game side). With no object only the factory is stored.
+    // it (which starts the game side). With no object, or while an AppMain exists (the one
+    // instance is kept), only the factory is stored.
     static void Run(engine::GameObject* object, std::shared_ptr<VelaUI::UIPluginFactory> factory);
     // Asks the engine to quit (which runs the quit chain) when AppMain exists; else nothing.
     static void Restart();

@@ -37,6 +37,8 @@ struct Session {
         options.printLog = false;
         eng = std::make_unique<engine::Engine>(options);
         VelaLuaCallMgr::Register(sink);
+        VelaTimer::TimerMgr::Initilize();
+        AppNet::initilize();
         if (!server.ok()) return;
         AppNet::Instance()->Connect("127.0.0.1", server.port(), [this](const std::string&, int32_t, const std::string& c) {
             connected = c == VelaNet::SocketError::OK;

@@ -13,7 +13,7 @@ void BM_FrameWith10kTimers(benchmark::State& state) {
     engine::EngineOptions options;
     options.printLog = false;
     engine::Engine e(options);
-    VelaTimer::TimerMgr::Instance();
+    VelaTimer::TimerMgr::Initilize();
     int64_t calls = 0;
     VelaTimer::EveryHandler tick([&](int32_t, int32_t) { ++calls; });
     VelaTimer::CompleteHandler done([&](int32_t) { ++calls; });

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto out = VelaZip::ZipClass::DeCompress(bytes);
         (void)out;
     } catch (const std::runtime_error&) {
+        // The defined failure for bytes that are not gzip data: what this target accepts.
     }
     std::string text(reinterpret_cast<const char*>(data), size);
     auto decoded = VelaUtils::Base64::Decode(text);

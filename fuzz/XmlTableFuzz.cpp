@@ -11,10 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         (void)XMLParser::LoadMap(*root);
     } catch (const std::exception&) {
+        // The defined failure for a malformed table: what this target accepts.
     }
     try {
         (void)XMLParser::LoadIntMap(*root, "fuzz");
     } catch (const std::exception&) {
+        // The defined failure for a malformed table: what this target accepts.
     }
     for (const XmlElement& row : root->children) {
         (void)XMLParser::ParseVector3(row.text);

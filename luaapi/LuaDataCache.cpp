@@ -2,15 +2,16 @@
 
 #include "platform/engine/Log.h"
 
-LuaDataCache& LuaDataCache::Instance() {
-    static LuaDataCache instance;
-    return instance;
+std::unique_ptr<LuaDataCache> LuaDataCache::instance_;
+
+void LuaDataCache::Initilize() {
+    if (!instance_) instance_ = std::make_unique<LuaDataCache>();
 }
 
 void LuaDataCache::AddDataToDic(const std::string& dataName, engine::Variant dataContentDic, bool isCloudReplace) {
-    auto it = cacheDataForLua.find(dataName);
-    if (it == cacheDataForLua.end()) {
-        cacheDataForLua.emplace(dataName, std::move(dataContentDic));
+    auto it = cacheDataForLua_.find(dataName);
+    if (it == cacheDataForLua_.end()) {
+        cacheDataForLua_.emplace(dataName, std::move(dataContentDic));
     } else if (isCloudReplace) {
         it->second = std::move(dataContentDic);
     } else {
@@ -19,9 +20,9 @@ void LuaDataCache::AddDataToDic(const std::string& dataName, engine::Variant dat
 }
 
 const engine::Variant* LuaDataCache::GetDataWithDataName(const std::string& dataName) const {
-    auto it = cacheDataForLua.find(dataName);
-    return it == cacheDataForLua.end() ? nullptr : &it->second;
+    auto it = cacheDataForLua_.find(dataName);
+    return it == cacheDataForLua_.end() ? nullptr : &it->second;
 }
 
-void LuaDataCache::RemoveDataFromDic(const std::string& dataName) { cacheDataForLua.erase(dataName); }
-void LuaDataCache::ClearAllDic() { cacheDataForLua.clear(); }
+void LuaDataCache::RemoveDataFromDic(const std::string& dataName) { cacheDataForLua_.erase(dataName); }
+void LuaDataCache::ClearAllDic() { cacheDataForLua_.clear(); }

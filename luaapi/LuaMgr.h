@@ -3,9 +3,9 @@
 // Lua collection every few minutes (10 on Android, 5 elsewhere) on the timer service.
 // Process-wide; main thread.
 //
-// Instance creates the host on first use, but not once Release has run: a call made while the
-// client quits (after the host is gone) gets null instead of starting a second runtime. An
-// explicit Initilize starts a new one.
+// A single instance: created by Initilize, released by Release. A call made while the client
+// quits (after the host is gone) gets null instead of starting a second runtime; an explicit
+// Initilize starts a new one.
 #include <cstdint>
 
 #include "luaapi/LuaClient.h"
@@ -19,11 +19,10 @@ public:
     // or adds its LuaMgr, runs init, takes or adds the host (which starts the runtime and the
     // main script) and keeps the object across scene loads.
     static void Initilize();
-    // The instance; runs Initilize when there is none, except after Release (null then).
-    static LuaMgr* Instance();
-    // The instance or null, without creating one.
-    static LuaMgr* Existing();
-    // Disposes the instance (host destroyed, timer removed, object destroyed) and forgets it.
+    // The instance, or null before Initilize and after Release.
+    static LuaMgr* Instance() { return instance_.get(); }
+    // Disposes the instance (host destroyed, timer removed, object destroyed) and forgets it;
+    // nothing without one.
     static void Release();
 
     // Stamps the collection time and runs the collector with option and data; the host's
@@ -33,9 +32,9 @@ public:
     // Milliseconds since the last collection (the timer service's clock).
     double GCInterval() const;
 
-    LuaClient* client() const { return _luaClinet.get(); }
-    int32_t timerId() const { return _timerId; }
-    int32_t checkTime() const { return _checkTime; }
+    LuaClient* client() const { return luaClinet_.get(); }
+    int32_t timerId() const { return timerId_; }
+    int32_t checkTime() const { return checkTime_; }
 
 protected:
     void OnDestroy() override;
@@ -45,9 +44,11 @@ private:
     void Dispose();
     void onGCTimer(int32_t id, int32_t time);
 
-    engine::Ref<LuaClient> _luaClinet;
-    int32_t _timerId = -1;
-    int32_t _checkTime = 5;
-    double _lastGCTimeStamp = 0;
+    engine::Ref<LuaClient> luaClinet_;
+    int32_t timerId_ = -1;
+    int32_t checkTime_ = 5;
+    double lastGCTimeStamp_ = 0;
     bool disposed_ = false;
+
+    static engine::Ref<LuaMgr> instance_;  // main thread
 };

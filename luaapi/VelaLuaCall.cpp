@@ -70,5 +70,15 @@ void VelaLuaCall::Dispatch(const std::string& eventName, int32_t protocol, VelaU
     VelaEvent::EventData args;
     args.emplace_back(static_cast<int32_t>(static_cast<int16_t>(protocol)));
     args.emplace_back(std::move(bytes));
-    AppNet::Instance()->Dispatch(eventName, std::move(args));
+    AppNet* net = AppNet::Instance();
+    if (!net) {
+        static bool warned = false;  // main thread
+        if (!warned) {
+            warned = true;
+            engine::Debug::LogError("message of protocol " + std::to_string(protocol) + " for '" + eventName +
+                                    "' dropped: the network facade (AppNet) does not exist");
+        }
+        return;
+    }
+    net->Dispatch(eventName, std::move(args));
 }

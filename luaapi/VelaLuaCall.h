@@ -40,6 +40,7 @@ public:
     // Dispatches eventName on the network facade (AppNet::Instance) with two arguments: the
     // protocol cut to int16_t (an integer) and the bytes of message from its position to its
     // end (a bytes value, a LuaBind.ByteArray on the Lua side; the position moves to the end). It reaches the
-    // listeners through the main-thread event queue, on a later frame.
+    // listeners through the main-thread event queue, on a later frame. Without the facade the
+    // message is dropped (logged once).
     void Dispatch(const std::string& eventName, int32_t protocol, VelaUtils::ByteArray& message) override;
 };

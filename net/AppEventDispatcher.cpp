@@ -1,14 +1,9 @@
 #include "net/AppEventDispatcher.h"
 
-#include <memory>
+std::unique_ptr<AppEventDispatcher> AppEventDispatcher::instance_;
 
-namespace {
-std::unique_ptr<AppEventDispatcher> gInstance;
-}  // namespace
-
-AppEventDispatcher* AppEventDispatcher::Instance() {
-    if (!gInstance) gInstance = std::make_unique<AppEventDispatcher>();
-    return gInstance.get();
+void AppEventDispatcher::Initilize() {
+    if (!instance_) instance_ = std::make_unique<AppEventDispatcher>();
 }
 
-void AppEventDispatcher::Release() { gInstance.reset(); }
+void AppEventDispatcher::Release() { instance_.reset(); }

@@ -16,8 +16,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
+std::unique_ptr<AppNet> AppNet::instance_;
+
 namespace {
-std::unique_ptr<AppNet> gInstance;
 // The longest body that still fits one send pass with its header.
 constexpr int32_t kMaxBody = VelaNet::SocketConst::MAX_BUFFER_SIZE - 1 - VelaNet::SocketConst::HEAD_LEN;
 }  // namespace
@@ -27,20 +28,13 @@ AppNet::AppNet() : socket_(VelaNet::GameSocket::initilize(this)) {}
 AppNet::~AppNet() { disconnect(); }
 
 void AppNet::initilize() {
-    if (!gInstance) gInstance = std::make_unique<AppNet>();
+    if (!instance_) instance_ = std::make_unique<AppNet>();
 }
-
-AppNet* AppNet::Instance() {
-    initilize();
-    return gInstance.get();
-}
-
-AppNet* AppNet::Existing() { return gInstance.get(); }
 
 void AppNet::Release() {
-    if (!gInstance) return;
+    if (!instance_) return;
     Disconnect();
-    gInstance.reset();
+    instance_.reset();
 }
 
 float AppNet::Now() { return engine::Time::realtimeSinceStartup(); }
@@ -142,7 +136,7 @@ void AppNet::reset() {
 }
 
 void AppNet::Disconnect() {
-    if (AppNet* net = gInstance.get()) net->disconnect();
+    if (AppNet* net = instance_.get()) net->disconnect();
 }
 
 void AppNet::disconnect() {
@@ -151,11 +145,11 @@ void AppNet::disconnect() {
 }
 
 void AppNet::OnAppPause() {
-    if (AppNet* net = gInstance.get()) net->isAppPause_ = true;
+    if (AppNet* net = instance_.get()) net->isAppPause_ = true;
 }
 
 void AppNet::OnAppResume() {
-    if (AppNet* net = gInstance.get()) {
+    if (AppNet* net = instance_.get()) {
         net->isAppPause_ = false;
         net->updateHeartTime();
     }

@@ -4,6 +4,8 @@
 // from the server's frames, hands each message to Lua ("Lua_Protocol" through
 // VelaLuaCallMgr) and runs the heartbeat. It is a named-event object: the scripts listen on
 // it for "Lua_Protocol". Process-wide; main thread only.
+//
+// A single instance: created by initilize, released by Release.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,12 +23,10 @@ public:
     // The event under which every server message reaches Lua.
     static constexpr const char* kLuaProtocol = "Lua_Protocol";
 
-    // Creates the instance once.
+    // Creates the instance once; later calls do nothing.
     static void initilize();
-    // The instance, created on first use.
-    static AppNet* Instance();
-    // The instance or null, without creating one.
-    static AppNet* Existing();
+    // The instance, or null before initilize and after Release.
+    static AppNet* Instance() { return instance_.get(); }
     // When the instance exists: Disconnect, then drop it.
     static void Release();
 
@@ -94,4 +94,6 @@ private:
     bool isAppPause_ = false;
     bool isLoginGame_ = false;
     VelaNet::FrameCheckConfig checkConfig_;
+
+    static std::unique_ptr<AppNet> instance_;
 };

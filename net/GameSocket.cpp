@@ -6,16 +6,16 @@
 
 namespace VelaNet {
 
-namespace {
-std::shared_ptr<GameSocket> gInstance;
-}  // namespace
+std::shared_ptr<GameSocket> GameSocket::instance_;
 
 std::shared_ptr<GameSocket> GameSocket::initilize(IReceive* receiver) {
-    if (!gInstance) gInstance = std::make_shared<GameSocket>(receiver);
-    return gInstance;
+    if (!instance_) instance_ = std::make_shared<GameSocket>(receiver);
+    return instance_;
 }
 
-std::shared_ptr<GameSocket> GameSocket::Instance() { return gInstance; }
+void GameSocket::Release() {
+    if (std::shared_ptr<GameSocket> socket = instance_) socket->Disconnect();
+}
 
 void GameSocket::onContected(const std::string& code) {
     ClientSocket::onContected(code);
@@ -54,7 +54,7 @@ void GameSocket::SendMsg(IEncode& encoder) {
 void GameSocket::Disconnect() {
     SocketThread::Release();
     std::shared_ptr<GameSocket> keep;  // the slot may hold the last reference
-    if (gInstance.get() == this) keep = std::move(gInstance);
+    if (instance_.get() == this) keep = std::move(instance_);
     ClientSocket::Disconnect();
 }
 

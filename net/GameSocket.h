@@ -2,6 +2,11 @@
 // The game connection used by the network facade: one shared instance, with per-frame
 // delivery of at most MAX_PACKETS_PER_FRAME packets to its receiver (driven by SocketThread).
 // Main thread.
+//
+// A single instance: created by initilize, released by Release (Disconnect releases it too).
+// It is held shared, because the facade keeps its own reference and the per-frame handle
+// reaches it weakly: Instance gives the raw pointer of the class-wide slot, Shared the shared
+// one. Whoever still holds the object after a release keeps using it.
 #include <memory>
 
 #include "net/BaseEncode.h"
@@ -13,9 +18,11 @@ class GameSocket : public ClientSocket, public std::enable_shared_from_this<Game
 public:
     // The instance, created on the first call with receiver; later calls return it unchanged.
     static std::shared_ptr<GameSocket> initilize(IReceive* receiver);
-    // The instance in the class-wide slot, or null (Disconnect empties the slot; whoever
-    // holds the object keeps using it).
-    static std::shared_ptr<GameSocket> Instance();
+    // The instance in the class-wide slot, or null before initilize and after Release.
+    static GameSocket* Instance() { return instance_.get(); }
+    static std::shared_ptr<GameSocket> Shared() { return instance_; }
+    // Disconnects the instance in the slot, which empties it; nothing without one.
+    static void Release();
 
     // The base report, then SocketThread.initilize with Tick as its handle.
     void onContected(const std::string& code) override;
@@ -30,6 +37,9 @@ public:
     void Disconnect() override;
 
     explicit GameSocket(IReceive* receiver) : ClientSocket(receiver) {}
+
+private:
+    static std::shared_ptr<GameSocket> instance_;  // main thread
 };
 
 }  // namespace VelaNet

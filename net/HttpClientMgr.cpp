@@ -7,8 +7,6 @@
 namespace VelaNet {
 
 namespace {
-engine::Ref<HttpClientMgr> gInstance;  // null once its object is destroyed (also with its engine)
-
 http::ClientOptions& PendingOptions() {
     static http::ClientOptions options;
     return options;
@@ -19,34 +17,37 @@ void HttpClientMgr::SetOptions(http::ClientOptions options) { PendingOptions() =
 
 const http::ClientOptions& HttpClientMgr::Options() { return PendingOptions(); }
 
-http::HttpClient* HttpClientMgr::Existing() {
-    HttpClientMgr* mgr = gInstance.IsLive() ? gInstance.get() : nullptr;
+engine::Ref<HttpClientMgr> HttpClientMgr::instance_;
+
+HttpClientMgr* HttpClientMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
+
+http::HttpClient* HttpClientMgr::Client() {
+    HttpClientMgr* mgr = Instance();
     return mgr && mgr->client_ && !mgr->client_->isShutDown() ? mgr->client_.get() : nullptr;
 }
 
-http::HttpClient* HttpClientMgr::Client() {
-    if (http::HttpClient* client = Existing()) return client;
+void HttpClientMgr::Initilize() {
+    if (Client()) return;
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) {
         engine::Debug::LogError("HttpClientMgr needs a running engine");
-        return nullptr;
+        return;
     }
-    HttpClientMgr* mgr = gInstance.IsLive() ? gInstance.get() : nullptr;
+    HttpClientMgr* mgr = Instance();
     if (!mgr) {
         engine::GameObject* go = engine::GameObject::Find(Tag);
         if (!go) go = engine::GameObject::Create(Tag);
         engine::DontDestroyOnLoad(go);
         mgr = go->GetComponent<HttpClientMgr>();
         if (!mgr) mgr = go->AddComponent<HttpClientMgr>();
-        gInstance = engine::Ref<HttpClientMgr>(mgr);
+        instance_ = engine::Ref<HttpClientMgr>(mgr);
     }
     mgr->client_ = std::make_unique<http::HttpClient>(PendingOptions(), eng);
-    return mgr->client_.get();
 }
 
 void HttpClientMgr::Release() {
-    HttpClientMgr* mgr = gInstance.IsLive() ? gInstance.get() : nullptr;
-    gInstance.Reset();
+    HttpClientMgr* mgr = Instance();
+    instance_.Reset();
     if (!mgr) return;
     mgr->client_.reset();
     engine::Object::Destroy(mgr->gameObject());

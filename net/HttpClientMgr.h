@@ -4,6 +4,9 @@
 // frame. The simple requests (HttpUtils, WebTools) send through it; destroying the object
 // (Release, or the engine going away) shuts the client down, which gives every outstanding
 // request its Aborted completion. Main thread only.
+//
+// A single instance: created by Initilize, released by Release. Without it the simple
+// requests answer at once as failed (logged).
 #include <memory>
 
 #include "platform/engine/scene/Component.h"
@@ -20,11 +23,13 @@ public:
     static void SetOptions(http::ClientOptions options);
     static const http::ClientOptions& Options();
 
-    // The client, created with its scene object when missing; null without a running engine
-    // (logged).
+    // Creates the scene object, its component and the client; nothing while they exist. Needs
+    // a running engine (logged without one).
+    static void Initilize();
+    // The live component, or null before Initilize and after Release.
+    static HttpClientMgr* Instance();
+    // The instance's client, or null without one (or once the engine shut it down).
     static http::HttpClient* Client();
-    // The client if it exists, else null (does not create it).
-    static http::HttpClient* Existing();
     // Shuts the client down (outstanding requests complete as Aborted), destroys the scene
     // object and forgets it. No-op without an instance.
     static void Release();
@@ -34,6 +39,8 @@ protected:
 
 private:
     std::unique_ptr<http::HttpClient> client_;
+
+    static engine::Ref<HttpClientMgr> instance_;  // null once its object is destroyed (also with its engine)
 };
 
 }  // namespace VelaNet

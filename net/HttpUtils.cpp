@@ -115,7 +115,7 @@ void Answer(const http::Response& response, bool nullTextFails, const HttpResult
 void SendSimple(SimpleRequest request, HttpResult callback) {
     http::HttpClient* client = HttpClientMgr::Client();
     if (!client) {
-        engine::Debug::LogError("http request to " + request.url + " not sent: no HTTP client");
+        engine::Debug::LogError("http request to " + request.url + " not sent: no HTTP client (HttpClientMgr)");
         if (callback) callback(false, HttpErrorCode::Error, std::string());
         return;
     }

@@ -7,11 +7,12 @@
 namespace VelaNet {
 
 namespace {
-engine::Ref<SocketThread> gInstance;  // null once its object is destroyed (also with its engine)
 std::thread::id gMainThread;
 }  // namespace
 
-SocketThread* SocketThread::Current() { return gInstance.IsLive() ? gInstance.get() : nullptr; }
+engine::Ref<SocketThread> SocketThread::instance_;
+
+SocketThread* SocketThread::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
 
 SocketThread* SocketThread::create() {
     if (!engine::Engine::Current()) {
@@ -24,26 +25,21 @@ SocketThread* SocketThread::create() {
     engine::DontDestroyOnLoad(go);
     SocketThread* thread = go->GetComponent<SocketThread>();
     if (!thread) thread = go->AddComponent<SocketThread>();
-    gInstance = engine::Ref<SocketThread>(thread);
+    instance_ = engine::Ref<SocketThread>(thread);
     return thread;
 }
 
 void SocketThread::initilize(Handle handle) {
-    if (Current()) return;
+    if (Instance()) return;
     if (SocketThread* thread = create()) thread->setHandle(std::move(handle));
 }
 
-SocketThread* SocketThread::Instance() {
-    if (SocketThread* thread = Current()) return thread;
-    return create();
-}
-
 void SocketThread::Release() {
-    SocketThread* thread = Current();
+    SocketThread* thread = Instance();
     if (!thread || !thread->isMainThread()) return;
     thread->Stop();
     engine::Object::Destroy(thread->gameObject());
-    gInstance.Reset();
+    instance_.Reset();
 }
 
 void SocketThread::setHandle(Handle handle) {

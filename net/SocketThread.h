@@ -2,6 +2,8 @@
 // The per-frame driver of the game socket's delivery: a component on the scene object
 // "_socketThread" (kept across scene loads) that runs one handle every frame in its Update.
 // GameSocket installs its Tick as the handle. Main thread only.
+//
+// A single instance: created by initilize, released by Release.
 #include <functional>
 #include <thread>
 
@@ -21,10 +23,8 @@ public:
     // On the main thread and with an instance: destroys its scene object (end of frame; the
     // handle stops at once) and forgets it.
     static void Release();
-    // The instance, created without a handle when missing; null without an engine.
+    // The live instance, or null before initilize and after Release.
     static SocketThread* Instance();
-    // The live instance or null, without creating one.
-    static SocketThread* Current();
 
     void Run() { initialised_ = true; }
     void Stop() { initialised_ = false; }
@@ -40,6 +40,8 @@ private:
 
     Handle handle_;
     bool initialised_ = false;
+
+    static engine::Ref<SocketThread> instance_;  // null once its object is destroyed (also with its engine)
 };
 
 }  // namespace VelaNet

@@ -51,11 +51,21 @@ bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::
 engine::Ref<InternalResMgr> InternalResMgr::instance_;
 InternalResMgr::ProgressReporter InternalResMgr::reporter_;
 
-InternalResMgr* InternalResMgr::Instance() {
-    if (InternalResMgr* live = instance_.get(); live && !live->IsDestroyed()) return live;
+InternalResMgr* InternalResMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
+
+void InternalResMgr::Initilize() {
+    if (Instance()) return;
     engine::GameObject* object = engine::GameObject::Create(kObjectName);
+    if (!object) return;  // no engine
     instance_ = object->AddComponent<InternalResMgr>();
-    return instance_.get();
+}
+
+void InternalResMgr::Release() {
+    InternalResMgr* mgr = Instance();
+    instance_ = nullptr;
+    if (!mgr) return;
+    mgr->dispose();
+    if (mgr->gameObject()) engine::Object::Destroy(mgr->gameObject());
 }
 
 void InternalResMgr::SetProgressReporter(ProgressReporter reporter) { reporter_ = std::move(reporter); }
@@ -91,11 +101,11 @@ void InternalResMgr::Check(const std::string& checkFile, const std::string& stor
     work_ = std::make_shared<Work>();
     done_ = false;
     readFrame_ = -1;
-    mCheckFile = checkFile;
-    mStoragePath = storagePath;
-    mInternalRes = internalRes;
-    mFinishHandler = std::move(finishHandler);
-    mSavePath = VelaUtils::PathText::Join(storagePath, internalRes);
+    checkFile_ = checkFile;
+    storagePath_ = storagePath;
+    internalRes_ = internalRes;
+    finishHandler_ = std::move(finishHandler);
+    savePath_ = VelaUtils::PathText::Join(storagePath, internalRes);
     if (engine::Application::isEditor()) {
         complete(true);
         return;
@@ -105,18 +115,18 @@ void InternalResMgr::Check(const std::string& checkFile, const std::string& stor
 
 void InternalResMgr::startCheck() {
     std::error_code ec;
-    if (fs::exists(mSavePath, ec)) {
+    if (fs::exists(savePath_, ec)) {
         engine::Debug::LogWarning("an earlier resource extraction was cut off; extracting again");
-        DeleteIfPresent(mSavePath);
-        DeleteIfPresent(mCheckFile);
+        DeleteIfPresent(savePath_);
+        DeleteIfPresent(checkFile_);
     }
-    if (fs::is_regular_file(mCheckFile, ec)) {
+    if (fs::is_regular_file(checkFile_, ec)) {
         complete(true);
         return;
     }
     // The zip's name comes from configuration: it must stay a name inside the package.
-    if (!engine::PackageFiles::IsSafeRelativeName(mInternalRes)) {
-        engine::Debug::LogError("internal resource name refused (absolute or with \"..\"): " + mInternalRes);
+    if (!engine::PackageFiles::IsSafeRelativeName(internalRes_)) {
+        engine::Debug::LogError("internal resource name refused (absolute or with \"..\"): " + internalRes_);
         complete(false);
         return;
     }
@@ -126,15 +136,15 @@ void InternalResMgr::startCheck() {
 void InternalResMgr::readPackage() {
     readFrame_ = -1;
     std::string error;
-    auto bytes = engine::PackageFiles::ReadUrl(PackageUrl(mInternalRes), error);
-    if (!bytes || !SaveBytes(mSavePath, *bytes, error)) {
+    auto bytes = engine::PackageFiles::ReadUrl(PackageUrl(internalRes_), error);
+    if (!bytes || !SaveBytes(savePath_, *bytes, error)) {
         engine::Debug::LogError("reading the packaged resources failed: " + error);
         complete(false);
         return;
     }
     work_->state.store(LState::Load, std::memory_order_release);
     std::shared_ptr<Work> work = work_;
-    thread = std::thread([work, zip = mSavePath, folder = mStoragePath] {
+    thread_ = std::thread([work, zip = savePath_, folder = storagePath_] {
         bool result = !work->cancel.load() && VelaUtils::UncompressUtils::UnZipFiles(zip, folder, nullptr, &work->cancel);
         work->complete.store(result && !work->cancel.load(), std::memory_order_relaxed);
         work->state.store(LState::Finish, std::memory_order_release);
@@ -163,12 +173,12 @@ void InternalResMgr::complete(bool result) {
     if (done_) return;
     done_ = true;
     dispose();
-    DeleteIfPresent(mSavePath);
+    DeleteIfPresent(savePath_);
     // Only a whole run may leave the check file behind: the next start must not take a
     // half-extracted root for a finished one.
-    if (!result) DeleteIfPresent(mCheckFile);
-    FinishHandler handler = std::move(mFinishHandler);
-    mFinishHandler = nullptr;
+    if (!result) DeleteIfPresent(checkFile_);
+    FinishHandler handler = std::move(finishHandler_);
+    finishHandler_ = nullptr;
     if (instance_.get() == this) instance_ = nullptr;
     if (gameObject()) engine::Object::Destroy(gameObject());
     if (handler) handler(result);
@@ -176,7 +186,7 @@ void InternalResMgr::complete(bool result) {
 
 void InternalResMgr::dispose() {
     if (work_) work_->cancel.store(true);
-    if (thread.joinable()) thread.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void InternalResMgr::OnDestroy() {

@@ -10,6 +10,8 @@
 //
 // A run is trusted only when it ended: a failed run removes the check file, and a zip left in
 // the root by an interrupted run makes the next check delete the check file and start over.
+//
+// A single instance: created by Initilize, released by Release (a finished check releases it).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -33,8 +35,13 @@ public:
     static constexpr const char* kProgressTips = "正在初始化资源，不会消耗流量哦";
     static constexpr const char* kObjectName = "_InternalRes";
 
-    // The live instance, created with its scene object on first use.
+    // Creates the instance on its own scene object; nothing while one is live. Main thread.
+    static void Initilize();
+    // The live instance, or null before Initilize, after Release and once its check finished.
     static InternalResMgr* Instance();
+    // Stops a check under way (its handler is not called), destroys the scene object and
+    // forgets the instance; nothing without one. Main thread.
+    static void Release();
     // Where the progress goes (none by default). Main thread.
     static void SetProgressReporter(ProgressReporter reporter);
 
@@ -70,12 +77,12 @@ private:
     void dispose();
 
     std::shared_ptr<Work> work_ = std::make_shared<Work>();
-    FinishHandler mFinishHandler;
-    std::string mCheckFile;
-    std::string mStoragePath;
-    std::string mInternalRes;
-    std::string mSavePath;
-    std::thread thread;
+    FinishHandler finishHandler_;
+    std::string checkFile_;
+    std::string storagePath_;
+    std::string internalRes_;
+    std::string savePath_;
+    std::thread thread_;
     bool done_ = false;
     int64_t readFrame_ = -1;  // the frame the package read was asked in; -1: none asked
 

@@ -2,4 +2,4 @@
 
 #include "core/base/RecordIds.h"
 
-int32_t AbsController::UniqueID() { return RecordIds::OnFirstRead(_uniqueId); }
+int32_t AbsController::UniqueID() { return RecordIds::OnFirstRead(uniqueId_); }

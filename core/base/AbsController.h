@@ -8,5 +8,5 @@ public:
     virtual int32_t UniqueID();
 
 private:
-    int32_t _uniqueId = 0;
+    int32_t uniqueId_ = 0;
 };

@@ -90,11 +90,6 @@ void AppConfig::initilize() {
     instance_ = std::move(config);
 }
 
-AppConfig& AppConfig::Instance() {
-    if (!instance_) initilize();
-    return *instance_;
-}
-
 bool AppConfig::IsNeedUpdate() const {
     if (t <= 0) return needUpdate;
     const int64_t nowSeconds = engine::Time::WallClockMilliseconds() / 1000;

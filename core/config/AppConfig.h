@@ -8,6 +8,8 @@
 // A file that is missing and cannot be created, or that does not hold a JSON object whose
 // values fit the fields, gives a record of defaults and a logged error. encryptKey is a
 // secret: it is never logged. The record lives until the process ends. Main thread.
+//
+// A single instance: created by initilize, released by Release.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,11 +60,11 @@ class AppConfig {
 
     // Loads the file once (later calls do nothing).
     static void initilize();
-    // The record, loaded first when there is none.
-    static AppConfig& Instance();
-    // Drops the record, so that the next Instance loads the file again (tests; the client
-    // keeps it until the process ends).
-    static void Reset() { instance_.reset(); }
+    // The record, or null before initilize and after Release.
+    static AppConfig* Instance() { return instance_.get(); }
+    // Drops the record, so that the next initilize loads the file again (tests; the client
+    // keeps it until the process ends). A second call does nothing.
+    static void Release() { instance_.reset(); }
 
     // The update-needed flag: needUpdate when t <= 0; else whether more than sh hours have
     // passed since t, by the engine's UTC clock in whole seconds.

@@ -48,7 +48,7 @@ void AppSetting::initilize() {
 
 void AppSetting::Release() { instance_.reset(); }
 
-const AppSetting* AppSetting::Instance() { return instance_.get(); }
+AppSetting* AppSetting::Instance() { return instance_.get(); }
 
 const AppSetting::CoreCfg& AppSetting::Cfg() {
     static const CoreCfg defaults;

@@ -7,6 +7,8 @@
 // unreadable resource is logged ("CoreCfg is not find" when it is missing) and the defaults
 // below are used, so the paths always exist. The static getters read the singleton's record,
 // or a record of defaults while there is no singleton. Main thread.
+//
+// A single instance: created by initilize, released by Release.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,10 +53,10 @@ public:
 
     // Builds the singleton once; later calls do nothing.
     static void initilize();
-    // Drops the singleton (AppPath keeps its texts).
+    // Drops the singleton (AppPath keeps its texts). A second call does nothing.
     static void Release();
     // The singleton, or null before initilize / after Release.
-    static const AppSetting* Instance();
+    static AppSetting* Instance();
 
     // Sets the engine's target frame rate.
     static void SetFrameRate(int32_t frames);

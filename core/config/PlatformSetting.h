@@ -3,6 +3,8 @@
 // UserCfgPath joined with CoreCfg's platformCfg), created on first run from the packaged copy
 // "<InternalPlatformCfg>_<appTag>". A file that cannot be created or read keeps the record of
 // defaults, with a logged error. Main thread.
+//
+// A single instance: created by initilize, released by Release.
 #include <memory>
 #include <string>
 
@@ -25,11 +27,13 @@ public:
     static inline const std::string Default_SdkTag;
     static inline const std::string Default_Licence;
 
-    // Builds the singleton once and loads its file.
+    // Builds the singleton once and loads its file; later calls do nothing.
     static void initilize();
-    // Drops the singleton (tests; the client keeps it until the process ends).
-    static void Reset() { instance_.reset(); }
-    static const PlatformSetting* Instance() { return instance_.get(); }
+    // Drops the singleton (tests; the client keeps it until the process ends). A second call
+    // does nothing.
+    static void Release() { instance_.reset(); }
+    // The singleton, or null before initilize and after Release.
+    static PlatformSetting* Instance() { return instance_.get(); }
 
     // The loaded record's field, or the matching default without a singleton.
     static std::string AppTag();

@@ -5,11 +5,12 @@
 
 #include "core/base/RecordIds.h"
 #include "core/data/StaticExpansion.h"
+#include "platform/engine/Log.h"
 
 using VelaUtils::FieldInfo;
 using VelaUtils::TypeKind;
 
-int32_t BaseData::UniqueID() { return RecordIds::OnFirstRead(_uniqueId); }
+int32_t BaseData::UniqueID() { return RecordIds::OnFirstRead(uniqueId_); }
 
 const FieldInfo* BaseData::find(const std::string& key, const void*& at) const {
     const FieldInfo* found = nullptr;
@@ -48,8 +49,9 @@ void BaseData::Update(const std::string& key, const engine::Variant& value) {
         } else if (field->Type().id == typeid(std::vector<uint8_t>) && value.kind() == Kind::Bytes) {
             *static_cast<std::vector<uint8_t>*>(out) = value.AsBytes();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A value that cannot be stored changes nothing.
+        engine::Debug::LogWarning("BaseData.Update(" + key + "): " + e.what() + "; the field keeps its value");
     }
 }
 
@@ -64,8 +66,9 @@ void BaseData::UpdateAtt(const std::string& key, const engine::Variant& value) {
         } else if (kind == TypeKind::Int64 && value.kind() == engine::Variant::Kind::Int) {
             *static_cast<int64_t*>(out) = value.AsInt();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A failed conversion changes nothing.
+        engine::Debug::LogWarning("BaseData.UpdateAtt(" + key + "): " + e.what() + "; the field keeps its value");
     }
 }
 

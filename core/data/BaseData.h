@@ -48,7 +48,7 @@ private:
     const VelaUtils::FieldInfo* find(const std::string& key, const void*& at) const;
     const VelaUtils::FieldInfo* findMutable(const std::string& key, void*& at);
 
-    int32_t _uniqueId = 0;
+    int32_t uniqueId_ = 0;
 };
 
-NOX_DESCRIBE(BaseData) { t.Private("_uniqueId", &BaseData::_uniqueId); }
+NOX_DESCRIBE(BaseData) { t.Private("_uniqueId", &BaseData::uniqueId_); }

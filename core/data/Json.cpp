@@ -370,6 +370,9 @@ std::string_view Repaired(std::string_view text, std::string& storage) {
     return storage;
 }
 
+// A text that does not parse gives the empty value to the caller, which decides what it means
+// (ConfigJson names the file, a script sees nil); logErrors adds the parser's message to the
+// engine's error log, as the launcher side's policy asks.
 template <class F>
 auto Guarded(bool logErrors, F&& parse) -> decltype(parse()) {
     try {

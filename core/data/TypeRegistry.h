@@ -319,6 +319,11 @@ TypeInfo Build() {
 
 // The list of the program's types in definition order. Filled at start-up by
 // RegisterSystemTypes (main thread); read from any thread afterwards.
+//
+// Not a single instance of the Initilize/Release kind: it is a process-wide table, as the type
+// descriptions it lists are (each lives in a function-local static of TypeOf), so there is
+// nothing to release and no moment at which it may be missing. Instance therefore gives the
+// one table itself, created at its first use, and never null.
 class TypeRegistry {
 public:
     static TypeRegistry& Instance();

@@ -13,6 +13,7 @@
 #include "core/text/PathText.h"
 #include "core/text/TextNumber.h"
 #include "core/text/Utf8.h"
+#include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
 using VelaUtils::PathText;
@@ -109,7 +110,8 @@ const std::string* XmlElement::Attribute(std::string_view name) const {
 std::optional<std::string> XMLParser::LoadText(const std::string& fileName) {
     try {
         return VelaUtils::FileUtils::LoadFile(PathText::Join(AppPath::RootPath, PathText::Slashes(fileName)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("XMLParser: " + fileName + " not read: " + e.what());
         return std::nullopt;
     }
 }
@@ -163,7 +165,8 @@ bool XMLParser::LoadMap(const std::string& fileName, std::optional<Map>& map) {
         std::string key;
         map = LoadMap(fileName, key);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("XMLParser: table " + fileName + " not loaded: " + e.what());
         map.reset();
         return false;
     }
@@ -188,7 +191,8 @@ bool XMLParser::LoadIntMap(const std::string& fileName, bool forceOuter, std::op
         if (!root) return false;
         map = LoadIntMap(*root, fileName);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("XMLParser: table " + fileName + " not loaded: " + e.what());
         map.reset();
         return false;
     }

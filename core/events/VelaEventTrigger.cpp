@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/base/Guard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/UIClock.h"
 #include "platform/engine/scene/GameObject.h"
@@ -28,23 +29,12 @@ struct QueueState {
     std::mutex mutex;          // guards queue and accepting
     std::deque<Pair> queue;
     bool accepting = false;    // the component exists and drains
-    std::atomic<std::thread::id> mainThread{};  // the thread that created the component
-    engine::Ref<VelaEventTrigger> instance;     // main thread only
     std::atomic<bool> warnedDrop{false};
 };
 
 QueueState& State() {
     static QueueState state;
     return state;
-}
-
-// The thread that loaded the program (static initialisation runs there): the main thread
-// until the queue is first created and records the engine's.
-const std::thread::id gLoadThread = std::this_thread::get_id();
-
-bool OnMainThread() {
-    std::thread::id main = State().mainThread.load();
-    return (main != std::thread::id() ? main : gLoadThread) == std::this_thread::get_id();
 }
 
 void CallPair(const Pair& pair) {
@@ -54,24 +44,21 @@ void CallPair(const Pair& pair) {
 
 }  // namespace
 
-VelaEventTrigger* VelaEventTrigger::Instance() {
-    QueueState& s = State();
-    if (!s.instance.IsLive()) Initilize();
-    return s.instance.get();
-}
+engine::Ref<VelaEventTrigger> VelaEventTrigger::instance_;
+
+VelaEventTrigger* VelaEventTrigger::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
 
 void VelaEventTrigger::Initilize() {
     QueueState& s = State();
-    if (s.instance.IsLive()) return;
+    if (instance_.IsLive()) return;
     engine::GameObject* go = engine::GameObject::Find(Tag);
     if (!go) go = engine::GameObject::Create(Tag);
     if (!go) return;  // no engine
     VelaEventTrigger* trigger = go->GetComponent<VelaEventTrigger>();
     if (!trigger) trigger = go->AddComponent<VelaEventTrigger>();
     engine::DontDestroyOnLoad(go);
-    trigger->mlastMillSecond_ = engine::UIClock::GetNowTime();
-    s.instance = engine::Ref<VelaEventTrigger>(trigger);
-    s.mainThread.store(std::this_thread::get_id());
+    trigger->lastMillSecond_ = engine::UIClock::GetNowTime();
+    instance_ = engine::Ref<VelaEventTrigger>(trigger);
     s.warnedDrop.store(false);  // warn again the next time the queue is missing
     std::lock_guard lock(s.mutex);
     s.accepting = true;
@@ -86,13 +73,9 @@ void VelaEventTrigger::TriggerDelegate(TriggerEventHandlerList::Snapshot handler
             return;
         }
     }
-    if (OnMainThread()) {
-        if (VelaEventTrigger* trigger = Instance()) trigger->Add(std::move(handlers), std::move(args));
-        return;
-    }
     if (!s.warnedDrop.exchange(true))
         engine::Debug::LogWarning("VelaEventTrigger: event '" + args.EventName() +
-                                  "' dispatched from a worker thread while the event queue does not exist; dropped");
+                                  "' dispatched while the event queue does not exist; dropped");
 }
 
 void VelaEventTrigger::Add(TriggerEventHandlerList::Snapshot handlers, TriggerEventArgs args) {
@@ -108,8 +91,8 @@ void VelaEventTrigger::Release() {
         s.accepting = false;
         s.queue.clear();
     }
-    if (VelaEventTrigger* trigger = s.instance.get()) engine::Object::Destroy(trigger->gameObject());
-    s.instance.Reset();
+    if (VelaEventTrigger* trigger = instance_.get()) engine::Object::Destroy(trigger->gameObject());
+    instance_.Reset();
 }
 
 size_t VelaEventTrigger::QueuedCount() {
@@ -120,20 +103,20 @@ size_t VelaEventTrigger::QueuedCount() {
 
 void VelaEventTrigger::OnDestroy() {
     QueueState& s = State();
-    if (s.instance.get() != this) return;
+    if (instance_.get() != this) return;
     {
         std::lock_guard lock(s.mutex);
         s.accepting = false;
         s.queue.clear();
     }
-    s.instance.Reset();
+    instance_.Reset();
 }
 
 void VelaEventTrigger::Update() {
     QueueState& s = State();
     double now = engine::UIClock::GetNowTime();
-    mNowMillSecond_ = now;
-    if (now - mlastMillSecond_ < PreInterval) return;
+    nowMillSecond_ = now;
+    if (now - lastMillSecond_ < PreInterval) return;
 
     std::deque<Pair> batch;
     {
@@ -148,23 +131,14 @@ void VelaEventTrigger::Update() {
         }
         Pair pair = std::move(batch.front());
         batch.pop_front();
-        bool failed = true;
-        try {
-            CallPair(pair);
-            failed = false;
-        } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
-        } catch (...) {
-            engine::Debug::LogException("VelaEventTrigger: unknown exception in an event handler");
-        }
-        if (failed) {
+        if (!Guard::Run("VelaEventTrigger handler error=", [&] { CallPair(pair); })) {
             // The rest keep their place ahead of anything queued during this drain.
             std::lock_guard lock(s.mutex);
             if (s.accepting) s.queue.insert(s.queue.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
             return;
         }
     }
-    mlastMillSecond_ = mNowMillSecond_;
+    lastMillSecond_ = nowMillSecond_;
 }
 
 }  // namespace VelaEvent

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/UIClock.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace VelaInput {
 namespace {
-engine::Ref<InputMgr> gInstance;              // main thread
-bool gIsInit = false;
 engine::Ref<engine::EventSystem> gCurrent;    // the event system ActiveInput found first
+bool gWarnedMissing = false;                  // main thread
 
 bool MobilePlatform() {
     auto p = engine::Application::platform();
@@ -22,36 +22,40 @@ float Distance(const MulTouchData& a, const MulTouchData& b) {
 }
 }  // namespace
 
-InputMgr* InputMgr::Instance() {
-    if (!gIsInit || !gInstance.IsLive()) {
-        gIsInit = false;
-        Initilize();
+engine::Ref<InputMgr> InputMgr::instance_;
+
+InputMgr* InputMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
+
+InputMgr* InputMgr::ForAdd(const char* event) {
+    InputMgr* mgr = Instance();
+    if (!mgr && !gWarnedMissing) {
+        gWarnedMissing = true;
+        engine::Debug::LogError(std::string("InputMgr: Add") + event +
+                                "Listener before Initilize or after Release; the handler is not kept");
     }
-    return gInstance.get();
+    return mgr;
 }
 
 void InputMgr::Initilize() {
-    if (gIsInit && gInstance.IsLive()) return;
+    if (instance_.IsLive()) return;
     engine::GameObject* go = engine::GameObject::Find(Tag);
     if (!go) go = engine::GameObject::Create(Tag);
     if (!go) return;  // no engine
     InputMgr* mgr = go->GetComponent<InputMgr>();
     if (!mgr) mgr = go->AddComponent<InputMgr>();
     engine::DontDestroyOnLoad(go);
-    gInstance = engine::Ref<InputMgr>(mgr);
-    gIsInit = true;
+    instance_ = engine::Ref<InputMgr>(mgr);
+    gWarnedMissing = false;
 }
 
 void InputMgr::Release() {
-    if (InputMgr* mgr = gInstance.get()) engine::Object::Destroy(mgr->gameObject());
-    gInstance.Reset();
-    gIsInit = false;
+    if (InputMgr* mgr = instance_.get()) engine::Object::Destroy(mgr->gameObject());
+    instance_.Reset();
 }
 
 void InputMgr::OnDestroy() {
-    if (gInstance.get() != this) return;
-    gInstance.Reset();
-    gIsInit = false;
+    if (instance_.get() != this) return;
+    instance_.Reset();
 }
 
 bool InputMgr::IsClickUI() {
@@ -75,19 +79,19 @@ void InputMgr::ActiveInput(bool active) {
 }
 
 void InputMgr::OnMulTouchBegin() {
-    if (hasMulDatas) mulBegin_.Invoke(_mulTouchLen, mulDatas);
+    if (hasMulDatas_) mulBegin_.Invoke(mulTouchLen_, mulDatas_);
 }
 void InputMgr::OnMulTouchHold() {
-    if (hasMulDatas) mulHold_.Invoke(_mulTouchLen, mulDatas);
+    if (hasMulDatas_) mulHold_.Invoke(mulTouchLen_, mulDatas_);
 }
 void InputMgr::OnMulTouchMove() {
-    if (hasMulDatas) mulMove_.Invoke(_mulTouchLen, mulDatas);
+    if (hasMulDatas_) mulMove_.Invoke(mulTouchLen_, mulDatas_);
 }
 void InputMgr::OnScale() {
-    if (scaleValue != 0) scale_.Invoke(scaleValue);
+    if (scaleValue_ != 0) scale_.Invoke(scaleValue_);
 }
 void InputMgr::OnKeyHold() {
-    if (!curKeys.empty()) keyHold_.Invoke(curKeys.back());
+    if (!curKeys_.empty()) keyHold_.Invoke(curKeys_.back());
 }
 
 void InputMgr::Update() {
@@ -99,51 +103,51 @@ void InputMgr::TouchPath() {
     const int32_t n = engine::Input::touchCount();
     const double now = engine::UIClock::GetNowTime();
     if (n == 1) {
-        _mulTouchLen = 1;
+        mulTouchLen_ = 1;
         engine::Touch t = engine::Input::GetTouch(0);
-        _mouseX = t.position.x;
-        _mouseY = t.position.y;
+        mouseX_ = t.position.x;
+        mouseY_ = t.position.y;
         switch (t.phase) {
             case engine::TouchPhase::Began:
-                mousetBeginTime = now;
+                mousetBeginTime_ = now;
                 OnTouchBegin();
                 break;
             case engine::TouchPhase::Ended:
                 OnTouchEnd();
-                if (now - mousetBeginTime < CLICK_GAP_TIME) OnClick();
+                if (now - mousetBeginTime_ < CLICK_GAP_TIME) OnClick();
                 break;
             case engine::TouchPhase::Moved: OnTouchMove(); break;
             case engine::TouchPhase::Stationary: OnTouchHold(); break;
             case engine::TouchPhase::Canceled: break;
         }
     } else if (n > 1) {
-        const bool hadPrevious = hasMulDatas;
-        previousMulDatas.swap(mulDatas);
-        mulDatas.clear();
-        hasMulDatas = true;
-        _mulTouchLen = 0;
+        const bool hadPrevious = hasMulDatas_;
+        previousMulDatas_.swap(mulDatas_);
+        mulDatas_.clear();
+        hasMulDatas_ = true;
+        mulTouchLen_ = 0;
         bool moved = false;
         for (int32_t i = 0; i < n; ++i) {
             engine::Touch t = engine::Input::GetTouch(i);
             if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
-            ++_mulTouchLen;
-            mulDatas.push_back({i, t.position.x, t.position.y});
+            ++mulTouchLen_;
+            mulDatas_.push_back({i, t.position.x, t.position.y});
             moved |= t.phase == engine::TouchPhase::Moved;
         }
-        if (_mulTouchLen > 1) {
+        if (mulTouchLen_ > 1) {
             if (moved) {
                 OnMulTouchMove();
-                if (!scale_.empty() && hadPrevious && previousMulDatas.size() >= 2) {
-                    float delta = (Distance(mulDatas[0], mulDatas[1]) - Distance(previousMulDatas[0], previousMulDatas[1])) / 50;
-                    scaleValue = delta;
+                if (!scale_.empty() && hadPrevious && previousMulDatas_.size() >= 2) {
+                    float delta = (Distance(mulDatas_[0], mulDatas_[1]) - Distance(previousMulDatas_[0], previousMulDatas_[1])) / 50;
+                    scaleValue_ = delta;
                     if (delta != 0) scale_.Invoke(delta);
                 }
             } else {
                 OnMulTouchHold();
             }
         }
-    } else if (_mulTouchLen > 0) {
-        _mulTouchLen = 0;
+    } else if (mulTouchLen_ > 0) {
+        mulTouchLen_ = 0;
         OnMulTouchEnd();
     }
 }
@@ -152,28 +156,28 @@ void InputMgr::MousePath() {
     const double now = engine::UIClock::GetNowTime();
     engine::Vector3 p = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0)) {
-        _mouseX = _lastX = p.x;
-        _mouseY = _lastY = p.y;
-        mousetBeginTime = now;
+        mouseX_ = lastX_ = p.x;
+        mouseY_ = lastY_ = p.y;
+        mousetBeginTime_ = now;
         OnTouchBegin();
     } else if (engine::Input::GetMouseButtonUp(0)) {
-        _mouseX = p.x;
-        _mouseY = p.y;
-        if (now - mousetBeginTime < CLICK_GAP_TIME) OnClick();
-        _lastX = p.x;
-        _lastY = p.y;
+        mouseX_ = p.x;
+        mouseY_ = p.y;
+        if (now - mousetBeginTime_ < CLICK_GAP_TIME) OnClick();
+        lastX_ = p.x;
+        lastY_ = p.y;
         OnTouchEnd();
     } else if (engine::Input::GetMouseButton(0)) {
-        _lastX = _mouseX;
-        _lastY = _mouseY;
-        _mouseX = p.x;
-        _mouseY = p.y;
-        if (_mouseX != _lastX || _mouseY != _lastY) OnTouchMove();
+        lastX_ = mouseX_;
+        lastY_ = mouseY_;
+        mouseX_ = p.x;
+        mouseY_ = p.y;
+        if (mouseX_ != lastX_ || mouseY_ != lastY_) OnTouchMove();
         else OnTouchHold();
     }
     float wheel = engine::Input::GetAxis("Mouse ScrollWheel");
     if (wheel != 0) {
-        scaleValue = wheel;
+        scaleValue_ = wheel;
         scale_.Invoke(wheel);
     }
 }
@@ -184,17 +188,17 @@ void InputMgr::LateUpdate() {
 
 void InputMgr::KeyEvent(const engine::GUIEvent& e) {
     if (e.keyCode == engine::KeyCode::None) return;
-    curKey = e.keyCode;
+    curKey_ = e.keyCode;
     if (e.type == engine::GUIEventType::KeyDown) {
-        if (std::find(curKeys.begin(), curKeys.end(), e.keyCode) == curKeys.end()) {
-            curKeys.push_back(e.keyCode);
+        if (std::find(curKeys_.begin(), curKeys_.end(), e.keyCode) == curKeys_.end()) {
+            curKeys_.push_back(e.keyCode);
             keyDown_.Invoke(e.keyCode);
         }
     } else {
         keyUp_.Invoke(e.keyCode);
-        curKeys.erase(std::remove(curKeys.begin(), curKeys.end(), e.keyCode), curKeys.end());
+        curKeys_.erase(std::remove(curKeys_.begin(), curKeys_.end(), e.keyCode), curKeys_.end());
     }
-    if (!curKeys.empty()) keyHold_.Invoke(curKeys.back());
+    if (!curKeys_.empty()) keyHold_.Invoke(curKeys_.back());
 }
 
 }  // namespace VelaInput

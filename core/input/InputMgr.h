@@ -2,7 +2,11 @@
 // The input service: turns the engine's touches, mouse and keys into touch begin, move,
 // hold, end and click callbacks for one pointer; hold, move, end and pinch scale for several
 // fingers; key down, hold and up. A component on the scene object "_VelaInput" (kept across
-// scene loads), created on first use. Main thread.
+// scene loads). Main thread.
+//
+// A single instance: created by Initilize, released by Release. The static Add...Listener
+// calls do nothing without it (logged once: the handler is lost); the Remove...Listener calls
+// do nothing.
 //
 // Each event keeps its handlers in the order added; removing takes out the most recent
 // registration equal to the given handler. Handlers of a destroyed engine object are skipped.
@@ -18,7 +22,7 @@ namespace VelaInput {
 
 #define VELA_INPUT_EVENT(Name, Handler, field)                                       \
     static void Add##Name##Listener(const Handler& h) {                              \
-        if (InputMgr* m = Instance()) m->Add##Name##Handle(h);                      \
+        if (InputMgr* m = ForAdd(#Name)) m->Add##Name##Handle(h);                   \
     }                                                                                \
     static void Remove##Name##Listener(const Handler& h) {                           \
         if (InputMgr* m = Instance()) m->Remove##Name##Handle(h);                   \
@@ -32,10 +36,11 @@ public:
     static constexpr const char* NO_DRAG_TAG = "_leftNoDragMark";
     static constexpr double CLICK_GAP_TIME = 200;  // ms
 
+    // The service, or null before Initilize and after Release.
     static InputMgr* Instance();
     // Once until Release: finds or creates "_VelaInput" and its component.
     static void Initilize();
-    // Destroys the service's scene object; it can be created again.
+    // Destroys the service's scene object; it can be created again. Nothing without one.
     static void Release();
     // The pointer, or any finger, is over a UI control (and the selected UI object is not the
     // no-drag mark).
@@ -58,7 +63,7 @@ public:
     VELA_INPUT_EVENT(KeyDown, OnKeyHandle, keyDown_)
 
     static void AddTouchDebugListener(const OnTouchDebugHandle& h) {
-        if (InputMgr* m = Instance()) m->AddTouchDebug(h);
+        if (InputMgr* m = ForAdd("TouchDebug")) m->AddTouchDebug(h);
     }
     static void RemoveTouchDebugListener(const OnTouchDebugHandle& h) {
         if (InputMgr* m = Instance()) m->RemoveTouchDebug(h);
@@ -66,25 +71,25 @@ public:
     void AddTouchDebug(const OnTouchDebugHandle& h) { touchDebug_.Add(h); }
     void RemoveTouchDebug(const OnTouchDebugHandle& h) { touchDebug_.RemoveLast(h); }
 
-    float MouseX() const { return _mouseX; }
-    float MouseY() const { return _mouseY; }
-    int32_t MulTouchLen() const { return _mulTouchLen; }
-    float ScaleValue() const { return scaleValue; }
+    float MouseX() const { return mouseX_; }
+    float MouseY() const { return mouseY_; }
+    int32_t MulTouchLen() const { return mulTouchLen_; }
+    float ScaleValue() const { return scaleValue_; }
 
-    void OnTouchBegin() { touchBegin_.Invoke(_mouseX, _mouseY); }
-    void OnTouchMove() { touchMove_.Invoke(_mouseX, _mouseY); }
-    void OnTouchHold() { touchHold_.Invoke(_mouseX, _mouseY); }
-    void OnTouchEnd() { touchEnd_.Invoke(_mouseX, _mouseY); }
-    void OnClick() { click_.Invoke(_mouseX, _mouseY); }
+    void OnTouchBegin() { touchBegin_.Invoke(mouseX_, mouseY_); }
+    void OnTouchMove() { touchMove_.Invoke(mouseX_, mouseY_); }
+    void OnTouchHold() { touchHold_.Invoke(mouseX_, mouseY_); }
+    void OnTouchEnd() { touchEnd_.Invoke(mouseX_, mouseY_); }
+    void OnClick() { click_.Invoke(mouseX_, mouseY_); }
     void OnMulTouchBegin();
     void OnMulTouchHold();
     void OnMulTouchMove();
     void OnMulTouchEnd() { mulEnd_.Invoke(); }
     void OnScale();
-    void OnKeyDown() { keyDown_.Invoke(curKey); }
-    void OnKeyUp() { keyUp_.Invoke(curKey); }
+    void OnKeyDown() { keyDown_.Invoke(curKey_); }
+    void OnKeyUp() { keyUp_.Invoke(curKey_); }
     void OnKeyHold();
-    void OnTouchDebug() { touchDebug_.Invoke(touchDebugStr); }
+    void OnTouchDebug() { touchDebug_.Invoke(touchDebugStr_); }
 
 protected:
     void Update() override;
@@ -93,20 +98,23 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The service for an Add...Listener call; null, logged the first time, without one.
+    static InputMgr* ForAdd(const char* event);
+
     void TouchPath();
     void MousePath();
     void KeyEvent(const engine::GUIEvent& e);
 
-    float _mouseX = 0, _mouseY = 0, _lastX = 0, _lastY = 0;
-    double mousetBeginTime = 0;  // local ms (the UI clock)
-    int32_t _mulTouchLen = 0;
-    std::vector<MulTouchData> mulDatas;  // the last multi-finger frame's list
-    bool hasMulDatas = false;             // false before the first multi-finger frame
-    std::vector<MulTouchData> previousMulDatas;  // scratch, reused
-    float scaleValue = 0;
-    engine::KeyCode curKey = engine::KeyCode::None;
-    std::vector<engine::KeyCode> curKeys;  // held, in press order
-    std::string touchDebugStr;
+    float mouseX_ = 0, mouseY_ = 0, lastX_ = 0, lastY_ = 0;
+    double mousetBeginTime_ = 0;  // local ms (the UI clock)
+    int32_t mulTouchLen_ = 0;
+    std::vector<MulTouchData> mulDatas_;  // the last multi-finger frame's list
+    bool hasMulDatas_ = false;             // false before the first multi-finger frame
+    std::vector<MulTouchData> previousMulDatas_;  // scratch, reused
+    float scaleValue_ = 0;
+    engine::KeyCode curKey_ = engine::KeyCode::None;
+    std::vector<engine::KeyCode> curKeys_;  // held, in press order
+    std::string touchDebugStr_;
 
     DelegateList<void(float, float)> touchBegin_, touchMove_, touchHold_, touchEnd_, click_;
     DelegateList<void(int32_t, const std::vector<MulTouchData>&)> mulBegin_, mulHold_, mulMove_;
@@ -114,6 +122,8 @@ private:
     DelegateList<void(float)> scale_;
     DelegateList<void(engine::KeyCode)> keyUp_, keyHold_, keyDown_;
     DelegateList<void(const std::string&)> touchDebug_;
+
+    static engine::Ref<InputMgr> instance_;  // main thread
 };
 
 #undef VELA_INPUT_EVENT

@@ -15,6 +15,7 @@
 #include "core/text/Base64.h"
 #include "core/text/PathText.h"
 #include "core/text/Regex.h"
+#include "platform/engine/Log.h"
 #include "core/text/Utf8.h"
 #include "platform/base/FileRead.h"
 #include "platform/engine/Application.h"
@@ -220,7 +221,8 @@ bool BasicFileUtils<P>::DeleteFiles(const std::string& folder) {
         // remove() of a non-empty folder fails, which is the "must be empty" rule.
         fs::remove(folder);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("DeleteFiles: " + folder + " not wholly deleted: " + e.what());
         return false;
     }
 }

@@ -35,8 +35,8 @@ public:
     virtual void LogError(const LogItems& items) = 0;
     // Asks for an upload now.
     virtual void Flush() = 0;
-    // Saves the pending entries and stops the upload thread.
-    virtual void Release() = 0;
+    // Saves the pending entries and stops the upload thread. Idempotent.
+    virtual void Dispose() = 0;
 };
 
 }  // namespace VelaCommon::Log::Interface

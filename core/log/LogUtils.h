@@ -13,36 +13,37 @@ public:
     using LogItems = VelaCommon::Log::Interface::LogItems;
 
     // Makes it the registered back end (null: none).
-    static void Register(ILog* log) { _log = log; }
-    static ILog* Registered() { return _log; }
+    static void Register(ILog* log) { log_ = log; }
+    static ILog* Registered() { return log_; }
 
     static void RegisterLogListener(const LogListener& listener) {
-        if (_log) _log->RegisterLogListener(listener);
+        if (log_) log_->RegisterLogListener(listener);
     }
     static void RemoveLogListener(const LogListener& listener) {
-        if (_log) _log->RemoveLogListener(listener);
+        if (log_) log_->RemoveLogListener(listener);
     }
     static void Log(const LogItems& items) {
-        if (_log) _log->Log(items);
+        if (log_) log_->Log(items);
     }
     static void I(const LogItems& items) { Log(items); }
     static void LogWarnning(const LogItems& items) {
-        if (_log) _log->LogWarnning(items);
+        if (log_) log_->LogWarnning(items);
     }
     static void W(const LogItems& items) { LogWarnning(items); }
     static void LogError(const LogItems& items) {
-        if (_log) _log->LogError(items);
+        if (log_) log_->LogError(items);
     }
     static void E(const LogItems& items) { LogError(items); }
     static void Flush() {
-        if (_log) _log->Flush();
+        if (log_) log_->Flush();
     }
+    // The back end's Dispose (the quit chain's step; the back end stays registered).
     static void Release() {
-        if (_log) _log->Release();
+        if (log_) log_->Dispose();
     }
 
 private:
-    static inline ILog* _log = nullptr;
+    static inline ILog* log_ = nullptr;
 };
 
 }  // namespace VelaUtils

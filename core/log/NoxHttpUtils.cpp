@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/AsciiCase.h"
+#include "platform/engine/Log.h"
 
 namespace Ext::Monitor::Utils {
 
@@ -51,8 +52,14 @@ std::optional<std::string> NoxHttpUtils::Run(http::Request request, const std::s
         http::Response response = http::HttpClient::Perform(request, options);
         if (!response.ok()) return std::nullopt;
         return response.BodyText();
+    } catch (const std::exception& e) {
+        // Out of memory and the like: a failed request, as any other, with its reason logged. A
+        // warning, so that the log upload (which posts through here) does not queue it.
+        engine::Debug::LogWarning("NoxHttpUtils: request to " + request.url + " failed: " + e.what());
+        return std::nullopt;
     } catch (...) {
-        return std::nullopt;  // out of memory and the like: a failed request, as any other
+        engine::Debug::LogWarning("NoxHttpUtils: request to " + request.url + " failed: unknown exception");
+        return std::nullopt;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/base/Guard.h"
 #include "core/io/ByteArray.h"
 #include "core/io/FileUtils.h"
 #include "core/log/LogUtils.h"
@@ -30,16 +31,20 @@ bool UploadsOn(engine::RuntimePlatform platform) {
 
 }  // namespace
 
+std::unique_ptr<NoxLog> NoxLog::instance_;
+
 void NoxLog::Initialize(const std::string& uploadUrl, const std::string& channelId, const std::string& version,
                         bool isDevelop, int32_t logLevel, const std::string& logFile, const std::string& deviceModel,
                         const std::string& memorySize) {
-    if (_instance) return;
-    _instance = new NoxLog();
-    NoxLog& log = *_instance;
-    log._logFile = logFile;
-    log._isDevelop = isDevelop;
-    log._LogLevel = logLevel;
-    log.engineListener_ = engine::Debug::AddListener([&log](const engine::LogEntry& entry) { log.LogCallback(entry); });
+    if (instance_) return;
+    instance_.reset(new NoxLog());
+    NoxLog& log = *instance_;
+    log.logFile_ = logFile;
+    log.isDevelop_ = isDevelop;
+    log.logLevel_ = logLevel;
+    log.engineListener_ = engine::Debug::AddListener([](const engine::LogEntry& entry) {
+        if (NoxLog* current = Instance()) current->LogCallback(entry);
+    });
     if (!UploadsOn(engine::Application::platform())) return;
     NoxLogThread::Initialize(isDevelop ? kDevelopUploadInterval : kUploadInterval, uploadUrl, channelId, version,
                              deviceModel, memorySize);
@@ -52,16 +57,16 @@ void NoxLog::ReSetInfo(const std::string& channelId, const std::string& version)
     NoxLogThread::ReSetInfo(channelId, version);
 }
 
-void NoxLog::Reset() {
-    if (!_instance) return;
-    NoxLog* instance = _instance;
-    instance->Release();
+void NoxLog::Release() {
+    if (!instance_) return;
+    NoxLog* instance = instance_.get();
+    instance->Dispose();
+    engine::Debug::RemoveListener(instance->engineListener_);
     if (VelaUtils::LogUtils::Registered() == instance) VelaUtils::LogUtils::Register(nullptr);
-    _instance = nullptr;
-    delete instance;
+    instance_.reset();
 }
 
-NoxLog::~NoxLog() { engine::Debug::RemoveListener(engineListener_); }
+NoxLog::~NoxLog() = default;
 
 std::string NoxLog::MessageText(const LogItems& items) {
     std::string text;
@@ -73,11 +78,11 @@ std::string NoxLog::MessageText(const LogItems& items) {
 }
 
 void NoxLog::RegisterLogListener(const LogListener& listener) {
-    if (listener) handler.Add(listener);
+    if (listener) handler_.Add(listener);
 }
 
 void NoxLog::RemoveLogListener(const LogListener& listener) {
-    if (listener) handler.RemoveLast(listener);
+    if (listener) handler_.RemoveLast(listener);
 }
 
 void NoxLog::Log(const LogItems& items) {
@@ -94,7 +99,7 @@ void NoxLog::LogError(const LogItems& items) {
 
 void NoxLog::Flush() { NoxLogThread::Flush(); }
 
-void NoxLog::Release() {
+void NoxLog::Dispose() {
     NoxLogThread::Stop();
     SaveToCache();
     NoxLogThread::Release();
@@ -107,15 +112,18 @@ void NoxLog::LogCallback(const engine::LogEntry& entry) {
 }
 
 void NoxLog::Broadcast(const engine::LogEntry& entry) {
-    auto listeners = handler.snapshot();
+    // The guard's entry is written while the engine hands this entry to its listeners, so the
+    // engine prints it without calling its listeners again; the flag keeps that true here even
+    // for an entry that would reach this class another way.
+    if (broadcasting_) return;
+    auto listeners = handler_.snapshot();
     if (!listeners) return;
+    broadcasting_ = true;
     for (const auto& listener : *listeners) {
-        try {
-            listener.Invoke(entry.message, entry.stackTrace, entry.type);
-        } catch (...) {
-            // A failing listener must not stop the others or the logging.
-        }
+        // A failing listener must not stop the others or the logging.
+        Guard::Run("NoxLog listener error=", [&] { listener.Invoke(entry.message, entry.stackTrace, entry.type); });
     }
+    broadcasting_ = false;
 }
 
 std::vector<uint8_t> NoxLog::EncodeCache(const std::vector<std::string>& entries) {
@@ -137,43 +145,45 @@ std::vector<std::string> NoxLog::DecodeCache(const std::vector<uint8_t>& bytes, 
         for (int32_t i = 0; i < count && buffer.BytesAvailable() >= 4; ++i) entries.push_back(buffer.ReadUTFString());
         whole = whole && buffer.BytesAvailable() == 0;
     } catch (const std::exception&) {
-        whole = false;  // cut short: keep what was read before
+        whole = false;  // cut short: keep what was read before; ok tells the caller, which logs it
     }
     if (ok) *ok = whole;
     return entries;
 }
 
 void NoxLog::UpLoadCache() {
-    if (_logFile.empty()) return;
+    if (logFile_.empty()) return;
     std::optional<std::vector<uint8_t>> bytes;
     try {
-        bytes = VelaUtils::FileUtils::LoadByteFile(_logFile);
-    } catch (const std::exception&) {
-        return;  // a cache that cannot be read is skipped
+        bytes = VelaUtils::FileUtils::LoadByteFile(logFile_);
+    } catch (const std::exception& e) {
+        // A cache that cannot be read is skipped: start-up goes on without it.
+        engine::Debug::LogWarning("log cache " + logFile_ + " not read: " + e.what());
+        return;
     }
     if (!bytes) return;
     bool whole = false;
     std::vector<std::string> entries = DecodeCache(*bytes, &whole);
     if (!whole)
-        engine::Debug::LogWarning("log cache " + _logFile + " is damaged; " + std::to_string(entries.size()) +
+        engine::Debug::LogWarning("log cache " + logFile_ + " is damaged; " + std::to_string(entries.size()) +
                                   " entries read from it");
     try {
-        VelaUtils::FileUtils::DelFile(_logFile);
+        VelaUtils::FileUtils::DelFile(logFile_);
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning("log cache " + _logFile + " not deleted: " + e.what());
+        engine::Debug::LogWarning("log cache " + logFile_ + " not deleted: " + e.what());
     }
     NoxLogThread::UpLoadLogs(entries);
 }
 
 void NoxLog::SaveToCache() {
-    if (_logFile.empty() || !NoxLogThread::Instance()) return;
+    if (logFile_.empty() || !NoxLogThread::Instance()) return;
     const std::vector<std::string> entries = NoxLogThread::GetExcption();
     if (entries.empty()) return;
     try {
-        VelaUtils::FileUtils::DelFile(_logFile);
-        VelaUtils::FileUtils::SaveFileByByte(_logFile, EncodeCache(entries));
+        VelaUtils::FileUtils::DelFile(logFile_);
+        VelaUtils::FileUtils::SaveFileByByte(logFile_, EncodeCache(entries));
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning("log cache " + _logFile + " not written: " + e.what());
+        engine::Debug::LogWarning("log cache " + logFile_ + " not written: " + e.what());
     }
 }
 

@@ -11,6 +11,11 @@
 //
 // The upload thread runs only on Android, iOS and Windows player builds; elsewhere errors are
 // still passed to the listeners, but nothing is queued, uploaded or cached. Main thread.
+//
+// A single instance: created by Initialize, released by Release. A listener that throws is
+// logged ("NoxLog listener error=<what>") and the others still run; the entry goes to the
+// engine's log, which does not hand it to its listeners again, so a listener that throws on
+// every message cannot loop.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,14 +39,14 @@ public:
     static void Initialize(const std::string& uploadUrl, const std::string& channelId, const std::string& version,
                            bool isDevelop, int32_t logLevel, const std::string& logFile, const std::string& deviceModel,
                            const std::string& memorySize);
-    // The back end, or null before Initialize.
-    static VelaCommon::Log::Interface::ILog* GetLogPlugin() { return _instance; }
-    static NoxLog* Instance() { return _instance; }
+    // The back end, or null before Initialize and after Release.
+    static VelaCommon::Log::Interface::ILog* GetLogPlugin() { return instance_.get(); }
+    static NoxLog* Instance() { return instance_.get(); }
     static void SetPlayerId(const std::string& playerId);
     static void ReSetInfo(const std::string& channelId, const std::string& version);
-    // Drops the back end: releases it, leaves the engine's log and LogUtils (tests; the
-    // client keeps it until the process ends).
-    static void Reset();
+    // Drops the back end: disposes it, leaves the engine's log and LogUtils (tests; the
+    // client keeps it until the process ends). Nothing without one.
+    static void Release();
 
     // The whole message: the items' texts joined by "  ,  ", a nil item written as "null".
     static std::string MessageText(const LogItems& items);
@@ -60,12 +65,12 @@ public:
     void Flush() override;
     // Stops the upload thread (waiting for an upload under way), then writes the entries still
     // pending to the cache file and drops the thread. Idempotent.
-    void Release() override;
+    void Dispose() override;
 
-    bool CanOutPut(int32_t level) const { return _LogLevel >= level; }
-    bool isDevelop() const { return _isDevelop; }
-    int32_t logLevel() const { return _LogLevel; }
-    const std::string& logFile() const { return _logFile; }
+    bool CanOutPut(int32_t level) const { return logLevel_ >= level; }
+    bool isDevelop() const { return isDevelop_; }
+    int32_t logLevel() const { return logLevel_; }
+    const std::string& logFile() const { return logFile_; }
 
 private:
     NoxLog() = default;
@@ -74,15 +79,17 @@ private:
     void UpLoadCache();
     void SaveToCache();
 
-    DelegateList<void(const std::string&, const std::string&, engine::LogType)> handler;
-    bool _isDevelop = false;
-    int32_t _LogLevel = 0;
-    std::string _logFile;
+    DelegateList<void(const std::string&, const std::string&, engine::LogType)> handler_;
+    bool isDevelop_ = false;
+    int32_t logLevel_ = 0;
+    std::string logFile_;
     int64_t engineListener_ = 0;
+    bool broadcasting_ = false;  // a listener's own logging does not reach the listeners again
 
-    // Deleted by Reset only: the client keeps it to the end, and it is not destroyed at exit
-    // after the engine's log it is subscribed to.
-    static inline NoxLog* _instance = nullptr;
+    // The engine's log reaches the instance through Instance() and Release leaves the engine's
+    // log, so the destructor (Release, or the process exit for a client that keeps it to the
+    // end) never touches the engine's log, which may be gone by then.
+    static std::unique_ptr<NoxLog> instance_;
 };
 
 }  // namespace Ext::Monitor::Log

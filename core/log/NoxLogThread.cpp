@@ -13,6 +13,7 @@
 #include <chrono>
 #include <unordered_set>
 
+#include "core/base/Guard.h"
 #include "core/config/AppConfig.h"
 #include "core/data/Json.h"
 #include "core/io/ZipClass.h"
@@ -43,6 +44,8 @@ int64_t FloorSeconds(int64_t ms) { return ms >= 0 ? ms / 1000 : -((-ms + 999) / 
 
 // --- the one instance -------------------------------------------------------------------------
 
+std::unique_ptr<NoxLogThread> NoxLogThread::instance_;
+
 void NoxLogThread::Initialize(int32_t uploadInterval, const std::string& url, const std::string& channel,
                               const std::string& version, const std::string& model, const std::string& memorySize) {
     Initialize(uploadInterval, url, channel, version, model, memorySize, Tuning());
@@ -51,7 +54,7 @@ void NoxLogThread::Initialize(int32_t uploadInterval, const std::string& url, co
 void NoxLogThread::Initialize(int32_t uploadInterval, const std::string& url, const std::string& channel,
                               const std::string& version, const std::string& model, const std::string& memorySize,
                               Tuning tuning) {
-    if (_instance) return;
+    if (instance_) return;
     Settings s;
     s.uploadInterval = uploadInterval;
     s.uploadUrl = url;
@@ -59,45 +62,46 @@ void NoxLogThread::Initialize(int32_t uploadInterval, const std::string& url, co
     s.version = version;
     s.model = model;
     s.memorySize = memorySize;
-    s.encryptKey = AppConfig::Instance().encryptKey;
+    if (const AppConfig* config = AppConfig::Instance())
+        s.encryptKey = config->encryptKey;
+    else
+        engine::Debug::LogError("log upload: no application configuration (AppConfig); reports are scrambled without a key");
     s.tuning = tuning;
-    _instance = new NoxLogThread(std::move(s));
+    instance_ = std::make_unique<NoxLogThread>(std::move(s));
     if (url.empty()) engine::Debug::LogWarning("log upload: no upload URL; entries are kept, not sent");
-    _instance->start();
+    instance_->start();
 }
 
 void NoxLogThread::AddExcption(const std::string& condition, const std::string& stackTrace) {
-    if (_instance) _instance->addException(condition, stackTrace);
+    if (instance_) instance_->addException(condition, stackTrace);
 }
 
 void NoxLogThread::UpLoadLogs(const std::vector<std::string>& entries) {
-    if (_instance) _instance->upLoad(entries);
+    if (instance_) instance_->upLoad(entries);
 }
 
 void NoxLogThread::Flush() {
-    if (_instance) _instance->requestSend();
+    if (instance_) instance_->requestSend();
 }
 
 void NoxLogThread::SetPlayerId(const std::string& playerId) {
-    if (_instance) _instance->setPlayerId(playerId);
+    if (instance_) instance_->setPlayerId(playerId);
 }
 
 void NoxLogThread::ReSetInfo(const std::string& channel, const std::string& version) {
-    if (_instance) _instance->setInfo(channel, version);
+    if (instance_) instance_->setInfo(channel, version);
 }
 
-std::vector<std::string> NoxLogThread::GetExcption() { return _instance ? _instance->pending() : std::vector<std::string>{}; }
+std::vector<std::string> NoxLogThread::GetExcption() { return instance_ ? instance_->pending() : std::vector<std::string>{}; }
 
 void NoxLogThread::Stop() {
-    if (_instance) _instance->stopThread();
+    if (instance_) instance_->stopThread();
 }
 
 void NoxLogThread::Release() {
-    if (!_instance) return;
-    NoxLogThread* instance = _instance;
-    _instance = nullptr;
+    if (!instance_) return;
+    std::unique_ptr<NoxLogThread> instance = std::move(instance_);
     instance->stopThread();
-    delete instance;
 }
 
 // --- the report ---------------------------------------------------------------------------------
@@ -168,11 +172,8 @@ void NoxLogThread::stopThread() {
 void NoxLogThread::run() {
     const auto period = std::chrono::milliseconds(settings_.tuning.checkPeriodMs);
     while (!isDispose_) {
-        try {
-            Step(settings_.clock());
-        } catch (...) {
-            // A failed pass must not end the thread; its entries were put back by send().
-        }
+        // A failed pass must not end the thread; its entries were put back by send().
+        Guard::Run("NoxLogThread pass error=", [this] { Step(settings_.clock()); });
         std::unique_lock lock(wakeMutex_);
         wake_.wait_for(lock, period, [this] { return isDispose_.load() || isSendNow_.load(); });
     }
@@ -195,10 +196,13 @@ NoxLogThread::StepResult NoxLogThread::send(int64_t nowMs) {
         batch.swap(stack_);
     }
     std::optional<std::string> reply;
+    std::string reason;  // why the report could not be built, for the warning below
     try {
         reply = Utils::NoxHttpUtils::TryHttpPosReq(settings_.uploadUrl, BuildBody(batch, nowMs));
+    } catch (const std::exception& e) {
+        reason = e.what();  // treated as a failed post
     } catch (...) {
-        reply.reset();  // the report could not be built: treated as a failed post
+        reason = "unknown exception";
     }
     if (reply) return StepResult::Sent;
     const size_t kept = batch.size();
@@ -207,7 +211,8 @@ NoxLogThread::StepResult NoxLogThread::send(int64_t nowMs) {
         std::lock_guard lock(stackMutex_);
         dropped = requeueLocked(std::move(batch));
     }
-    engine::Debug::LogWarning("log upload to " + settings_.uploadUrl + " failed; " + std::to_string(kept) +
+    engine::Debug::LogWarning("log upload to " + settings_.uploadUrl + " failed" +
+                              (reason.empty() ? std::string() : " (" + reason + ")") + "; " + std::to_string(kept) +
                               " entries kept for a later pass");
     logDropped(dropped);
     return StepResult::Failed;

@@ -15,7 +15,11 @@
 //
 // Threads: the static operations are main-thread only; the pending list, the flags and the
 // envelope texts are shared with the upload thread under their locks. Release stops and joins
-// the thread (an upload under way ends within its 1 s time-out).
+// the thread (an upload under way ends within its 1 s time-out). A pass that throws is logged
+// ("NoxLogThread pass error=<what>") and the thread goes on.
+//
+// A single instance: created by Initialize, released by Release (NoxLog's Dispose does both
+// ends; tests may also build their own instances and step them).
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -55,7 +59,7 @@ public:
 
     // --- the one instance (main thread; each is a no-op without an instance) ---------------
     // Creates the instance and starts the thread; a second call does nothing. The scrambler key
-    // is AppConfig's encryptKey.
+    // is AppConfig's encryptKey (empty, with a logged error, without an AppConfig).
     static void Initialize(int32_t uploadInterval, const std::string& url, const std::string& channel,
                            const std::string& version, const std::string& model, const std::string& memorySize);
     static void Initialize(int32_t uploadInterval, const std::string& url, const std::string& channel,
@@ -72,9 +76,10 @@ public:
     static std::vector<std::string> GetExcption();
     // Ends the thread and waits for it; the instance and its pending entries stay.
     static void Stop();
-    // Stop, then forgets the instance.
+    // Stop, then forgets the instance; nothing without one.
     static void Release();
-    static NoxLogThread* Instance() { return _instance; }
+    // The instance, or null before Initialize and after Release.
+    static NoxLogThread* Instance() { return instance_.get(); }
 
     // --- the report ----------------------------------------------------------------------
     // The entries as a JSON array of strings (properly escaped).
@@ -135,9 +140,9 @@ private:
     std::atomic<int64_t> uploadTime_{0};  // ms; 0 until the first upload pass
     std::thread thread_;
 
-    // Deleted by Release only: an instance still alive at process exit is left to the exit, so
-    // its thread never meets statics that are already destroyed.
-    static inline NoxLogThread* _instance = nullptr;
+    // The quit chain releases it (NoxLog's Dispose); one still alive at process exit stops and
+    // joins its thread in the destructor.
+    static std::unique_ptr<NoxLogThread> instance_;
 };
 
 }  // namespace Ext::Monitor::Log

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/base/Guard.h"
 #include "core/config/AppConfig.h"
 #include "core/data/Json.h"
 #include "core/scene/GameUtil.h"
@@ -35,14 +36,13 @@ std::string UpLogToBackground::EventReport(const std::string& event, const SdkId
 }
 
 void UpLogToBackground::UpLoggToHttp(const std::string& report) {
-    try {
-        const AppConfig& config = AppConfig::Instance();
-        std::string body = GameUtil::passport_encrypt(report, config.encryptKey);
+    Guard::Run("UpLoggToHttp error:", [&] {
+        const AppConfig* config = AppConfig::Instance();
+        if (!config) throw std::runtime_error("no application configuration (AppConfig)");
+        std::string body = GameUtil::passport_encrypt(report, config->encryptKey);
         if (!poster()) throw std::runtime_error("no HTTP poster is registered");
-        poster()(config.uplog_url, body);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("UpLoggToHttp error:") + e.what());
-    }
+        poster()(config->uplog_url, body);
+    });
 }
 
 double UpLogToBackground::GetNowTime() { return VelaTimer::TimerUtils::GetNowTime(); }

@@ -12,6 +12,10 @@
 #include "core/text/PathText.h"
 #include "platform/engine/Log.h"
 
+namespace {
+bool gWarnedNoDeviceStore = false;  // main thread
+}  // namespace
+
 SaveHelper::SaveHelper(std::string id) : id_(std::move(id)) {
     refreshPath();
     refreshConfigDic();
@@ -23,9 +27,14 @@ bool SaveHelper::IsPathPart(const std::string& part) {
 }
 
 bool SaveHelper::refreshPath() {
-    const UserAuthConfig& auth = UserAuthConfig::Instance();
-    const std::string ip = auth.GetValue("LoginConfigIP");
-    const std::string user = auth.GetValue("LoginConfiguser");
+    const UserAuthConfig* auth = UserAuthConfig::Instance();
+    if (!auth && !gWarnedNoDeviceStore) {
+        gWarnedNoDeviceStore = true;  // once per process: every store of every id meets it
+        engine::Debug::LogError("SaveHelper: the device store (UserAuthConfig) does not exist; the login values of id '" +
+                                id_ + "' count as empty");
+    }
+    const std::string ip = auth ? auth->GetValue("LoginConfigIP") : std::string();
+    const std::string user = auth ? auth->GetValue("LoginConfiguser") : std::string();
     std::string path;
     if (!IsPathPart(ip) || !IsPathPart(id_) || !IsPathPart(user)) {
         engine::Debug::LogError("SaveHelper: the login server '" + ip + "', id '" + id_ + "' or user '" + user +

@@ -26,13 +26,11 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
 }
 }  // namespace
 
-UserAuthConfig& UserAuthConfig::Instance() {
-    if (!instance_) {
-        auto store = std::unique_ptr<UserAuthConfig>(new UserAuthConfig());
-        store->load();
-        instance_ = std::move(store);
-    }
-    return *instance_;
+void UserAuthConfig::Initilize() {
+    if (instance_) return;
+    auto store = std::unique_ptr<UserAuthConfig>(new UserAuthConfig());
+    store->load();
+    instance_ = std::move(store);
 }
 
 std::string UserAuthConfig::FilePath() { return VelaUtils::PathText::Join(AppPath::UserCfgPath, absUserPath); }

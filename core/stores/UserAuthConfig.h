@@ -8,6 +8,8 @@
 // turns only those three sequences back. An empty key is never stored or written.
 // File errors are thrown (std::exception-derived, from the file utilities) to the caller.
 // Main thread (Lua).
+//
+// A single instance: created by Initilize, released by Release.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,10 +20,14 @@ class UserAuthConfig {
 public:
     static inline const std::string absUserPath = "User/user_auth_config.bytes";
 
-    // The store, loaded from its file on first use.
-    static UserAuthConfig& Instance();
-    // Drops the store so that the next Instance loads the file again (tests).
-    static void Reset() { instance_.reset(); }
+    // Creates the store and loads its file; later calls do nothing. A file error is thrown and
+    // leaves no store.
+    static void Initilize();
+    // The store, or null before Initilize and after Release.
+    static UserAuthConfig* Instance() { return instance_.get(); }
+    // Drops the store so that the next Initilize loads the file again (tests). A second call
+    // does nothing.
+    static void Release() { instance_.reset(); }
 
     // The value, or "" when the key is missing.
     std::string GetValue(const std::string& key) const;

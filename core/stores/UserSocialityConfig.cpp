@@ -2,9 +2,8 @@
 
 std::unique_ptr<UserSocialityConfig> UserSocialityConfig::instance_;
 
-UserSocialityConfig& UserSocialityConfig::Instance() {
+void UserSocialityConfig::Initilize() {
     if (!instance_) instance_.reset(new UserSocialityConfig());
-    return *instance_;
 }
 
 SaveHelper& UserSocialityConfig::Helper(const std::string& id) {

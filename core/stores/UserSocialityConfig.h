@@ -1,6 +1,9 @@
 #pragma once
 // The per-account stores: one SaveHelper per id, created (and loaded) on first use and kept
 // until the process ends, visited in the order the ids were first used. Main thread (Lua).
+//
+// A single instance: created by Initilize, released by Release. The stores' files follow the
+// device store's login values (UserAuthConfig), which is created apart.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,9 +13,12 @@
 
 class UserSocialityConfig {
 public:
-    static UserSocialityConfig& Instance();
-    // Drops every store (tests).
-    static void Reset() { instance_.reset(); }
+    // Creates the instance (no stores yet); later calls do nothing.
+    static void Initilize();
+    // The instance, or null before Initilize and after Release.
+    static UserSocialityConfig* Instance() { return instance_.get(); }
+    // Drops every store (tests). A second call does nothing.
+    static void Release() { instance_.reset(); }
 
     std::string GetValue(const std::string& id, const std::string& key);
     void SetConfig(const std::string& id, const std::string& key, const std::string& value);

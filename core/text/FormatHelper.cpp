@@ -10,9 +10,10 @@ const VelaUtils::Regex& Placeholder() {
 }
 }  // namespace
 
-FormatHelper& FormatHelper::Instance() {
-    static FormatHelper instance;
-    return instance;
+std::unique_ptr<FormatHelper> FormatHelper::instance_;
+
+void FormatHelper::Initilize() {
+    if (!instance_) instance_.reset(new FormatHelper());
 }
 
 std::string FormatHelper::MyReplace(std::string_view match) const {

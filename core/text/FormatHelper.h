@@ -1,15 +1,22 @@
 #pragma once
 // Fills named placeholders ("{name}", word characters between braces, any case) of a format
-// text from name-value pairs; the Lua API's format call uses it. One lazily created instance,
-// used on the main thread.
+// text from name-value pairs; the Lua API's format call uses it. Main thread.
+//
+// A single instance: created by Initilize, released by Release.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class FormatHelper {
 public:
-    static FormatHelper& Instance();
+    // Creates the instance; later calls do nothing.
+    static void Initilize();
+    // The instance, or null before Initilize and after Release.
+    static FormatHelper* Instance() { return instance_.get(); }
+    // Drops the instance. A second call does nothing.
+    static void Release() { instance_.reset(); }
 
     // "" for an empty format. Else values are read as pairs (name at an even index, its value
     // after it; a trailing name is ignored; a repeated name keeps its last value), each
@@ -24,4 +31,6 @@ public:
 
 private:
     FormatHelper() = default;
+
+    static std::unique_ptr<FormatHelper> instance_;
 };

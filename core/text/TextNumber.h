@@ -31,7 +31,7 @@ public:
         try {
             return Parse<T>(text);
         } catch (const std::exception&) {
-            return std::nullopt;
+            return std::nullopt;  // no value: the caller names the text in its own report
         }
     }
 

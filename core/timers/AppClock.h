@@ -5,6 +5,8 @@
 // Initilize, InitilizeServerTime and Release run on the main thread; GetTime on any thread.
 // The time is one atomic 64-bit value (the tick adds with one atomic add). Release stops the
 // tick thread by flag and joins it.
+//
+// A single instance: created by Initilize, released by Release.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -23,10 +25,10 @@ public:
     static void InitilizeServerTime(int64_t time);
     // The current server time in ms; 0 without an instance.
     static int64_t GetTime();
-    // Stops the tick thread, clears the flag and drops the instance.
+    // Stops the tick thread, clears the flag and drops the instance; nothing without one.
     static void Release();
-
-    static bool Exists();
+    // The clock, or null before Initilize and after Release. Main thread.
+    static AppClock* Instance() { return instance_.get(); }
     // Whether the tick thread is running.
     static bool IsTicking();
 
@@ -38,13 +40,13 @@ private:
     void stopThread();
     void tick();
 
-    std::atomic<bool> _isInit{false};
-    std::atomic<int64_t> _serverTime{0};
-    int32_t _interval = kInterval;
-    std::thread _clockThread;
+    std::atomic<bool> isInit_{false};
+    std::atomic<int64_t> serverTime_{0};
+    int32_t interval_ = kInterval;
+    std::thread clockThread_;
     std::mutex mutex_;  // guards stop_, with wake_
     std::condition_variable wake_;
     bool stop_ = false;
 
-    static std::unique_ptr<AppClock> _instance;
+    static std::unique_ptr<AppClock> instance_;
 };

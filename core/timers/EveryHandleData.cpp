@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "core/base/Guard.h"
 
 namespace VelaTimer {
 
@@ -26,13 +26,7 @@ void EveryHandleData::Call(int32_t id, int32_t time, float addTime) {
     if (curTime < static_cast<float>(maxTime)) return;
     // A copy: the handler may remove its own timer, which clears `handle`.
     EveryHandler h = handle;
-    try {
-        h.Invoke(id, time);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("EveryHandleData Call error=") + e.what());
-    } catch (...) {
-        engine::Debug::LogError("EveryHandleData Call error=unknown exception");
-    }
+    Guard::Run("EveryHandleData Call error=", [&] { h.Invoke(id, time); });
     curTime = 0;
 }
 

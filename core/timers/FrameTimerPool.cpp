@@ -4,64 +4,58 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/Guard.h"
 #include "core/timers/TimerUtils.h"
-#include "platform/engine/Log.h"
 
 namespace VelaTimer {
 
 int32_t FrameTimerPool::SetFixTimer(const FixFrameHandle& h) {
     int32_t id = TimerUtils::GetTimeId();
-    HandleList.push_back(h);
-    IndexDict[id] = h;
+    HandleList_.push_back(h);
+    IndexDict_[id] = h;
     return id;
 }
 
 void FrameTimerPool::RemoveFixTimer(const FixFrameHandle& h) {
-    auto it = std::find(HandleList.begin(), HandleList.end(), h);
-    if (it != HandleList.end()) HandleList.erase(it);
-    for (auto entry = IndexDict.begin(); entry != IndexDict.end(); ++entry)
+    auto it = std::find(HandleList_.begin(), HandleList_.end(), h);
+    if (it != HandleList_.end()) HandleList_.erase(it);
+    for (auto entry = IndexDict_.begin(); entry != IndexDict_.end(); ++entry)
         if (entry->second == h) {
-            IndexDict.erase(entry);
+            IndexDict_.erase(entry);
             break;
         }
 }
 
 bool FrameTimerPool::Remove(int32_t id) {
-    auto it = IndexDict.find(id);
-    if (it == IndexDict.end()) return false;
+    auto it = IndexDict_.find(id);
+    if (it == IndexDict_.end()) return false;
     FixFrameHandle h = it->second;
     RemoveFixTimer(h);
     return true;
 }
 
 void FrameTimerPool::SetFps(float fps) {
-    if (fps <= 0 || fps == m_fps) return;
-    m_fps = fps;
-    m_timePreFrame = static_cast<int32_t>(std::floor(1000.0f / fps));
+    if (fps <= 0 || fps == fps_) return;
+    fps_ = fps;
+    timePreFrame_ = static_cast<int32_t>(std::floor(1000.0f / fps));
 }
 
 void FrameTimerPool::Check() {
     const double start = TimerUtils::GetNowTime();
-    const size_t n = HandleList.size();
+    const size_t n = HandleList_.size();
     if (n == 0) return;
-    for (size_t i = 0; i < n && TimerUtils::GetNowTime() - start < m_timePreFrame; ++i) {
-        if (HandleList.empty()) continue;
-        FixFrameHandle tmpHandle = HandleList.front();
-        HandleList.pop_front();
-        HandleList.push_back(tmpHandle);
-        try {
-            tmpHandle.Invoke();
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("FrameTimerPool Call error=") + e.what());
-        } catch (...) {
-            engine::Debug::LogError("FrameTimerPool Call error=unknown exception");
-        }
+    for (size_t i = 0; i < n && TimerUtils::GetNowTime() - start < timePreFrame_; ++i) {
+        if (HandleList_.empty()) continue;
+        FixFrameHandle tmpHandle = HandleList_.front();
+        HandleList_.pop_front();
+        HandleList_.push_back(tmpHandle);
+        Guard::Run("FrameTimerPool Call error=", [&] { tmpHandle.Invoke(); });
     }
 }
 
 void FrameTimerPool::Dispose() {
-    IndexDict.clear();
-    HandleList.clear();
+    IndexDict_.clear();
+    HandleList_.clear();
 }
 
 }  // namespace VelaTimer

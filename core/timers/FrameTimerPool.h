@@ -22,18 +22,18 @@ public:
     // One frame's pass.
     void Check();
 
-    float fps() const { return m_fps; }
-    int32_t timePreFrame() const { return m_timePreFrame; }
+    float fps() const { return fps_; }
+    int32_t timePreFrame() const { return timePreFrame_; }
     // Ignores values <= 0 and the current value; otherwise the budget becomes floor(1000 / fps).
     void SetFps(float fps);
-    size_t size() const { return HandleList.size(); }
+    size_t size() const { return HandleList_.size(); }
     void Dispose();
 
 private:
-    float m_fps = 60;
-    int32_t m_timePreFrame = 16;  // ms
-    std::map<int32_t, FixFrameHandle> IndexDict;
-    std::deque<FixFrameHandle> HandleList;
+    float fps_ = 60;
+    int32_t timePreFrame_ = 16;  // ms
+    std::map<int32_t, FixFrameHandle> IndexDict_;
+    std::deque<FixFrameHandle> HandleList_;
 };
 
 }  // namespace VelaTimer

@@ -44,7 +44,7 @@ public:
     // Clears everything; the pass times go to 0.
     void Dispose();
 
-    size_t pooledRecords() const { return m_handleDataPool.count(); }
+    size_t pooledRecords() const { return handleDataPool_.count(); }
     size_t size() const;
 
 private:
@@ -59,14 +59,14 @@ private:
     void CheckComplete(double t);
     void RunUnit(Unit& unit, double t);
 
-    std::map<int32_t, CompleteHandler> m_CompleteHandles;  // id order = registration order
-    std::unordered_map<int32_t, double> m_CompleteTimes;
-    double m_lastMillSecond = 0, m_lastTime = 0, m_lastMinute = 0;
-    Unit m_ms{{}, &m_lastMillSecond, 1.0, {}};
-    Unit m_sec{{}, &m_lastTime, 1000.0, {}};
-    Unit m_min{{}, &m_lastMinute, 60000.0, {}};
-    ObjectPool<EveryHandleData> m_handleDataPool{kRecordsAtStart, kRecordsKept};
-    std::vector<int32_t> completesHelper, completeRemoveList;
+    std::map<int32_t, CompleteHandler> completeHandles_;  // id order = registration order
+    std::unordered_map<int32_t, double> completeTimes_;
+    double lastMillSecond_ = 0, lastTime_ = 0, lastMinute_ = 0;
+    Unit ms_{{}, &lastMillSecond_, 1.0, {}};
+    Unit sec_{{}, &lastTime_, 1000.0, {}};
+    Unit min_{{}, &lastMinute_, 60000.0, {}};
+    ObjectPool<EveryHandleData> handleDataPool_{kRecordsAtStart, kRecordsKept};
+    std::vector<int32_t> completesHelper_, completeRemoveList_;
     // Records removed during a pass: kept alive (and out of the record pool) until it ends, so
     // the pass's scratch pointers stay valid and no record changes hands mid-pass.
     std::vector<std::shared_ptr<EveryHandleData>> removedInPass_;

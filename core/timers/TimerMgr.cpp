@@ -1,98 +1,113 @@
 #include "core/timers/TimerMgr.h"
 
+#include <string>
+
 #include "core/timers/TimerUtils.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace VelaTimer {
 namespace {
-engine::Ref<TimerMgr> gInstance;  // main thread
+bool gWarnedMissing = false;  // main thread
 }
 
-TimerMgr* TimerMgr::Existing() { return gInstance.IsLive() ? gInstance.get() : nullptr; }
+engine::Ref<TimerMgr> TimerMgr::instance_;
 
-TimerMgr* TimerMgr::Instance() {
-    if (TimerMgr* live = Existing()) return live;
+TimerMgr* TimerMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
+
+void TimerMgr::Initilize() {
+    if (Instance()) return;
     engine::GameObject* go = engine::GameObject::Find(Tag);
     if (!go) go = engine::GameObject::Create(Tag);
-    if (!go) return nullptr;  // no engine
+    if (!go) return;  // no engine
     TimerMgr* mgr = go->GetComponent<TimerMgr>();
     if (!mgr) mgr = go->AddComponent<TimerMgr>();
-    mgr->m_NormalPool = std::make_unique<NormalTimerPool>();
-    mgr->m_FramePool = std::make_unique<FrameTimerPool>();
-    mgr->m_frames = 0;
-    mgr->m_lastInterval = engine::Time::realtimeSinceStartup();
+    mgr->normalPool_ = std::make_unique<NormalTimerPool>();
+    mgr->framePool_ = std::make_unique<FrameTimerPool>();
+    mgr->frames_ = 0;
+    mgr->lastInterval_ = engine::Time::realtimeSinceStartup();
     engine::DontDestroyOnLoad(go);
-    gInstance = engine::Ref<TimerMgr>(mgr);
-    return mgr;
+    instance_ = engine::Ref<TimerMgr>(mgr);
+    gWarnedMissing = false;
 }
 
 void TimerMgr::Release() {
-    if (TimerMgr* mgr = gInstance.get()) engine::Object::Destroy(mgr->gameObject());
-    gInstance.Reset();
+    if (TimerMgr* mgr = instance_.get()) engine::Object::Destroy(mgr->gameObject());
+    instance_.Reset();
+}
+
+TimerMgr* TimerMgr::ForSet(const char* operation) {
+    TimerMgr* mgr = Instance();
+    if (!mgr && !gWarnedMissing) {
+        gWarnedMissing = true;
+        engine::Debug::LogError(std::string("TimerMgr.") + operation +
+                                " before Initilize or after Release; the timer is not set (-1)");
+    }
+    return mgr;
 }
 
 int32_t TimerMgr::SetDeadLine(double deadLine, const CompleteHandler& c, const EveryHandler& e) {
-    TimerMgr* m = Instance();
-    return m ? m->m_NormalPool->SetDeadLine(deadLine, c, e) : -1;
+    TimerMgr* m = ForSet("SetDeadLine");
+    return m ? m->normalPool_->SetDeadLine(deadLine, c, e) : -1;
 }
 int32_t TimerMgr::SetCountDown(double sec, const CompleteHandler& c, const EveryHandler& e) {
-    TimerMgr* m = Instance();
-    return m ? m->m_NormalPool->SetCountDown(sec, c, e) : -1;
+    TimerMgr* m = ForSet("SetCountDown");
+    return m ? m->normalPool_->SetCountDown(sec, c, e) : -1;
 }
 int32_t TimerMgr::SetCountDownbyStep(double sec, double step, const CompleteHandler& c, const EveryHandler& e) {
-    TimerMgr* m = Instance();
-    return m ? m->m_NormalPool->SetCountDownbyStep(sec, step, c, e) : -1;
+    TimerMgr* m = ForSet("SetCountDownbyStep");
+    return m ? m->normalPool_->SetCountDownbyStep(sec, step, c, e) : -1;
 }
 int32_t TimerMgr::SetEveryMillSecond(const EveryHandler& e, int32_t t) {
-    TimerMgr* m = Instance();
-    return m ? m->m_NormalPool->SetEveryMillSecond(e, t) : -1;
+    TimerMgr* m = ForSet("SetEveryMillSecond");
+    return m ? m->normalPool_->SetEveryMillSecond(e, t) : -1;
 }
 int32_t TimerMgr::SetEverySecond(const EveryHandler& e, int32_t t) {
-    TimerMgr* m = Instance();
-    return m ? m->m_NormalPool->SetEverySecond(e, t) : -1;
+    TimerMgr* m = ForSet("SetEverySecond");
+    return m ? m->normalPool_->SetEverySecond(e, t) : -1;
 }
 int32_t TimerMgr::SetEveryMinute(const EveryHandler& e, int32_t t) {
-    TimerMgr* m = Instance();
-    return m ? m->m_NormalPool->SetEveryMinute(e, t) : -1;
+    TimerMgr* m = ForSet("SetEveryMinute");
+    return m ? m->normalPool_->SetEveryMinute(e, t) : -1;
 }
 int32_t TimerMgr::SetFixTimer(const FixFrameHandle& h) {
-    TimerMgr* m = Instance();
-    return m ? m->m_FramePool->SetFixTimer(h) : -1;
+    TimerMgr* m = ForSet("SetFixTimer");
+    return m ? m->framePool_->SetFixTimer(h) : -1;
 }
 
 void TimerMgr::Remove(int32_t id) {
-    TimerMgr* m = Existing();
+    TimerMgr* m = Instance();
     if (!m) return;
-    m->m_NormalPool->Remove(id);
-    m->m_FramePool->Remove(id);
+    m->normalPool_->Remove(id);
+    m->framePool_->Remove(id);
 }
 
 void TimerMgr::RemoveFixTimer(const FixFrameHandle& h) {
-    if (TimerMgr* m = Existing()) m->m_FramePool->RemoveFixTimer(h);
+    if (TimerMgr* m = Instance()) m->framePool_->RemoveFixTimer(h);
 }
 
 double TimerMgr::GetNowTime() { return TimerUtils::GetNowTime(); }
 double TimerMgr::GetTime(const std::tm& localTime, int32_t milliseconds) { return TimerUtils::GetTime(localTime, milliseconds); }
 
 void TimerMgr::Update() {
-    if (!m_NormalPool || !m_FramePool) return;  // a component not made by Instance
-    m_frames += 1;
-    m_timeNow = engine::Time::realtimeSinceStartup();
-    if (m_timeNow > m_lastInterval + m_updateInterval) {
-        float fps = m_frames / (m_timeNow - m_lastInterval);
-        m_FramePool->SetFps(fps);
-        m_frames = 0;
-        m_lastInterval = m_timeNow;
+    if (!normalPool_ || !framePool_) return;  // a component not made by Initilize
+    frames_ += 1;
+    timeNow_ = engine::Time::realtimeSinceStartup();
+    if (timeNow_ > lastInterval_ + updateInterval_) {
+        float fps = frames_ / (timeNow_ - lastInterval_);
+        framePool_->SetFps(fps);
+        frames_ = 0;
+        lastInterval_ = timeNow_;
     }
-    m_FramePool->Check();
-    m_NormalPool->Check();
+    framePool_->Check();
+    normalPool_->Check();
 }
 
 void TimerMgr::OnDestroy() {
-    if (m_NormalPool) m_NormalPool->Dispose();
-    if (m_FramePool) m_FramePool->Dispose();
-    if (gInstance.get() == this) gInstance.Reset();
+    if (normalPool_) normalPool_->Dispose();
+    if (framePool_) framePool_->Dispose();
+    if (instance_.get() == this) instance_.Reset();
 }
 
 }  // namespace VelaTimer

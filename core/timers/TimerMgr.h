@@ -4,8 +4,10 @@
 //
 // All operations are main-thread only. Ids of every kind come from one sequence, so Remove
 // takes any of them; a stale or unknown id is a no-op. Callbacks may set and remove timers.
-// Handlers bound to an engine object are not called once it is destroyed. Set operations
-// create the service on first use; the start-up chain creates it with Instance.
+// Handlers bound to an engine object are not called once it is destroyed.
+//
+// A single instance: created by Initilize (the start-up chain), released by Release. Without
+// it the Set operations return -1 (logged once: the timer is lost) and Remove does nothing.
 #include <ctime>
 #include <memory>
 
@@ -33,27 +35,33 @@ public:
     static double GetNowTime();
     static double GetTime(const std::tm& localTime, int32_t milliseconds = 0);
 
-    // The service, created when missing.
+    // Finds or creates "_velatimer" and its component with fresh pools; nothing while the
+    // service is live. Needs a running engine.
+    static void Initilize();
+    // The service, or null before Initilize and after Release.
     static TimerMgr* Instance();
-    // The service if it exists, else null (does not create it).
-    static TimerMgr* Existing();
-    // Destroys the service's scene object and forgets it.
+    // Destroys the service's scene object and forgets it; nothing without one.
     static void Release();
 
-    NormalTimerPool& normalPool() { return *m_NormalPool; }
-    FrameTimerPool& framePool() { return *m_FramePool; }
+    NormalTimerPool& normalPool() { return *normalPool_; }
+    FrameTimerPool& framePool() { return *framePool_; }
 
 protected:
     void Update() override;
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<NormalTimerPool> m_NormalPool;
-    std::unique_ptr<FrameTimerPool> m_FramePool;
-    float m_frames = 0;
-    float m_lastInterval = 0;    // s, real time of the last frame-rate measurement
-    float m_updateInterval = 1;  // s
-    float m_timeNow = 0;         // s
+    // The service for a Set operation; null, logged the first time, without one.
+    static TimerMgr* ForSet(const char* operation);
+
+    std::unique_ptr<NormalTimerPool> normalPool_;
+    std::unique_ptr<FrameTimerPool> framePool_;
+    float frames_ = 0;
+    float lastInterval_ = 0;    // s, real time of the last frame-rate measurement
+    float updateInterval_ = 1;  // s
+    float timeNow_ = 0;         // s
+
+    static engine::Ref<TimerMgr> instance_;  // main thread
 };
 
 }  // namespace VelaTimer

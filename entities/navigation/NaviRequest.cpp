@@ -15,6 +15,7 @@
 #include <exception>
 #include <limits>
 
+#include "core/base/Guard.h"
 #include "entities/navigation/NavmeshUtils.h"
 #include "platform/engine/Log.h"
 
@@ -22,59 +23,59 @@ using engine::Vector3;
 
 NaviRequest::NaviRequest(ThreadMode mode) : mode_(mode) {
     if (mode_ == ThreadMode::Background) {
-        std::lock_guard lock(threadLock);
+        std::lock_guard lock(threadLock_);
         startThread();
     }
 }
 
 NaviRequest::~NaviRequest() { Release(); }
 
-void NaviRequest::startThread() { seekThread = std::thread([this] { run(); }); }
+void NaviRequest::startThread() { seekThread_ = std::thread([this] { run(); }); }
 
 void NaviRequest::run() {
-    while (asynRunSwitch.load()) {
+    while (asynRunSwitch_.load()) {
         SeekOnce();
-        std::unique_lock lock(sleepLock);
-        wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return !asynRunSwitch.load(); });
+        std::unique_lock lock(sleepLock_);
+        wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return !asynRunSwitch_.load(); });
     }
 }
 
 int32_t NaviRequest::Request(const std::string& mapid, Vector3 start, Vector3 end, bool useHighWay) {
-    if (!asynRunSwitch.load()) {
+    if (!asynRunSwitch_.load()) {
         // A released processor serves again: turn the switch back on and start a new thread.
-        std::lock_guard lock(threadLock);
-        if (!asynRunSwitch.load()) {
-            if (seekThread.joinable()) seekThread.join();
-            asynRunSwitch.store(true);
+        std::lock_guard lock(threadLock_);
+        if (!asynRunSwitch_.load()) {
+            if (seekThread_.joinable()) seekThread_.join();
+            asynRunSwitch_.store(true);
             if (mode_ == ThreadMode::Background) startThread();
         }
     }
-    const int64_t ticket = nextTicket.fetch_add(1);
+    const int64_t ticket = nextTicket_.fetch_add(1);
     if (ticket > std::numeric_limits<int32_t>::max()) {
         engine::Debug::LogError("NaviRequest: no tickets left; the path request is not queued");
         return 0;
     }
-    std::lock_guard lock(queueLock);
-    waitingSeeker.push_back(WaitSeeker{static_cast<int32_t>(ticket), mapid, start, end, useHighWay});
+    std::lock_guard lock(queueLock_);
+    waitingSeeker_.push_back(WaitSeeker{static_cast<int32_t>(ticket), mapid, start, end, useHighWay});
     return static_cast<int32_t>(ticket);
 }
 
 bool NaviRequest::HasTicket(int32_t ticket) {
-    std::lock_guard lock(queueLock);
-    return pathDatas.count(ticket) != 0;
+    std::lock_guard lock(queueLock_);
+    return pathDatas_.count(ticket) != 0;
 }
 
 std::optional<PathData> NaviRequest::GetPathData(int32_t ticket) {
-    std::lock_guard lock(queueLock);
-    if (auto it = pathDatas.find(ticket); it != pathDatas.end()) {
+    std::lock_guard lock(queueLock_);
+    if (auto it = pathDatas_.find(ticket); it != pathDatas_.end()) {
         PathData data = std::move(it->second);
-        pathDatas.erase(it);
+        pathDatas_.erase(it);
         return data;
     }
-    if (pathDatas.empty()) return std::nullopt;
+    if (pathDatas_.empty()) return std::nullopt;
     const int64_t now = NavmeshUtils::GetTimeStamp();
-    for (const auto& [id, data] : pathDatas) {
-        if (now - data.timestramp > EXPIRED_TIMER) expiredData.push_back(id);
+    for (const auto& [id, data] : pathDatas_) {
+        if (now - data.timestramp > EXPIRED_TIMER) expiredData_.push_back(id);
     }
     return std::nullopt;
 }
@@ -82,23 +83,22 @@ std::optional<PathData> NaviRequest::GetPathData(int32_t ticket) {
 bool NaviRequest::SeekOnce() {
     std::optional<WaitSeeker> request;
     {
-        std::lock_guard lock(queueLock);
-        for (int32_t ticket : expiredData) pathDatas.erase(ticket);
-        expiredData.clear();
-        if (!waitingSeeker.empty()) {
-            request = std::move(waitingSeeker.front());
-            waitingSeeker.pop_front();
+        std::lock_guard lock(queueLock_);
+        for (int32_t ticket : expiredData_) pathDatas_.erase(ticket);
+        expiredData_.clear();
+        if (!waitingSeeker_.empty()) {
+            request = std::move(waitingSeeker_.front());
+            waitingSeeker_.pop_front();
         }
     }
     if (!request) return false;
-    try {
+    // A seek that throws leaves its ticket without an answer; the seeker thread goes on.
+    Guard::Run("Navmesh Error - ", [&] {
         PathData data = answer(*request);
         data.timestramp = NavmeshUtils::GetTimeStamp();
-        std::lock_guard lock(queueLock);
-        pathDatas[request->id] = std::move(data);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Navmesh Error - ") + e.what());
-    }
+        std::lock_guard lock(queueLock_);
+        pathDatas_[request->id] = std::move(data);
+    });
     return true;
 }
 
@@ -107,7 +107,7 @@ PathData NaviRequest::answer(const WaitSeeker& request) {
     data.seekerid = request.id;
     data.mapid = request.mapid;
     data.end = request.end;
-    std::lock_guard lock(handlerLock);
+    std::lock_guard lock(handlerLock_);
     data.Code = seekPath(request.start, request.end, 0, request.useHighWay, data.Path);
     // An answer computed on another map's data is no answer for the caller's map.
     if (request.mapid != currentMapid_) data.Code = SeekerStatuCode::Failed;
@@ -123,12 +123,12 @@ PathData NaviRequest::RequestSeekAsync(const std::string& mapid, Vector3 start, 
 SeekerStatuCode NaviRequest::seekPath(Vector3 start, Vector3 end, int32_t offset, bool useHighWay,
                                       std::vector<Vector3>& path) {
     path.clear();
-    if (astarSeeker.Empty() || !useHighWay) return seeker.Seek(start, end, offset, path);
+    if (astarSeeker_.Empty() || !useHighWay) return seeker_.Seek(start, end, offset, path);
 
-    const auto near = astarSeeker.getNearStartAndEnd(start, end);
+    const auto near = astarSeeker_.getNearStartAndEnd(start, end);
     if (!near) return SeekerStatuCode::Failed;
     std::vector<const AStarNode*> nodes;
-    if (astarSeeker.Seek(near->first->ID, near->second->ID, nodes) != AStarSeekerStatuCode::Success || nodes.empty())
+    if (astarSeeker_.Seek(near->first->ID, near->second->ID, nodes) != AStarSeekerStatuCode::Success || nodes.empty())
         return SeekerStatuCode::Failed;
     // The route joins the graph at its second node and leaves it at its last but one.
     if (nodes.size() > 2) {
@@ -137,10 +137,10 @@ SeekerStatuCode NaviRequest::seekPath(Vector3 start, Vector3 end, int32_t offset
     }
 
     std::vector<Vector3> head, tail;
-    SeekerStatuCode code = seeker.Seek(start, nodes.front()->pos, 0, head);
+    SeekerStatuCode code = seeker_.Seek(start, nodes.front()->pos, 0, head);
     if (code != SeekerStatuCode::Success) return code;
     head.pop_back();
-    code = seeker.Seek(nodes.back()->pos, end, 0, tail);
+    code = seeker_.Seek(nodes.back()->pos, end, 0, tail);
     if (code != SeekerStatuCode::Success) return code;
 
     path = std::move(head);
@@ -151,39 +151,39 @@ SeekerStatuCode NaviRequest::seekPath(Vector3 start, Vector3 end, int32_t offset
 
 void NaviRequest::UpdateData(const std::string& mapid, std::vector<NavmeshTriangle> triangles,
                              std::vector<AStarNode> nodes, NavmeshGrid grids, engine::Rect rect, int32_t step) {
-    std::lock_guard lock(handlerLock);
+    std::lock_guard lock(handlerLock_);
     currentMapid_ = mapid;
-    seeker.SetData(std::move(triangles), std::move(grids), rect, step);
-    astarSeeker.SetData(std::move(nodes));
+    seeker_.SetData(std::move(triangles), std::move(grids), rect, step);
+    astarSeeker_.SetData(std::move(nodes));
 }
 
 void NaviRequest::Release() {
     {
-        std::lock_guard lock(threadLock);
+        std::lock_guard lock(threadLock_);
         {
-            std::lock_guard sleep(sleepLock);
-            asynRunSwitch.store(false);
+            std::lock_guard sleep(sleepLock_);
+            asynRunSwitch_.store(false);
         }
-        wake.notify_all();
-        if (seekThread.joinable() && seekThread.get_id() != std::this_thread::get_id()) seekThread.join();
+        wake_.notify_all();
+        if (seekThread_.joinable() && seekThread_.get_id() != std::this_thread::get_id()) seekThread_.join();
     }
-    std::lock_guard lock(queueLock);
-    waitingSeeker.clear();
-    pathDatas.clear();
-    expiredData.clear();
+    std::lock_guard lock(queueLock_);
+    waitingSeeker_.clear();
+    pathDatas_.clear();
+    expiredData_.clear();
 }
 
 std::string NaviRequest::currentMapid() {
-    std::lock_guard lock(handlerLock);
+    std::lock_guard lock(handlerLock_);
     return currentMapid_;
 }
 
 size_t NaviRequest::QueuedCount() {
-    std::lock_guard lock(queueLock);
-    return waitingSeeker.size();
+    std::lock_guard lock(queueLock_);
+    return waitingSeeker_.size();
 }
 
 size_t NaviRequest::AnswerCount() {
-    std::lock_guard lock(queueLock);
-    return pathDatas.size();
+    std::lock_guard lock(queueLock_);
+    return pathDatas_.size();
 }

@@ -72,7 +72,7 @@ public:
     std::string currentMapid();
     size_t QueuedCount();
     size_t AnswerCount();
-    bool SeekThreadRunning() const { return asynRunSwitch.load(); }
+    bool SeekThreadRunning() const { return asynRunSwitch_.load(); }
 
 private:
     void startThread();
@@ -82,21 +82,21 @@ private:
                              std::vector<engine::Vector3>& path);
 
     const ThreadMode mode_;
-    std::thread seekThread;
-    std::atomic<bool> asynRunSwitch{true};
-    std::mutex threadLock;  // starting and joining the seek thread
-    std::mutex sleepLock;
-    std::condition_variable wake;  // cuts the pause short on Release
+    std::thread seekThread_;
+    std::atomic<bool> asynRunSwitch_{true};
+    std::mutex threadLock_;  // starting and joining the seek thread
+    std::mutex sleepLock_;
+    std::condition_variable wake_;  // cuts the pause short on Release
 
-    std::mutex handlerLock;
-    std::string currentMapid_;  // guarded by handlerLock
-    NavmeshSeeker seeker;       // guarded by handlerLock
-    AStarSeeker astarSeeker;    // guarded by handlerLock
+    std::mutex handlerLock_;
+    std::string currentMapid_;  // guarded by handlerLock_
+    NavmeshSeeker seeker_;       // guarded by handlerLock_
+    AStarSeeker astarSeeker_;    // guarded by handlerLock_
 
-    std::mutex queueLock;
-    std::deque<WaitSeeker> waitingSeeker;             // guarded by queueLock
-    std::unordered_map<int32_t, PathData> pathDatas;  // guarded by queueLock
-    std::vector<int32_t> expiredData;                 // guarded by queueLock
+    std::mutex queueLock_;
+    std::deque<WaitSeeker> waitingSeeker_;             // guarded by queueLock_
+    std::unordered_map<int32_t, PathData> pathDatas_;  // guarded by queueLock_
+    std::vector<int32_t> expiredData_;                 // guarded by queueLock_
 
-    std::atomic<int64_t> nextTicket{1};
+    std::atomic<int64_t> nextTicket_{1};
 };

@@ -5,6 +5,7 @@
 
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
+#include "net/HttpClientMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/NoxFSFileWriter.h"
@@ -14,7 +15,8 @@ namespace noxtest {
 namespace {
 
 const std::vector<std::string> kPartOne = {
-    "culture en", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
+    "culture en", "VelaEventTrigger.Initilize", "TimerMgr.Initilize", "InputMgr.Initilize",
+    "AppEventDispatcher.Initilize", "HttpClientMgr.Initilize", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
     "VelaLuaCallMgr.Register", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
 };
 const std::vector<std::string> kPartTwo = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
@@ -47,6 +49,7 @@ protected:
         WriteResource("Cfg/CoreCfg.json", kCoreCfgJson);
         WriteResource("config/app.json", R"({"clientVersion":"1.0.0"})");
         WriteResource("config/platform_demo.json", R"({"channel":"7"})");
+        AppEventDispatcher::Initilize();  // for the listener below; AppMain keeps it
         AppEventDispatcher::Instance()->AddListener(
             LoadingCmd::Loading_Progress, TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
                 progress.push_back({e.GetData<int32_t>(0).value_or(-1), e.GetData<std::string>(1).value_or("?")});
@@ -73,9 +76,17 @@ protected:
 
 TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     PlaceScripts();
+    EXPECT_EQ(VelaTimer::TimerMgr::Instance(), nullptr);
+    EXPECT_EQ(VelaEvent::VelaEventTrigger::Instance(), nullptr);
+    EXPECT_EQ(VelaInput::InputMgr::Instance(), nullptr);
+    EXPECT_EQ(VelaNet::HttpClientMgr::Instance(), nullptr);
     AppMain* main = HandOver();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(steps, kPartOne);  // at creation
+    EXPECT_NE(VelaTimer::TimerMgr::Instance(), nullptr);
+    EXPECT_NE(VelaEvent::VelaEventTrigger::Instance(), nullptr);
+    EXPECT_NE(VelaInput::InputMgr::Instance(), nullptr);
+    EXPECT_NE(VelaNet::HttpClientMgr::Client(), nullptr);
     EXPECT_FALSE(main->IsInitComplete);
     EXPECT_TRUE(VelaLuaCallMgr::HasSink());
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
@@ -84,11 +95,11 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     Frames(2);  // Start: part two; the archive is there, so the check answers at once
     EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
     EXPECT_TRUE(main->IsInitComplete);
-    EXPECT_TRUE(AppModulus::Exists());
-    EXPECT_TRUE(AppClock::Exists());
-    EXPECT_NE(AppNet::Existing(), nullptr);
+    EXPECT_NE(AppModulus::Instance(), nullptr);
+    EXPECT_NE(AppClock::Instance(), nullptr);
+    EXPECT_NE(AppNet::Instance(), nullptr);
     EXPECT_NE(NaviHandler::Current(), nullptr);
-    ASSERT_NE(LuaMgr::Existing(), nullptr);
+    ASSERT_NE(LuaMgr::Instance(), nullptr);
     EXPECT_TRUE(VelaFile::FileProxy::HasArchive());
     EXPECT_FALSE(std::filesystem::exists(VelaUtils::PathText::Join(AppPath::ScriptPath, "main.lua")));
     EXPECT_TRUE(LuaCallMgr::luaHandle.IsAlive());  // the main script registered its handler
@@ -132,10 +143,10 @@ TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
     EXPECT_FALSE(VelaLuaCallMgr::HasSink());
     EXPECT_FALSE(LuaCallMgr::luaHandle.IsAlive());
     EXPECT_EQ(AppSetting::Instance(), nullptr);
-    EXPECT_FALSE(AppClock::Exists());
-    EXPECT_FALSE(AppModulus::Exists());
-    EXPECT_EQ(AppNet::Existing(), nullptr);
-    EXPECT_EQ(LuaMgr::Existing(), nullptr);
+    EXPECT_EQ(AppClock::Instance(), nullptr);
+    EXPECT_EQ(AppModulus::Instance(), nullptr);
+    EXPECT_EQ(AppNet::Instance(), nullptr);
+    EXPECT_EQ(LuaMgr::Instance(), nullptr);
     EXPECT_FALSE(VelaFile::FileProxy::HasArchive());
 }
 
@@ -150,6 +161,7 @@ TEST_F(AppMainTest, LuaReceivesCloseGameWhileTheBridgeStillExistsAndTheChainRuns
     AppMain::Release();
     AppMain::Release();
     EXPECT_EQ(steps, kQuit);
+    EXPECT_EQ(AppMain::Instance(), nullptr);
     EXPECT_TRUE(Logged("lua got 28"));
 }
 
@@ -163,7 +175,7 @@ TEST_F(AppMainTest, EscapeSendsCommand33AndFocusAndPausePassOnOnlyWhenTrue) {
     Frames(1);  // not down any more
     EXPECT_EQ(Got().size(), 1u);
 
-    AppNet* net = AppNet::Existing();
+    AppNet* net = AppNet::Instance();
     ASSERT_NE(net, nullptr);
     engine->SetFocus(false);
     engine->SetPause(false);
@@ -185,8 +197,8 @@ TEST_F(AppMainTest, AFailedFileSystemCheckStopsWithTheRedMessageAndEscapeIsDropp
     EXPECT_EQ(progress[1].value, 1);
     EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~</color>");
     EXPECT_FALSE(AppMain::Instance()->IsInitComplete);
-    EXPECT_FALSE(AppModulus::Exists());
-    EXPECT_EQ(LuaMgr::Existing(), nullptr);
+    EXPECT_EQ(AppModulus::Instance(), nullptr);
+    EXPECT_EQ(LuaMgr::Instance(), nullptr);
 
     // Escape before any handler exists: the call is made and dropped.
     int errors = CountLog(engine::LogType::Error);
@@ -204,7 +216,7 @@ TEST_F(AppMainTest, AFailedPoolStartStopsWithTheThreeTildeMessage) {
     EXPECT_EQ(progress[1].value, 1);
     EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>");
     EXPECT_FALSE(main->IsInitComplete);
-    EXPECT_EQ(LuaMgr::Existing(), nullptr);
+    EXPECT_EQ(LuaMgr::Instance(), nullptr);
 }
 
 TEST_F(AppMainTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAndRestartNeedsAnAppMain) {
@@ -215,8 +227,11 @@ TEST_F(AppMainTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAndRestar
     EXPECT_TRUE(steps.empty());
 
     PlaceScripts();
-    HandOver();
+    AppMain* first = HandOver();
     Frames(2);
+    steps.clear();
+    EXPECT_EQ(HandOver(), first);  // a second hand-over keeps the one AppMain
+    EXPECT_TRUE(steps.empty());
     EXPECT_FALSE(engine->quitRequested());
     ASSERT_TRUE(Eval<bool>("(function() NoxGameLaucher.Restart() return true end)()"));
     EXPECT_TRUE(engine->quitRequested());
@@ -227,10 +242,14 @@ class AppModulusTest : public GameSideTest {};
 TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsOrdered) {
     AppModulus::OnAppPause();
     AppModulus::OnAppResume();
-    EXPECT_EQ(AppNet::Existing(), nullptr);
+    EXPECT_EQ(AppNet::Instance(), nullptr);
 
+    EXPECT_EQ(AppModulus::Instance(), nullptr);
     AppModulus::initilize();
+    AppModulus* first = AppModulus::Instance();
+    ASSERT_NE(first, nullptr);
     AppModulus::initilize();
+    EXPECT_EQ(AppModulus::Instance(), first);
     EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize"}));
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
@@ -239,6 +258,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
+    EXPECT_EQ(AppModulus::Instance(), nullptr);
     AppModulus::Release();  // nothing left
     EXPECT_EQ(steps.size(), 3u);
 }

@@ -20,6 +20,7 @@ class LuaBridgeTest : public GameSideTest {
 protected:
     void SetUp() override {
         GameSideTest::SetUp();
+        InitServices();
         StartLua();
         M::Register(std::make_shared<VelaLuaCall>());
     }
@@ -150,6 +151,7 @@ protected:
     };
     void SetUp() override {
         LuaBridgeTest::SetUp();
+        AppNet::initilize();
         AppNet::Instance()->AddListener("Lua_Protocol", TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
             ASSERT_EQ(e.Length(), 2);
             Received r;

@@ -1,6 +1,7 @@
 // The Lua host: the runtime starts with the main script when LuaMgr starts, loads chunks and
 // message schemas through the file proxy by the naming rule of the platform, gives Lua its
 // frame and scene-load calls, collects on its timer and closes at Release.
+#include "luaapi/LuaDataCache.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "support/GameSideFixture.h"
 
@@ -12,6 +13,7 @@ protected:
     void SetUp() override {
         platform = GetParam();
         GameSideTest::SetUp();
+        InitServices();
         InitSettings();
     }
     bool Android() const { return GetParam() == engine::RuntimePlatform::Android; }
@@ -49,7 +51,13 @@ TEST_P(LuaHostPlatformTest, SchemaFilesAreReadUnderTheScriptFolderByThePlatforms
 INSTANTIATE_TEST_SUITE_P(Platforms, LuaHostPlatformTest,
                          ::testing::Values(engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxPlayer));
 
-class LuaHostTest : public GameSideTest {};
+class LuaHostTest : public GameSideTest {
+protected:
+    void SetUp() override {
+        GameSideTest::SetUp();
+        InitServices();
+    }
+};
 
 TEST_F(LuaHostTest, SchemaNamesThatLeaveTheScriptFolderAreRefused) {
     InitSettings();
@@ -94,7 +102,7 @@ TEST_F(LuaHostTest, TheHostRunsTheMainScriptAndGivesLuaItsFramesSceneLoadsAndQui
     // The host survives the scene load and hears of it.
     engine::SceneManager::LoadScene("town");
     Frames(1);
-    ASSERT_NE(LuaMgr::Existing(), nullptr);
+    ASSERT_NE(LuaMgr::Instance(), nullptr);
     EXPECT_EQ(Eval<std::vector<std::string>>("levels"), std::vector<std::string>{"town"});
 
     LuaMgr::Release();
@@ -118,6 +126,7 @@ TEST_F(LuaHostTest, AMissingOrBrokenMainScriptIsLoggedAndTheHostStaysUp) {
 TEST_F(LuaHostTest, TheHostStartsOnceAndInstanceDoesNotStartItAgainAfterRelease) {
     InitSettings();
     WriteScript("main.lua", "starts = (starts or 0) + 1");
+    EXPECT_EQ(LuaMgr::Instance(), nullptr);
     LuaMgr::Initilize();
     LuaMgr* first = LuaMgr::Instance();
     ASSERT_NE(first, nullptr);
@@ -128,6 +137,7 @@ TEST_F(LuaHostTest, TheHostStartsOnceAndInstanceDoesNotStartItAgainAfterRelease)
     EXPECT_TRUE(first->gameObject()->dontDestroyOnLoad());
 
     LuaMgr::Release();
+    LuaMgr::Release();  // twice: nothing
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find(LuaMgr::Tag), nullptr);
     // During quit a late caller gets nothing rather than a second runtime.
@@ -136,6 +146,24 @@ TEST_F(LuaHostTest, TheHostStartsOnceAndInstanceDoesNotStartItAgainAfterRelease)
     // An explicit start makes a new one.
     LuaMgr::Initilize();
     EXPECT_NE(LuaMgr::Instance(), nullptr);
+}
+
+TEST_F(LuaHostTest, TheDataCacheIsNullBeforeInitilizeAndAfterRelease) {
+    EXPECT_EQ(LuaDataCache::Instance(), nullptr);
+    LuaDataCache::Release();  // nothing to release
+    LuaDataCache::Initilize();
+    LuaDataCache* first = LuaDataCache::Instance();
+    ASSERT_NE(first, nullptr);
+    first->AddDataToDic("k", 1, false);
+    LuaDataCache::Initilize();  // keeps the first, with what it stores
+    EXPECT_EQ(LuaDataCache::Instance(), first);
+    EXPECT_NE(first->GetDataWithDataName("k"), nullptr);
+    LuaDataCache::Release();
+    EXPECT_EQ(LuaDataCache::Instance(), nullptr);
+    LuaDataCache::Release();
+    LuaDataCache::Initilize();
+    EXPECT_EQ(LuaDataCache::Instance()->GetDataWithDataName("k"), nullptr);  // a new, empty one
+    LuaDataCache::Release();
 }
 
 TEST_F(LuaHostTest, CollectionRunsOnItsTimerAndStampsItsTime) {

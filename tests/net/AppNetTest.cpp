@@ -246,7 +246,10 @@ TEST_F(NetTest, UpcallsWithoutASinkAreDroppedAndTheFirstSinkStays) {
 TEST_F(NetTest, AppEventDispatcherDeliversThroughTheEventQueue) {
     std::vector<std::string> got;
     VelaEvent::VelaEventTrigger::Initilize();
+    EXPECT_EQ(AppEventDispatcher::Instance(), nullptr);
+    AppEventDispatcher::Initilize();
     AppEventDispatcher* d = AppEventDispatcher::Instance();
+    AppEventDispatcher::Initilize();  // keeps the first
     EXPECT_EQ(AppEventDispatcher::Instance(), d);
     d->AddListener("Loading_onProgress", TriggerEventHandler([&](const VelaEvent::TriggerEventArgs& a) {
                        got.push_back(a.EventName() + ":" + std::to_string(a.GetData<int32_t>(0).value_or(-1)));
@@ -256,6 +259,8 @@ TEST_F(NetTest, AppEventDispatcherDeliversThroughTheEventQueue) {
     Frames(2);
     EXPECT_EQ(got, (std::vector<std::string>{"Loading_onProgress:0"}));
     AppEventDispatcher::Release();
+    EXPECT_EQ(AppEventDispatcher::Instance(), nullptr);
+    AppEventDispatcher::Initilize();
     EXPECT_NE(AppEventDispatcher::Instance()->UniqueID(), 0);
 }
 

@@ -56,6 +56,7 @@ class HttpUtilsTest : public noxtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        VelaNet::HttpClientMgr::Initilize();
         auto& s = server.server();
         s.Get("/text", [this](const httplib::Request&, httplib::Response& res) { res.set_content(reply, "text/plain"); });
         s.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
@@ -192,16 +193,26 @@ TEST_F(HttpUtilsTest, ReleaseAbortsWhatIsOutstandingWithTheAbortedCode) {
     Answer a;
     HttpUtils::HttpReq(server.Url("/hang"), a.Callback());
     Frames(1);
-    ASSERT_NE(VelaNet::HttpClientMgr::Existing(), nullptr);
+    ASSERT_NE(VelaNet::HttpClientMgr::Client(), nullptr);
     VelaNet::HttpClientMgr::Release();
     server.Release();
     EXPECT_EQ(a.calls, 1);
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.code, HttpErrorCode::Aborted);
     EXPECT_EQ(a.code, 100005);
-    EXPECT_EQ(VelaNet::HttpClientMgr::Existing(), nullptr);
+    EXPECT_EQ(VelaNet::HttpClientMgr::Client(), nullptr);
+    EXPECT_EQ(VelaNet::HttpClientMgr::Instance(), nullptr);
 
-    // The next request makes a new client.
+    // Without the client a request is answered at once as failed, and logged.
+    Answer none;
+    HttpUtils::HttpReq(server.Url("/text"), none.Callback());
+    EXPECT_EQ(none.calls, 1);
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.code, HttpErrorCode::Error);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "not sent: no HTTP client"));
+
+    // Initilize makes a new client.
+    VelaNet::HttpClientMgr::Initilize();
     reply = "again";
     Answer b;
     HttpUtils::HttpReq(server.Url("/text"), b.Callback());

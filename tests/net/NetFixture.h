@@ -51,6 +51,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         VelaLuaCallMgr::Register(sink);
+        VelaTimer::TimerMgr::Initilize();  // the heartbeat's timer
+        AppNet::initilize();
     }
     void TearDown() override {
         AppNet::Release();  // joins the socket's threads before the peers go away

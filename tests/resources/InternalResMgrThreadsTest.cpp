@@ -32,6 +32,7 @@ protected:
         });
     }
     void TearDown() override {
+        InternalResMgr::Release();
         InternalResMgr::SetProgressReporter(nullptr);
         VelaUtils::ZipExtractor::SetMaxTotalBytes(VelaUtils::ZipExtractor::kDefaultMaxTotalBytes);
         VelaFile::FileProxy::Release();
@@ -51,6 +52,7 @@ protected:
 
     void StartCheck() {
         results.clear();
+        InternalResMgr::Initilize();
         InternalResMgr::Instance()->Check(checkFile.string(), storage.string(), "rreess",
                                           [this](bool ok) { results.push_back(ok); });
     }
@@ -135,6 +137,7 @@ TEST_F(InternalResMgrThreads, AMissingPackageZipFails) {
 TEST_F(InternalResMgrThreads, ARefusedZipNameFailsWithoutReading) {
     WriteFile(root / "outside.zip", ToBytes("x"));
     results.clear();
+    InternalResMgr::Initilize();
     InternalResMgr::Instance()->Check(checkFile.string(), storage.string(), "../../outside.zip",
                                       [this](bool ok) { results.push_back(ok); });
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -174,6 +177,25 @@ TEST_F(InternalResMgrThreads, DestroyedMidRunTheWorkerIsJoinedAndTheNextStartExt
     EXPECT_EQ(Text(checkFile), "archive");
 }
 
+TEST_F(InternalResMgrThreads, ReleaseMidRunJoinsTheWorkerWithoutCallingTheHandler) {
+    PackageZip("archive", 4 << 20);
+    StartCheck();
+    for (int i = 0; i < 100 && InternalResMgr::Instance()->state() == InternalResMgr::LState::None; ++i) Frames(1);
+    ASSERT_NE(InternalResMgr::Instance()->state(), InternalResMgr::LState::None);
+    InternalResMgr::Release();
+    EXPECT_EQ(InternalResMgr::Instance(), nullptr);
+    InternalResMgr::Release();  // twice: nothing
+    Frames(1);
+    EXPECT_FALSE(InternalObjectAlive());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(fs::exists(savedZip));  // the mark of a cut-off run
+
+    StartCheck();
+    RunUntilDone();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(InternalResMgr::Instance(), nullptr);  // a finished check releases itself
+}
+
 // The demo package the build lays out, with the folders its core configuration names: the
 // internal zip holds the packed scripts at the script folder, and after extraction the file
 // proxy reads the main script out of the archive, as the start-up chain does.
@@ -185,6 +207,7 @@ TEST_F(InternalResMgrThreads, TheDemoPackageExtractsAndItsMainScriptLoads) {
     const std::string scripts = AppPath::ScriptPath;
     const std::string archive = VelaUtils::PathText::Join(scripts, AppSetting::PkgFile());
     results.clear();
+    InternalResMgr::Initilize();
     InternalResMgr::Instance()->Check(archive, AppPath::RootPath, AppSetting::InternalRes(),
                                       [this](bool ok) { results.push_back(ok); });
     RunUntilDone();

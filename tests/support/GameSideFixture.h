@@ -21,6 +21,7 @@
 #include "luaapi/LuaMgr.h"
 #include "net/AppEventDispatcher.h"
 #include "net/AppNet.h"
+#include "net/HttpClientMgr.h"
 #include "resources/FileProxy.h"
 #include "support/LuaEval.h"
 
@@ -63,10 +64,19 @@ protected:
         VelaTimer::TimerMgr::Release();
         VelaInput::InputMgr::Release();
         AppEventDispatcher::Release();
+        VelaNet::HttpClientMgr::Release();
         VelaFile::FileProxy::Release();
-        Ext::Monitor::Log::NoxLog::Reset();
+        Ext::Monitor::Log::NoxLog::Release();
         engine::Debug::DeliverPending();
         SettingsTest::TearDown();
+    }
+
+    // The framework services that the start-up chain creates first (AppMain does it itself):
+    // for tests that start the Lua host or the modules without AppMain.
+    static void InitServices() {
+        VelaEvent::VelaEventTrigger::Initilize();
+        VelaTimer::TimerMgr::Initilize();
+        AppEventDispatcher::Initilize();
     }
 
     // A script file on disk under the script folder (settings must be built).
@@ -80,7 +90,7 @@ protected:
         LuaMgr::Initilize();
     }
     lua_State* L() const {
-        LuaMgr* mgr = LuaMgr::Existing();
+        LuaMgr* mgr = LuaMgr::Instance();
         return mgr && mgr->client() && mgr->client()->state() ? mgr->client()->state()->L() : nullptr;
     }
     // The value of a Lua expression in the host's state.

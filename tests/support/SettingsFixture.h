@@ -39,10 +39,10 @@ protected:
 
     static void ResetStatics() {
         AppSetting::Release();
-        AppConfig::Reset();
-        PlatformSetting::Reset();
-        UserSocialityConfig::Reset();
-        UserAuthConfig::Reset();
+        AppConfig::Release();
+        PlatformSetting::Release();
+        UserSocialityConfig::Release();
+        UserAuthConfig::Release();
         for (std::string* p : {&AppPath::RootPath, &AppPath::ScriptPath, &AppPath::LogPath, &AppPath::UserCfgPath,
                                &AppPath::ClientTrace, &AppPath::ResPath, &AppPath::ConfigPath,
                                &AppPath::MapNavConfigPath, &AppPath::MapAreaConfigPath})

@@ -274,7 +274,10 @@ private:
                 std::string account;
                 try {
                     account = in.ReadUTFString();
-                } catch (const std::exception&) {
+                } catch (const std::exception& e) {
+                    // A login without a readable account name still logs in, as an empty one.
+                    std::fprintf(stderr, "client %d: login account not read (%s); taken as empty\n", c.number,
+                                 e.what());
                 }
                 if (c.playerId <= 0) c.playerId = nextPlayerId_++;
                 std::fprintf(stderr, "client %d: login \"%s\" as player %lld\n", c.number, account.c_str(),

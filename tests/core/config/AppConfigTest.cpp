@@ -17,17 +17,22 @@ constexpr const char* kAppJson =
 class AppConfigTest : public noxtest::SettingsTest {
 protected:
     std::string ConfigFile() const { return AppPath::UserCfgPath + "/app.json"; }
+    // The record, loaded from the current files when there is none.
+    static AppConfig& Load() {
+        AppConfig::initilize();
+        return *AppConfig::Instance();
+    }
     // Loads a fresh record from the current files.
-    AppConfig& Reload() {
-        AppConfig::Reset();
-        return AppConfig::Instance();
+    static AppConfig& Reload() {
+        AppConfig::Release();
+        return Load();
     }
 };
 
 TEST_F(AppConfigTest, FirstRunWritesBase64LineAndReadsItBack) {
     InitSettings();
     WriteResource("config/app.json", kAppJson);
-    AppConfig& c = AppConfig::Instance();
+    AppConfig& c = Load();
     const std::string file = ReadFile(ConfigFile());
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.back(), '\n');
@@ -58,14 +63,14 @@ TEST_F(AppConfigTest, PackagedCopyAlreadyInBase64IsCopiedUnchanged) {
     InitSettings();
     const std::string encoded = VelaUtils::FileUtils::ToBase64String(kAppJson);
     WriteResource("config/app.json", encoded);
-    EXPECT_EQ(AppConfig::Instance().log, 3);
+    EXPECT_EQ(Load().log, 3);
     EXPECT_EQ(ReadFile(ConfigFile()), encoded + "\n");
 }
 
 TEST_F(AppConfigTest, PlainJsonFileIsReadUnchanged) {
     InitSettings();
     WriteFile(ConfigFile(), std::string(R"({"log":2,"uplog_url":"http://u"})") + "\n");
-    AppConfig& c = AppConfig::Instance();
+    AppConfig& c = Load();
     EXPECT_EQ(c.log, 2);
     EXPECT_EQ(c.uplog_url, "http://u");
 }
@@ -73,7 +78,7 @@ TEST_F(AppConfigTest, PlainJsonFileIsReadUnchanged) {
 TEST_F(AppConfigTest, OffsetSetsUoffsetWhateverTheFileSays) {
     InitSettings();
     WriteFile(ConfigFile(), R"({"offset":4096,"uoffset":12})");
-    EXPECT_EQ(AppConfig::Instance().uoffset, 4096u);
+    EXPECT_EQ(Load().uoffset, 4096u);
     WriteFile(ConfigFile(), R"({"uoffset":12})");
     EXPECT_EQ(Reload().uoffset, 0u);
     WriteFile(ConfigFile(), R"({"offset":-5})");
@@ -96,7 +101,7 @@ TEST_P(AppConfigPlatformTest, PackagedCopyByPlatform) {
     WriteResource("config/app_debug.json", R"({"log":2})");
     const bool release = GetParam() == RuntimePlatform::Android || GetParam() == RuntimePlatform::IPhonePlayer ||
                          GetParam() == RuntimePlatform::WindowsPlayer;
-    EXPECT_EQ(AppConfig::Instance().log, release ? 1 : 2);
+    EXPECT_EQ(Load().log, release ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, AppConfigPlatformTest,
@@ -106,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, AppConfigPlatformTest,
 
 TEST_F(AppConfigTest, MissingEverywhereGivesDefaultsAndAnError) {
     InitSettings();
-    AppConfig& c = AppConfig::Instance();
+    AppConfig& c = Load();
     EXPECT_FALSE(fs::exists(ConfigFile()));
     EXPECT_EQ(c.log, 0);
     EXPECT_TRUE(c.needUpdate);
@@ -132,7 +137,7 @@ TEST_F(AppConfigTest, UnreadableFileGivesDefaultsWithoutLeakingTheKey) {
 TEST_F(AppConfigTest, NullTextsReadAsTheLibraryGivesThem) {
     InitSettings();
     WriteFile(ConfigFile(), R"({"language":null,"update_url":"http://up"})");
-    AppConfig& c = AppConfig::Instance();
+    AppConfig& c = Load();
     EXPECT_EQ(c.update_url, "http://up");
     // The JSON library reads a null as the text "null".
     EXPECT_EQ(c.language, "null");
@@ -170,7 +175,9 @@ TEST_F(AppConfigTest, InitilizeLoadsOnce) {
     AppConfig::initilize();
     WriteFile(ConfigFile(), R"({"log":3})");
     AppConfig::initilize();
-    EXPECT_EQ(AppConfig::Instance().log, 2);
+    EXPECT_EQ(AppConfig::Instance()->log, 2);
+    AppConfig::Release();
+    EXPECT_EQ(AppConfig::Instance(), nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ protected:
 TEST_P(DemoPackageTest, ConfigurationLoadsWithoutErrors) {
     AppSetting::initilize();
     PlatformSetting::initilize();
-    AppConfig& c = AppConfig::Instance();
+    AppConfig::initilize();
+    AppConfig& c = *AppConfig::Instance();
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
     EXPECT_EQ(AppSetting::PkgFile(), "scripts.pkg");
     EXPECT_EQ(PlatformSetting::AppTag(), "demo");

@@ -46,7 +46,7 @@ TEST_F(PlatformSettingTest, MissingOrUnreadableGivesDefaultsAndAnError) {
     EXPECT_EQ(PlatformSetting::Channel(), "0");
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
 
-    PlatformSetting::Reset();
+    PlatformSetting::Release();
     log.clear();
     WriteFile(PlatformFile(), "{broken");
     PlatformSetting::initilize();

@@ -32,6 +32,11 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         VelaEventTrigger::Initilize();
+        VelaEventListener::Initilize();
+    }
+    void ReleaseServices() override {
+        VelaEventListener::Release();
+        ServiceTest::ReleaseServices();
     }
 };
 
@@ -126,7 +131,9 @@ TEST_F(EventQueueTest, FailingHandlerEndsTheDrainAndTheRestKeepTheirOrder) {
     for (int i = 1; i <= 4; ++i) table.Dispatch("e", EventData{i});
     Frames(1);
     EXPECT_EQ(got, (std::vector<int>{1}));
-    EXPECT_EQ(CountLog(engine::LogType::Exception), 1);
+    // One entry in the guard's form, logged as an error.
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "VelaEventTrigger handler error=bad handler"));
     double last = VelaEventTrigger::Instance()->lastMillSecond();
     table.Dispatch("e", EventData{5});
     Frames(1);
@@ -229,7 +236,7 @@ TEST_F(EventQueueTest, FourThreadsDispatchWhileTheMainThreadDrains) {
     EXPECT_TRUE(ordered);
 }
 
-TEST_F(EventQueueTest, WorkerDispatchWithoutTheQueueIsDroppedMainThreadCreatesIt) {
+TEST_F(EventQueueTest, DispatchWithoutTheQueueIsDroppedOnAnyThreadUntilInitilize) {
     VelaEventTrigger::Release();
     Frames(1);
     TriggerEvent table;
@@ -239,9 +246,17 @@ TEST_F(EventQueueTest, WorkerDispatchWithoutTheQueueIsDroppedMainThreadCreatesIt
     EXPECT_EQ(VelaEventTrigger::QueuedCount(), 0u);
     EXPECT_EQ(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);  // the warning reaches the log listeners on the main thread
-    EXPECT_GE(CountLog(engine::LogType::Warning), 1);
+    EXPECT_EQ(CountLog(engine::LogType::Warning), 1);
 
-    table.Dispatch("e");  // main thread: creates the queue
+    table.Dispatch("e");  // main thread: dropped as well, without a second warning
+    EXPECT_EQ(VelaEventTrigger::Instance(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
+    Frames(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(CountLog(engine::LogType::Warning), 1);
+
+    VelaEventTrigger::Initilize();
+    table.Dispatch("e");
     EXPECT_NE(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);
     EXPECT_EQ(calls, 1);

@@ -16,6 +16,7 @@ class InputTest : public coretest::ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
+        InputMgr::Initilize();
         mgr = InputMgr::Instance();
         InputMgr::AddTouchBeginListener([this](float x, float y) { Note("begin", x, y); });
         InputMgr::AddTouchEndListener([this](float x, float y) { Note("end", x, y); });
@@ -180,8 +181,16 @@ TEST_F(MouseInputTest, QuickPressGivesBeginClickEndAndDragMoves) {
 
 TEST_F(InputTest, ReleaseDestroysAndTheServiceCanComeBack) {
     InputMgr::Release();
+    EXPECT_EQ(InputMgr::Instance(), nullptr);
+    // Without the service an added handler is lost: logged once, however many are added.
+    InputMgr::AddClickListener([](float, float) {});
+    InputMgr::AddKeyDownListener([](engine::KeyCode) {});
+    InputMgr::RemoveClickListener([](float, float) {});
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "InputMgr: AddClickListener before Initilize or after Release"));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find(InputMgr::Tag), nullptr);
+    InputMgr::Initilize();
     InputMgr* again = InputMgr::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(engine::GameObject::Find(InputMgr::Tag), again->gameObject());

@@ -38,7 +38,7 @@ inline std::optional<Upload> Unpack(const std::string& body, const std::string& 
     try {
         envelope = GameUtil::passport_decrypt(body, key);
     } catch (const std::exception&) {
-        return std::nullopt;
+        return std::nullopt;  // not a scrambled upload: the test's assertion on the result says so
     }
     u.envelope = VelaJson::Json::Deserialize(envelope);
     if (u.envelope.kind() != VelaJson::JsonValue::Kind::Dict) return std::nullopt;
@@ -108,11 +108,12 @@ protected:
         SettingsTest::SetUp();
         InitSettings();
         WriteResource("config/app_debug.json", R"({"log":4})");
-        AppConfig::Instance().encryptKey = kKey;
+        AppConfig::initilize();
+        AppConfig::Instance()->encryptKey = kKey;
         cacheFile = (root / "data" / "log" / "clienttrace.txt").string();
     }
     void TearDown() override {
-        Ext::Monitor::Log::NoxLog::Reset();
+        Ext::Monitor::Log::NoxLog::Release();
         Ext::Monitor::Log::NoxLogThread::Release();
         SettingsTest::TearDown();
     }

@@ -20,7 +20,7 @@ class NoxLogTest : public logtest::LogTest {
 protected:
     NoxLogTest() { platform = engine::RuntimePlatform::LinuxPlayer; }
     void Use(int32_t level) {
-        NoxLog::Reset();
+        NoxLog::Release();
         StartLog("", level);
         LogUtils::Register(NoxLog::GetLogPlugin());
         log.clear();
@@ -99,6 +99,38 @@ TEST_F(NoxLogTest, ListenersSeeEveryEngineMessageInOrderAndAThrowingOneIsIgnored
     seen.clear();
     engine::Debug::Log("again");
     EXPECT_EQ(seen, (std::vector<std::string>{"keeper:again:Log:stack"}));
+}
+
+TEST_F(NoxLogTest, AThrowingListenerIsLoggedOnceInTheGuardFormAndNeverReachesTheListeners) {
+    Use(4);
+    int thrown = 0, kept = 0;
+    std::vector<std::string> keeperSaw;
+    LogUtils::RegisterLogListener(Listener([&](const std::string&, const std::string&, engine::LogType) {
+        ++thrown;
+        throw std::runtime_error("listener fault");
+    }));
+    LogUtils::RegisterLogListener(Listener([&](const std::string& c, const std::string&, engine::LogType) {
+        ++kept;
+        keeperSaw.push_back(c);
+    }));
+    engine::Debug::SetPrintEnabled(true);  // the guard's entry is printed only: read it there
+    testing::internal::CaptureStdout();
+    engine::Debug::LogWarning("one message");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    engine::Debug::SetPrintEnabled(false);
+
+    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(keeperSaw, (std::vector<std::string>{"one message"}));
+    size_t count = 0;
+    for (size_t at = printed.find("NoxLog listener error=listener fault"); at != std::string::npos;
+         at = printed.find("NoxLog listener error=listener fault", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << printed;
+    EXPECT_NE(printed.find("[Error] NoxLog listener error=listener fault"), std::string::npos) << printed;
+    // Neither this test's engine listener nor the back end's listeners saw the guard's entry.
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].message, "one message");
 }
 
 TEST_F(NoxLogTest, WithoutTheUploadThreadErrorsAreNotQueuedOrCached) {

@@ -12,6 +12,7 @@
 #include "core/log/LogUtils.h"
 #include "core/log/NoxHttpUtils.h"
 #include "core/log/UpLogToBackground.h"
+#include "net/HttpClientMgr.h"
 #include "net/HttpUtils.h"
 #include "support/SelfSignedCert.h"
 
@@ -221,7 +222,7 @@ TEST_F(NoxLogThreadsTest, FailureThenSuccessThroughTheRunningThreadLosesNothing)
 TEST_F(NoxLogThreadsTest, QuitSavesPendingEntriesAndTheNextStartSendsThemAtOnce) {
     StartLog("");  // no service: the entries stay pending
     for (const char* e : {"one", "two", "three"}) engine::Debug::LogError(e);
-    NoxLog::Instance()->Release();
+    NoxLog::Instance()->Dispose();
     ASSERT_TRUE(std::filesystem::exists(cacheFile));
     auto bytes = VelaUtils::FileUtils::LoadByteFile(cacheFile);
     ASSERT_TRUE(bytes);
@@ -230,7 +231,7 @@ TEST_F(NoxLogThreadsTest, QuitSavesPendingEntriesAndTheNextStartSendsThemAtOnce)
     EXPECT_EQ(file.ReadUTFString().rfind("one\n", 0), 0u);
 
     // The next run (non-develop: a 600 s interval) deletes the file and sends the entries.
-    NoxLog::Reset();
+    NoxLog::Release();
     StartLog(service.Url());
     EXPECT_FALSE(std::filesystem::exists(cacheFile));
     ASSERT_TRUE(WaitFor([&] { return service.count() >= 1; }));
@@ -241,13 +242,13 @@ TEST_F(NoxLogThreadsTest, QuitSavesPendingEntriesAndTheNextStartSendsThemAtOnce)
 
 TEST_F(NoxLogThreadsTest, QuitWithNothingPendingLeavesAnOlderCacheFileAlone) {
     StartLog("");
-    NoxLog::Instance()->Release();
+    NoxLog::Instance()->Dispose();
     EXPECT_FALSE(std::filesystem::exists(cacheFile));
-    NoxLog::Reset();
+    NoxLog::Release();
     // A file that appears after start-up read the cache (say, from another run).
     StartLog("");
     WriteFile(cacheFile, "older");
-    NoxLog::Instance()->Release();
+    NoxLog::Instance()->Dispose();
     EXPECT_EQ(ReadFile(cacheFile), "older");
 }
 
@@ -312,7 +313,8 @@ TEST_F(NoxLogThreadsTest, EventReportsGoScrambledToTheEventService) {
     UpLogToBackground::SdkIds ids{"c1", "dev-9", "sub"};
     EXPECT_EQ(UpLogToBackground::EventReport("2", ids, "Phone X"),
               R"({"event":"2","channelId":"c1","developTag":"dev-9","model":"Phone X","childChannel":"sub"})");
-    AppConfig::Instance().uplog_url = service.Url();
+    AppConfig::Instance()->uplog_url = service.Url();
+    VelaNet::HttpClientMgr::Initilize();  // the poster sends through the game side's HTTP client
     UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
         VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
     });
@@ -328,6 +330,7 @@ TEST_F(NoxLogThreadsTest, EventReportsGoScrambledToTheEventService) {
     UpLogToBackground::SetPoster({});
     UpLogToBackground::OnAppUpdate(ids);
     EXPECT_TRUE(HasLog(engine::LogType::Error, "UpLoggToHttp error:no HTTP poster is registered"));
+    VelaNet::HttpClientMgr::Release();
 }
 
 }  // namespace

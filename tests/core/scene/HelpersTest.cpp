@@ -176,7 +176,8 @@ TEST_F(HelpersTest, GroundSamplingOnTheRightAndWrongLayer) {
 }
 
 TEST_F(HelpersTest, LuaDataCacheKeepsOrReplaces) {
-    LuaDataCache& cache = LuaDataCache::Instance();
+    LuaDataCache::Initilize();
+    LuaDataCache& cache = *LuaDataCache::Instance();
     cache.ClearAllDic();
     cache.AddDataToDic("path", 1, false);
     cache.AddDataToDic("path", 2, false);
@@ -186,6 +187,7 @@ TEST_F(HelpersTest, LuaDataCacheKeepsOrReplaces) {
     EXPECT_EQ(cache.GetDataWithDataName("path")->To<int>(), 3);
     cache.RemoveDataFromDic("path");
     EXPECT_EQ(cache.GetDataWithDataName("path"), nullptr);
+    LuaDataCache::Release();
 }
 
 TEST_F(HelpersTest, ResetFormAndRecordIds) {

@@ -21,8 +21,19 @@ protected:
     }
     // Drops the stores in memory, as a restart does.
     static void Restart() {
-        UserSocialityConfig::Reset();
-        UserAuthConfig::Reset();
+        UserSocialityConfig::Release();
+        UserAuthConfig::Release();
+    }
+    // The stores, created (and the device store's file read) at the first call after a start
+    // or a Restart.
+    static UserAuthConfig& Auth() {
+        UserAuthConfig::Initilize();
+        return *UserAuthConfig::Instance();
+    }
+    static UserSocialityConfig& Social() {
+        UserAuthConfig::Initilize();  // the account stores' files follow its login values
+        UserSocialityConfig::Initilize();
+        return *UserSocialityConfig::Instance();
     }
     static std::string Encode(const std::vector<std::pair<std::string, std::string>>& pairs, int32_t count) {
         VelaUtils::ByteArray b;
@@ -38,7 +49,7 @@ protected:
 // ---- device store ----
 
 TEST_F(UserStoresTest, DeviceStoreWritesThePlainFormat) {
-    UserAuthConfig& s = UserAuthConfig::Instance();
+    UserAuthConfig& s = Auth();
     s.Save();
     EXPECT_EQ(ReadFile(DeviceFile()), "\n");
     s.SetConfig("LoginConfigIP", "s1");
@@ -50,7 +61,7 @@ TEST_F(UserStoresTest, DeviceStoreWritesThePlainFormat) {
 
 TEST_F(UserStoresTest, DeviceStoreReadsAFileInItsOwnFormat) {
     WriteFile(DeviceFile(), "a:1,b:2,a:3,junk,c:x:y,:e,\n");
-    UserAuthConfig& s = UserAuthConfig::Instance();
+    UserAuthConfig& s = Auth();
     EXPECT_EQ(s.GetValue("a"), "1");
     EXPECT_EQ(s.GetValue("b"), "2");
     EXPECT_EQ(s.GetValue("c"), "");
@@ -65,39 +76,39 @@ TEST_F(UserStoresTest, DeviceStoreValuesWithSeparatorsSurviveARestart) {
     const std::vector<std::pair<std::string, std::string>> pairs = {
         {"LoginConfigIP", "10.0.0.1:8080"}, {"list", "a,b,,c"}, {"pct", "50%"}, {"code", "%3A"},
         {"k:e,y", "v"}, {"plain", "text"}, {"empty", ""}};
-    UserAuthConfig& s = UserAuthConfig::Instance();
+    UserAuthConfig& s = Auth();
     for (const auto& [k, v] : pairs) s.SetConfig(k, v);
     s.Save();
     Restart();
-    UserAuthConfig& r = UserAuthConfig::Instance();
+    UserAuthConfig& r = Auth();
     for (const auto& [k, v] : pairs) EXPECT_EQ(r.GetValue(k), v) << k;
     EXPECT_NE(ReadFile(DeviceFile()).find("plain:text,"), std::string::npos);
 }
 
 TEST_F(UserStoresTest, DeviceStoreOldFileWithPercentReadsAsItIs) {
     WriteFile(DeviceFile(), "rate:50%,name:a%zz,\n");
-    EXPECT_EQ(UserAuthConfig::Instance().GetValue("rate"), "50%");
-    EXPECT_EQ(UserAuthConfig::Instance().GetValue("name"), "a%zz");
+    EXPECT_EQ(Auth().GetValue("rate"), "50%");
+    EXPECT_EQ(Auth().GetValue("name"), "a%zz");
 }
 
 TEST_F(UserStoresTest, DeviceStoreRefusesAnEmptyKey) {
-    UserAuthConfig::Instance().SetConfig("", "v");
+    Auth().SetConfig("", "v");
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
-    UserAuthConfig::Instance().Save();
+    Auth().Save();
     EXPECT_EQ(ReadFile(DeviceFile()), "\n");
 }
 
 // ---- per-account stores ----
 
 TEST_F(UserStoresTest, AccountPathWithoutLoginValues) {
-    SaveHelper& h = UserSocialityConfig::Instance().Helper("12");
+    SaveHelper& h = Social().Helper("12");
     EXPECT_EQ(h.dbPath(), AppPath::UserCfgPath + "/User//12_.cfg");
 }
 
 TEST_F(UserStoresTest, AccountStoreRoundTrip) {
-    UserAuthConfig::Instance().SetConfig("LoginConfigIP", "s1");
-    UserAuthConfig::Instance().SetConfig("LoginConfiguser", "bob");
-    UserSocialityConfig& u = UserSocialityConfig::Instance();
+    Auth().SetConfig("LoginConfigIP", "s1");
+    Auth().SetConfig("LoginConfiguser", "bob");
+    UserSocialityConfig& u = Social();
     u.SetConfig("12", "vol", "0.5");
     u.SetConfig("12", "名字", "值, with: separators");
     u.SetConfig("12", "blank", "");
@@ -106,9 +117,9 @@ TEST_F(UserStoresTest, AccountStoreRoundTrip) {
     const std::string file = AccountFile("s1", "12", "bob");
     EXPECT_EQ(ReadFile(file), Encode({{"vol", "0.7"}, {"名字", "值, with: separators"}, {"blank", ""}}, 3));
     Restart();
-    UserAuthConfig::Instance().SetConfig("LoginConfigIP", "s1");
-    UserAuthConfig::Instance().SetConfig("LoginConfiguser", "bob");
-    UserSocialityConfig& r = UserSocialityConfig::Instance();
+    Auth().SetConfig("LoginConfigIP", "s1");
+    Auth().SetConfig("LoginConfiguser", "bob");
+    UserSocialityConfig& r = Social();
     EXPECT_EQ(r.GetValue("12", "vol"), "0.7");
     EXPECT_EQ(r.GetValue("12", "名字"), "值, with: separators");
     EXPECT_EQ(r.Helper("12").configDic().Count(), 2u);  // the empty value is not loaded again
@@ -118,7 +129,7 @@ TEST_F(UserStoresTest, AccountStoreReadingRules) {
     const std::string file = AccountFile("", "7", "");
     // First occurrence wins, an empty value is skipped, an empty key ends the reading.
     WriteFile(file, Encode({{"a", "1"}, {"b", ""}, {"a", "2"}, {"", "x"}, {"c", "3"}}, 5));
-    SaveHelper& h = UserSocialityConfig::Instance().Helper("7");
+    SaveHelper& h = Social().Helper("7");
     EXPECT_EQ(h.GetValue("a"), "1");
     EXPECT_EQ(h.configDic().Count(), 1u);
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
@@ -126,7 +137,7 @@ TEST_F(UserStoresTest, AccountStoreReadingRules) {
 }
 
 TEST_F(UserStoresTest, AccountStoreNeverWritesAnEmptyKey) {
-    UserSocialityConfig& u = UserSocialityConfig::Instance();
+    UserSocialityConfig& u = Social();
     u.SetConfig("1", "", "lost?");
     u.SetConfig("1", "after", "kept");
     u.Save("1");
@@ -140,9 +151,9 @@ TEST_F(UserStoresTest, AccountStoreNeverWritesAnEmptyKey) {
 TEST_F(UserStoresTest, EmptyStoreSaveLeavesTheFile) {
     const std::string file = AccountFile("", "5", "");
     WriteFile(file, "xy");  // fewer than 4 bytes: ignored and kept
-    UserSocialityConfig::Instance().Save("5");
+    Social().Save("5");
     EXPECT_EQ(ReadFile(file), "xy");
-    EXPECT_TRUE(UserSocialityConfig::Instance().Helper("5").configDic().Empty());
+    EXPECT_TRUE(Social().Helper("5").configDic().Empty());
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
 }
 
@@ -155,7 +166,7 @@ TEST_F(UserStoresTest, TruncatedFileKeepsEarlierPairsAndIsMovedAside) {
         fs::remove(file + ".bad");
         log.clear();
         WriteFile(file, whole.substr(0, cut));
-        SaveHelper& h = UserSocialityConfig::Instance().Helper("9");
+        SaveHelper& h = Social().Helper("9");
         EXPECT_EQ(h.GetValue("a"), "1");
         EXPECT_EQ(CountLog(engine::LogType::Error), 1);
         EXPECT_TRUE(Logged("refreshConfigDic - "));
@@ -166,7 +177,7 @@ TEST_F(UserStoresTest, TruncatedFileKeepsEarlierPairsAndIsMovedAside) {
     Restart();
     fs::remove(file + ".bad");
     WriteFile(file, Encode({{"a", "1"}}, 2));
-    EXPECT_EQ(UserSocialityConfig::Instance().GetValue("9", "a"), "1");
+    EXPECT_EQ(Social().GetValue("9", "a"), "1");
     EXPECT_TRUE(fs::exists(file + ".bad"));
 }
 
@@ -185,10 +196,10 @@ TEST_F(UserStoresTest, PathPartsThatLeaveTheFolderAreRefused) {
         SCOPED_TRACE(std::string(c.ip) + " | " + c.id + " | " + c.user);
         Restart();
         log.clear();
-        UserAuthConfig::Instance().SetConfig("LoginConfigIP", c.ip);
-        UserAuthConfig::Instance().SetConfig("LoginConfiguser", c.user);
+        Auth().SetConfig("LoginConfigIP", c.ip);
+        Auth().SetConfig("LoginConfiguser", c.user);
         const std::string id = c.id;
-        UserSocialityConfig& u = UserSocialityConfig::Instance();
+        UserSocialityConfig& u = Social();
         EXPECT_EQ(u.Helper(id).dbPath(), "");
         EXPECT_GE(CountLog(engine::LogType::Error), 1);
         u.SetConfig(id, "k", "v");
@@ -206,8 +217,8 @@ TEST_F(UserStoresTest, PathPartsThatLeaveTheFolderAreRefused) {
 TEST_F(UserStoresTest, LoginChangeMovesEveryAccountStore) {
     const std::string fileB = AccountFile("s2", "1", "bob");
     WriteFile(fileB, Encode({{"k", "from-b"}}, 1));
-    UserSocialityConfig& u = UserSocialityConfig::Instance();
-    UserAuthConfig& auth = UserAuthConfig::Instance();
+    UserSocialityConfig& u = Social();
+    UserAuthConfig& auth = Auth();
     u.SetConfig("1", "k", "unsaved");
     u.SetConfig("2", "k", "kept");
     // A value set for a store whose file does not move stays.
@@ -234,7 +245,7 @@ TEST_F(UserStoresTest, LoginChangeMovesEveryAccountStore) {
 TEST_F(UserStoresTest, SaveFailureIsLoggedAndKeepsTheStore) {
     // A folder where the file should be.
     fs::create_directories(AccountFile("", "3", ""));
-    UserSocialityConfig& u = UserSocialityConfig::Instance();
+    UserSocialityConfig& u = Social();
     u.SetConfig("3", "k", "v");
     u.Save("3");
     EXPECT_TRUE(Logged("local file save error,the file is readonly ,Path :" + AccountFile("", "3", "")));

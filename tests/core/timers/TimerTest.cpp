@@ -11,6 +11,10 @@ namespace {
 
 class TimerTest : public coretest::ServiceTest {
 protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        TimerMgr::Initilize();
+    }
     double Now() const { return TimerUtils::GetNowTime(); }
     // Moves the simulated clock without running a frame.
     void Stall(double seconds) { engine->clock().AdvanceSimulated(seconds); }
@@ -119,7 +123,6 @@ TEST_F(TimerTest, RemovalsInsideCallbacks) {
 }
 
 TEST_F(TimerTest, CountDownTicksWholeSecondsLeftThenCompletes) {
-    TimerMgr::Instance();
     Frames(1);
     double start = Now();
     std::vector<std::pair<int, int>> ticks;  // (ms since start, seconds left)
@@ -138,7 +141,6 @@ TEST_F(TimerTest, CountDownTicksWholeSecondsLeftThenCompletes) {
 }
 
 TEST_F(TimerTest10ms, CountDownByStepTicksMillisecondsLeft) {
-    TimerMgr::Instance();
     Frames(1);
     std::vector<int32_t> left;
     int completed = 0;
@@ -149,7 +151,6 @@ TEST_F(TimerTest10ms, CountDownByStepTicksMillisecondsLeft) {
 }
 
 TEST_F(TimerTest, EveryMillisecondSecondMinuteAndPerFrame) {
-    TimerMgr::Instance();
     Frames(1);
     int ms = 0, sec = 0, min = 0, frame = 0;
     TimerMgr::SetEveryMillSecond([&](int32_t, int32_t) { ++ms; }, 100);
@@ -167,7 +168,6 @@ TEST_F(TimerTest, EveryMillisecondSecondMinuteAndPerFrame) {
 }
 
 TEST_F(TimerTest, FrameCallbacksShareTheBudgetAndTakeTurns) {
-    TimerMgr::Instance();
     Frames(1);
     std::vector<int> order;
     TimerMgr::SetFixTimer([&] {
@@ -223,7 +223,6 @@ TEST_F(TimerTest, HandlerOfADestroyedObjectIsNotCalledButIsRemoved) {
 }
 
 TEST_F(TimerTest, ThrowingCallbacksAreLoggedAndPassesGoOn) {
-    TimerMgr::Instance();
     Frames(1);
     int later = 0;
     int32_t id = TimerMgr::SetCountDown(0, [](int32_t) { throw std::runtime_error("boom"); });
@@ -247,9 +246,26 @@ TEST_F(TimerTest, RemoveAfterReleaseDoesNotRecreate) {
     TimerMgr::Release();
     TimerMgr::Remove(id);
     TimerMgr::RemoveFixTimer([] {});
-    EXPECT_EQ(TimerMgr::Existing(), nullptr);
+    EXPECT_EQ(TimerMgr::Instance(), nullptr);
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find(TimerMgr::Tag), nullptr);
+}
+
+TEST_F(TimerTest, SetWithoutTheServiceIsRefusedAndLoggedOnce) {
+    TimerMgr::Release();
+    int calls = 0;
+    EXPECT_EQ(TimerMgr::SetCountDown(0, [&](int32_t) { ++calls; }), -1);
+    EXPECT_EQ(TimerMgr::SetFixTimer([&] { ++calls; }), -1);
+    EXPECT_EQ(TimerMgr::SetEverySecond([&](int32_t, int32_t) { ++calls; }, 1), -1);
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "TimerMgr.SetCountDown before Initilize or after Release"));
+    Frames(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(engine::GameObject::Find(TimerMgr::Tag), nullptr);
+    TimerMgr::Initilize();
+    EXPECT_GT(TimerMgr::SetCountDown(0, [&](int32_t) { ++calls; }), 0);
+    Frames(2);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TimerTest, RecordPoolKeepsAtMostOneHundred) {

@@ -1,0 +1,87 @@
+// The network side's single instances in one table: null before their Initilize, one instance
+// however often it runs, null again after Release, and a second Release harmless.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "net/AppEventDispatcher.h"
+#include "net/AppNet.h"
+#include "net/GameSocket.h"
+#include "net/HttpClientMgr.h"
+#include "net/SocketThread.h"
+#include "platform/engine/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct SingleInstance {
+    const char* name;
+    std::function<void()> create;
+    std::function<const void*()> instance;
+    std::function<void()> release;
+};
+
+const std::vector<SingleInstance>& Table() {
+    static const std::vector<SingleInstance> table = {
+        {"AppEventDispatcher", [] { AppEventDispatcher::Initilize(); }, [] { return AppEventDispatcher::Instance(); },
+         [] { AppEventDispatcher::Release(); }},
+        {"AppNet", [] { AppNet::initilize(); }, [] { return AppNet::Instance(); }, [] { AppNet::Release(); }},
+        {"GameSocket", [] { VelaNet::GameSocket::initilize(nullptr); }, [] { return VelaNet::GameSocket::Instance(); },
+         [] { VelaNet::GameSocket::Release(); }},
+        {"SocketThread", [] { VelaNet::SocketThread::initilize([] {}); },
+         [] { return VelaNet::SocketThread::Instance(); }, [] { VelaNet::SocketThread::Release(); }},
+        {"HttpClientMgr", [] { VelaNet::HttpClientMgr::Initilize(); }, [] { return VelaNet::HttpClientMgr::Instance(); },
+         [] { VelaNet::HttpClientMgr::Release(); }},
+    };
+    return table;
+}
+
+class NetSingleInstancesTest : public noxtest::EngineTest {
+protected:
+    void TearDown() override {
+        for (const SingleInstance& s : Table()) s.release();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(NetSingleInstancesTest, NullBeforeInitilizeOneInstanceNullAfterReleaseAndReleaseTwiceIsHarmless) {
+    for (const SingleInstance& s : Table()) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.instance(), nullptr);
+        s.release();
+        EXPECT_EQ(s.instance(), nullptr);
+        s.create();
+        const void* first = s.instance();
+        ASSERT_NE(first, nullptr);
+        s.create();
+        EXPECT_EQ(s.instance(), first);
+        s.release();
+        EXPECT_EQ(s.instance(), nullptr);
+        s.release();
+        EXPECT_EQ(s.instance(), nullptr);
+        s.create();  // and it comes back
+        EXPECT_NE(s.instance(), nullptr);
+        s.release();
+    }
+    Frames(2);
+    for (const char* tag : {VelaNet::SocketThread::Tag, VelaNet::HttpClientMgr::Tag})
+        EXPECT_EQ(engine::GameObject::Find(tag), nullptr) << tag;
+    EXPECT_EQ(VelaNet::HttpClientMgr::Client(), nullptr);
+}
+
+// The facade keeps its own reference to the socket: a release empties the class-wide slot and
+// the facade goes on with the object it holds.
+TEST_F(NetSingleInstancesTest, TheFacadeKeepsItsSocketWhenTheSlotIsReleased) {
+    AppNet::initilize();
+    VelaNet::GameSocket* socket = VelaNet::GameSocket::Instance();
+    ASSERT_EQ(socket, &AppNet::Instance()->socket());
+    EXPECT_EQ(VelaNet::GameSocket::Shared().get(), socket);
+    VelaNet::GameSocket::Release();
+    EXPECT_EQ(VelaNet::GameSocket::Instance(), nullptr);
+    EXPECT_EQ(&AppNet::Instance()->socket(), socket);
+    EXPECT_FALSE(AppNet::Instance()->IsConnect());
+    AppNet::Release();
+}
+
+}  // namespace
