@@ -11,6 +11,8 @@
 #include "platform/lua/ByteArray.h"
 #include "platform/lua/PackModule.h"
 #include "platform/lua/PbModule.h"
+#include "platform/lua/ScriptStop.h"
+#include "platform/lua/TextLoaders.h"
 
 extern "C" int luaopen_lpeg(lua_State* L);
 
@@ -30,6 +32,8 @@ LuaState::LuaState() {
     *static_cast<LuaState**>(lua_getextraspace(L_)) = this;
     life_ = std::make_shared<StateLife>(StateLife{L_});
     luaL_openlibs(L_);
+    TextLoaders::Install(L_);
+    ScriptStop::Install(L_);
     ByteArray::Register(L_);
     OpenModule(L_, "lpeg", luaopen_lpeg);
     OpenModule(L_, "pack", PackModule::Open);

@@ -5,7 +5,9 @@
 // modules for the scripts (each both a global and a `require` name): "lpeg" (parsing
 // expression grammars), "pack" (fixed-layout records) and "pb" (protocol buffers). Every call
 // into Lua made through this class or FunctionRef is protected: a Lua error is written to the
-// engine's error log with its traceback, and the caller goes on. Main thread only.
+// engine's error log with its traceback, and the caller goes on. The scripts' own loaders take
+// text chunks only (TextLoaders), and a script still running once the process-wide quit
+// request is set is stopped with a Lua error (ScriptStop). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <span>
