@@ -5,12 +5,15 @@
 //
 // Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
 // per real second. Exit code 0 on a clean quit, 1 on a fatal start-up error, 2 on bad options.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,6 +22,7 @@
 #include "core/data/TypeRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/QuitRequest.h"
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -27,7 +31,10 @@ namespace {
 
 std::atomic<bool> gStop{false};
 
-void OnSignal(int) { gStop = true; }
+void OnSignal(int) {
+    gStop = true;
+    engine::QuitRequest::Set();  // reaches a script stuck inside a frame (see FrameWatchdog)
+}
 
 struct Options {
     engine::EngineOptions engine;
@@ -95,6 +102,94 @@ std::string Absolute(const std::string& path) {
     return ec ? path : abs.lexically_normal().string();
 }
 
+// Stopping a run whose script never returns.
+//
+// A signal or a run limit ends the run by breaking the frame loop, which happens only between
+// frames; a script stuck inside one frame never lets the loop come round. Such a script is
+// stopped through engine::QuitRequest, a lock-free atomic that the Lua host checks every
+// 10,000 instructions (LuaBind::ScriptStop): the script gets a Lua error, logged with its
+// traceback, its frame ends, and the loop, which checks the request too, breaks.
+//   - SIGINT and SIGTERM: the handler sets the request (and gStop), nothing else.
+//   - The frame and seconds limits are counted at frame boundaries, so while one frame never
+//     ends they are never reached. This watchdog thread gives each frame a real-time deadline:
+//     the game time the run has left as the frame begins (the frames left times the frame
+//     length, or the seconds left, whichever is less), plus kGrace. A frame that outlasts it
+//     has used up the rest of the run by itself (exactly so in a real-time run; a simulated
+//     run goes many times faster than real time), so the watchdog logs that and sets the
+//     request. The grace lets a frame begun just before the limit end by itself, and a slow
+//     frame early in a long run is not cut: its deadline is far off. The hook, by contrast,
+//     reads no clock, so the check every 10,000 instructions stays one atomic load.
+//   - Once the loop is left the runner withdraws the request, so that the quit chain's
+//     scripts (OnApplicationQuit) run to their end; a further signal stops them too.
+class FrameWatchdog {
+public:
+    static constexpr std::chrono::milliseconds kGrace{500};
+
+    FrameWatchdog() : thread_([this] { Watch(); }) {}
+    ~FrameWatchdog() { Stop(); }
+    FrameWatchdog(const FrameWatchdog&) = delete;
+    FrameWatchdog& operator=(const FrameWatchdog&) = delete;
+
+    // Main thread, as frame `frame` (from 1) begins with `gameSecondsLeft` of the run to go.
+    void FrameBegins(int64_t frame, double gameSecondsLeft) {
+        const auto now = std::chrono::steady_clock::now();
+        // Beyond ~30 years is as good as never, and stays within the clock's range.
+        const double left = std::clamp(gameSecondsLeft, 0.0, 1e9);
+        const auto deadline = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(left)) + kGrace;
+        bool sooner;
+        {
+            std::lock_guard lock(mutex_);
+            sooner = !armed_ || deadline < deadline_;
+            armed_ = true;
+            frame_ = frame;
+            frameBegan_ = now;
+            deadline_ = deadline;
+        }
+        if (sooner) wake_.notify_all();
+    }
+    // Ends the watch and joins the thread. Idempotent.
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            if (!armed_) {
+                wake_.wait(lock);
+                continue;
+            }
+            if (std::chrono::steady_clock::now() < deadline_) {
+                wake_.wait_until(lock, deadline_);
+                continue;
+            }
+            armed_ = false;
+            const int64_t frame = frame_;
+            const double ran = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameBegan_).count();
+            lock.unlock();
+            engine::Debug::LogWarning("noxclient: frame " + std::to_string(frame) + " has run for " + std::to_string(ran) +
+                                      " s, past the run's limit; stopping its scripts");
+            engine::QuitRequest::Set();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool armed_ = false;  // guarded by mutex_, as are the fields below
+    bool done_ = false;
+    int64_t frame_ = 0;
+    std::chrono::steady_clock::time_point frameBegan_, deadline_;
+    std::thread thread_;  // last: starts once the fields above exist
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,10 +234,15 @@ int main(int argc, char** argv) {
             return std::chrono::duration<double>(1.0 / fps);
         };
         int64_t frames = 0;
-        while (!gStop && !engine.quitRequested()) {
+        FrameWatchdog watchdog;
+        while (!gStop && !engine.quitRequested() && !engine::QuitRequest::IsSet()) {
             if (options.frames >= 0 && frames >= options.frames) break;
             if (options.seconds >= 0 && engine.clock().RealtimeSinceStartup() >= options.seconds) break;
             auto begin = std::chrono::steady_clock::now();
+            double gameLeft = 1e9;
+            if (options.frames >= 0) gameLeft = static_cast<double>(options.frames - frames) * frameBudget().count();
+            if (options.seconds >= 0) gameLeft = std::min(gameLeft, options.seconds - engine.clock().RealtimeSinceStartup());
+            watchdog.FrameBegins(frames + 1, gameLeft);
             engine.Step();
             ++frames;
             // A simulated frame still takes at least 1 ms of real time, so that worker threads
@@ -151,6 +251,8 @@ int main(int argc, char** argv) {
             if (options.engine.clock.realtime) std::this_thread::sleep_until(begin + frameBudget());
             else std::this_thread::sleep_until(begin + std::chrono::milliseconds(1));
         }
+        watchdog.Stop();
+        engine::QuitRequest::Clear();  // the quit chain's scripts run to their end
         engine::Debug::Log("noxclient quitting after " + std::to_string(frames) + " frames");
         engine.Shutdown();
     } catch (const std::exception& e) {
