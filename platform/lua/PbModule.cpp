@@ -4,22 +4,30 @@
 // metamethod runs and no Lua error can unwind through the C++ frames; every failure is a
 // LuaError caught at the function's edge, turned into nil/false plus the text. Nesting is
 // limited (kMaxDepth) so a cyclic table or a deep message cannot exhaust the C stack.
+//
+// The library also writes lines of its own (a message that lacks required fields, say) to
+// standard error by default. The first Open installs a handler, once for the process, that
+// hands them to the engine log at the matching level, "pb: " in front; the library may log
+// from any thread, and the engine log takes entries from any thread.
 #include "platform/lua/PbModule.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <climits>
 #include <cstdio>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/lua/LuaError.h"
 #include "platform/lua/Stack.h"
 #include "platform/lua/StackGuard.h"
@@ -373,9 +381,23 @@ int Decode(lua_State* L) {
     });
 }
 
+// The library's log line as an engine entry: information as a log line, warnings as warnings,
+// errors (and the fatal ones, after which the library stops by itself) as errors.
+void ForwardLibraryLog(gp::LogLevel level, const char* file, int line, const std::string& message) {
+    const std::string text = "pb: " + message + " (" + (file ? file : "?") + ":" + std::to_string(line) + ")";
+    switch (level) {
+        case gp::LOGLEVEL_INFO: engine::Debug::Log(text); break;
+        case gp::LOGLEVEL_WARNING: engine::Debug::LogWarning(text); break;
+        default: engine::Debug::LogError(text); break;
+    }
+}
+
 }  // namespace
 
 int PbModule::Open(lua_State* L) {
+    // The library's handler is process-wide and not safe to set while it may log: set once.
+    static std::once_flag handlerSet;
+    std::call_once(handlerSet, [] { gp::SetLogHandler(&ForwardLibraryLog); });
     lua_createtable(L, 0, 3);
     void* mem = lua_newuserdatauv(L, sizeof(Codec), 0);
     new (mem) Codec();
