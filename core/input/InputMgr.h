@@ -75,6 +75,10 @@ public:
     float MouseY() const { return mouseY_; }
     int32_t MulTouchLen() const { return mulTouchLen_; }
     float ScaleValue() const { return scaleValue_; }
+    // Key codes kept for the service's callers. The key logic neither reads nor changes the
+    // list: key up reaches its handlers for every key released.
+    std::vector<engine::KeyCode>& keyUpList() { return keyUpList_; }
+    const std::vector<engine::KeyCode>& keyUpList() const { return keyUpList_; }
 
     void OnTouchBegin() { touchBegin_.Invoke(mouseX_, mouseY_); }
     void OnTouchMove() { touchMove_.Invoke(mouseX_, mouseY_); }
@@ -115,6 +119,7 @@ private:
     engine::KeyCode curKey_ = engine::KeyCode::None;
     std::vector<engine::KeyCode> curKeys_;  // held, in press order
     std::string touchDebugStr_;
+    std::vector<engine::KeyCode> keyUpList_;
 
     DelegateList<void(float, float)> touchBegin_, touchMove_, touchHold_, touchEnd_, click_;
     DelegateList<void(int32_t, const std::vector<MulTouchData>&)> mulBegin_, mulHold_, mulMove_;

@@ -117,6 +117,25 @@ TEST_F(InputTest, KeyHoldFollowsTheLastKeyStillHeld) {
     EXPECT_EQ(keys, (std::vector<std::string>{"down a", "hold a", "down b", "hold b", "up b", "hold a", "up a"}));
 }
 
+// keyUpList is a list of key codes the service keeps for its callers; the key logic neither
+// reads nor changes it: key up reaches the handlers for every key released, listed or not.
+TEST_F(InputTest, KeyUpListIsKeptAsGivenAndDoesNotFilterKeyUp) {
+    EXPECT_TRUE(mgr->keyUpList().empty());
+    mgr->keyUpList() = {KeyCode::A, KeyCode::Escape};
+    std::vector<KeyCode> ups;
+    InputMgr::AddKeyUpListener([&](KeyCode k) { ups.push_back(k); });
+    int64_t f = Next();
+    engine->input().PressKey(KeyCode::A, f);
+    engine->input().PressKey(KeyCode::B, f);
+    engine->input().ReleaseKey(KeyCode::B, f + 1);
+    engine->input().ReleaseKey(KeyCode::A, f + 2);
+    Frames(3);
+    EXPECT_EQ(ups, (std::vector<KeyCode>{KeyCode::B, KeyCode::A}));
+    EXPECT_EQ(mgr->keyUpList(), (std::vector<KeyCode>{KeyCode::A, KeyCode::Escape}));
+    const InputMgr& constMgr = *mgr;
+    EXPECT_EQ(constMgr.keyUpList().size(), 2u);
+}
+
 TEST_F(InputTest, RemoveTakesTheMostRecentEqualRegistration) {
     int n = 0;
     OnTouchHandle h([&](float, float) { ++n; });
