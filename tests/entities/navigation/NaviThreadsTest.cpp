@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -30,7 +31,7 @@ bool WaitForTicket(int32_t ticket) {
 class NaviThreads : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::SetCurrent(&clock);
+        engine::Time::SetCurrent(clock);
         NaviHandler::initilize();
         const navtest::NavTestMesh mesh = navtest::SnakeCorridor(12, 9, 1);
         NaviHandler::UpdateData("maze", mesh.triangles, {}, mesh.grid, mesh.rect, mesh.step);
@@ -39,7 +40,7 @@ protected:
         NaviHandler::Release();
         engine::Time::SetCurrent(nullptr);
     }
-    engine::Clock clock{engine::Clock::Options{}};
+    std::shared_ptr<engine::Clock> clock = std::make_shared<engine::Clock>(engine::Clock::Options{});
     const Vector3 start{0.5f, 0, 0.5f}, end{0.5f, 0, 8.5f};
 };
 
