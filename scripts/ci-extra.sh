@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks CI runs beside the sanitizer test run:
 #   - every libFuzzer target under fuzz/ for 20 s (clang build);
-#   - the thread tests (test suites named *Threads*) under ThreadSanitizer.
+#   - the thread tests (test suites named *Threads*) under ThreadSanitizer, in a Debug build so
+#     that the debug checks (the engine's main-thread checks, the Lua stack guard) run too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -22,7 +23,7 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
   done
 fi
 
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOX_TSAN=ON -DNOX_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNOX_TSAN=ON -DNOX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs"
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 if ctest --test-dir build-tsan -N -R 'Threads' | grep -q 'Total Tests: [1-9]'; then

@@ -29,7 +29,8 @@ namespace {
 
 std::function<int64_t()> DefaultClock() {
     if (engine::Engine* eng = engine::Engine::Current()) {
-        engine::Clock* clock = &eng->clock();
+        // A share of the engine's clock: the thread may read it after the engine is gone.
+        std::shared_ptr<const engine::Clock> clock = eng->sharedClock();
         return [clock] { return clock->WallClockMilliseconds(); };
     }
     return [] {
@@ -70,6 +71,9 @@ void NoxLogThread::Initialize(int32_t uploadInterval, const std::string& url, co
     instance_ = std::make_unique<NoxLogThread>(std::move(s));
     if (url.empty()) engine::Debug::LogWarning("log upload: no upload URL; entries are kept, not sent");
     instance_->start();
+    // The thread reads the engine's clock: the engine stops it before it goes, should the quit
+    // chain not have released it by then (the instance and its entries stay).
+    if (engine::Engine* eng = engine::Engine::Current()) eng->SetWorkerStop("log upload", [] { NoxLogThread::Stop(); });
 }
 
 void NoxLogThread::AddExcption(const std::string& condition, const std::string& stackTrace) {

@@ -15,8 +15,9 @@
 //
 // Threads: the static operations are main-thread only; the pending list, the flags and the
 // envelope texts are shared with the upload thread under their locks. Release stops and joins
-// the thread (an upload under way ends within its 1 s time-out). A pass that throws is logged
-// ("NoxLogThread pass error=<what>") and the thread goes on.
+// the thread (an upload under way ends within its 1 s time-out). Initialize names Stop to the
+// engine that runs, which stops the thread before it goes if the quit chain has not. A pass
+// that throws is logged ("NoxLogThread pass error=<what>") and the thread goes on.
 //
 // A single instance: created by Initialize, released by Release (NoxLog's Dispose does both
 // ends; tests may also build their own instances and step them).
@@ -52,8 +53,9 @@ public:
         std::string memorySize;
         std::string encryptKey;  // a secret: never logged
         Tuning tuning;
-        // UTC milliseconds since 1970 for this thread. Empty: the engine's wall clock when an
-        // engine runs at construction (it must outlive the thread), else the system clock.
+        // UTC milliseconds since 1970 for this thread. Empty: the wall clock of the engine that
+        // runs at construction (the thread holds a share of that clock, so it may go on after
+        // the engine), else the system clock.
         std::function<int64_t()> clock;
     };
 

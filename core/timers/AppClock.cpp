@@ -7,6 +7,9 @@
 
 #include "platform/engine/Log.h"
 
+// The time is defined first so that it outlives an instance still alive at process exit,
+// whose destructor joins the tick thread.
+std::atomic<int64_t> AppClock::serverTime_{0};
 std::unique_ptr<AppClock> AppClock::instance_;
 
 void AppClock::Initilize() {
@@ -19,19 +22,20 @@ void AppClock::InitilizeServerTime(int64_t time) {
         engine::Debug::LogError("AppClock: server time " + std::to_string(time) + " before the clock was initialised");
         return;
     }
-    clock->serverTime_.store(time);
+    serverTime_.store(time);
     if (!clock->isInit_.load()) {
         clock->isInit_.store(true);
         clock->startThread();
     }
 }
 
-int64_t AppClock::GetTime() { return instance_ ? instance_->serverTime_.load() : 0; }
+int64_t AppClock::GetTime() { return serverTime_.load(); }
 
 void AppClock::Release() {
     if (!instance_) return;
-    instance_->stopThread();
+    instance_->stopThread();  // joined: nothing adds to the time any more
     instance_->isInit_.store(false);
+    serverTime_.store(0);
     instance_.reset();
 }
 

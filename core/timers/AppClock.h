@@ -2,9 +2,11 @@
 // The server clock: the last server time received, advanced by a tick thread in steps of
 // 100 ms per 100 ms slept until the next server time corrects it. Process-wide.
 //
-// Initilize, InitilizeServerTime and Release run on the main thread; GetTime on any thread.
-// The time is one atomic 64-bit value (the tick adds with one atomic add). Release stops the
-// tick thread by flag and joins it.
+// Initilize, InitilizeServerTime and Release run on the main thread; GetTime on any thread,
+// also while Release runs. The time is one process-wide atomic 64-bit value outside the
+// instance (the tick adds with one atomic add), so GetTime never reads the instance. Release
+// stops the tick thread by flag and joins it, then sets the time back to 0, then drops the
+// instance: a read racing Release gives the last time or 0.
 //
 // A single instance: created by Initilize, released by Release.
 #include <atomic>
@@ -41,12 +43,13 @@ private:
     void tick();
 
     std::atomic<bool> isInit_{false};
-    std::atomic<int64_t> serverTime_{0};
     int32_t interval_ = kInterval;
     std::thread clockThread_;
     std::mutex mutex_;  // guards stop_, with wake_
     std::condition_variable wake_;
     bool stop_ = false;
 
-    static std::unique_ptr<AppClock> instance_;
+    static std::unique_ptr<AppClock> instance_;  // main thread
+    // The server time in ms; 0 whenever there is no instance.
+    static std::atomic<int64_t> serverTime_;
 };

@@ -1,7 +1,9 @@
 // Waypoint-graph search. Nodes live in one vector in file order, with an id -> position
 // index; the open list is kept sorted by binary insertion (largest HValue first, the newest of
-// equal values taken first), like the triangle search. A sound search passes each node once;
-// the step budget (four passes per node) ends one on data that would otherwise loop.
+// equal values taken first), like the triangle search. A search passes each node once, and
+// parent links cannot form a cycle: a node takes a new parent only for a strictly smaller cost,
+// and costs (distances) are never negative. So a search takes at most two steps per node, and
+// the step budget (four passes per node) is a guard that no graph reaches.
 #include "entities/navigation/AStarSeeker.h"
 
 #include <algorithm>

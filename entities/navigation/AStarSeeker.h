@@ -19,7 +19,7 @@ enum class AStarSeekerStatuCode : int32_t {
     NavIDNotMatch = -4,
     NotFoundPath = -5,
     CanNotGetNextWayPoint = -6,
-    TimeOut = -7,  // the search went past its step budget
+    TimeOut = -7,  // past the step budget: a guard that no graph reaches (see AStarSeeker.cpp)
 };
 
 class AStarSeeker {

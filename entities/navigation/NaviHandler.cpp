@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -17,8 +18,13 @@ std::shared_ptr<NaviRequest> NaviHandler::Current() {
 void NaviHandler::initilize(NaviRequest::ThreadMode mode) {
     Release();
     auto created = std::make_shared<NaviRequest>(mode);
-    std::lock_guard lock(gLock);
-    gCurrent = std::move(created);
+    {
+        std::lock_guard lock(gLock);
+        gCurrent = std::move(created);
+    }
+    // The seek thread stamps answers with the engine's wall clock: the engine releases the
+    // processor before it goes, should the quit chain not have done so.
+    if (engine::Engine* eng = engine::Engine::Current()) eng->SetWorkerStop("path seek", [] { NaviHandler::Release(); });
 }
 
 void NaviHandler::Release() {

@@ -12,7 +12,7 @@
 class NaviHandler {
 public:
     // Creates the processor (its seek thread starts at once) and makes it current; a
-    // processor it replaces is released first.
+    // processor it replaces is released first. The engine that runs releases it before it goes.
     static void initilize(NaviRequest::ThreadMode mode = NaviRequest::ThreadMode::Background);
     // Releases the current processor and drops it.
     static void Release();

@@ -12,8 +12,12 @@
 // Expansion is best-first by HValue alone (the distance from a triangle's centre to the end);
 // GValue only decides re-parenting. Each triangle enters the open list once, so a sound
 // search needs at most one pass per triangle; the step budget (six passes per triangle) ends
-// a search on data that would otherwise loop (a parent chain that cycles, a string puller
-// that stops advancing) with TimeOut.
+// a search on data that would otherwise loop with TimeOut. Parent links cannot cycle (a new
+// parent only for a strictly smaller cost, and the costs, distances a triangle computes from
+// its corners, are never negative), so what reaches the budget is a string puller that stops
+// advancing: on a mesh folded onto itself (two triangles on the same side of their shared
+// side) it turns between that side's two corners for ever. nextWayPoint fails only for a way
+// point off the chain, which it never builds, so CanNotGetNextWayPoint does not arise.
 #include "entities/navigation/NavmeshSeeker.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@ enum class SeekerStatuCode : int32_t {
     NoStartTriOrEndTri = -3,     // start or end lies in no triangle
     NavIDNotMatch = -4,          // a neighbour id names no triangle with that id
     NotFoundPath = -5,           // the search ran out of triangles
-    CanNotGetNextWayPoint = -6,  // the way-point builder produced no next point
+    CanNotGetNextWayPoint = -6,  // a guard that does not trip: every way point lies on the chain
     NoCrossPoint = -7,           // declared, never produced
     FixPointFailed = -8,         // declared, never produced
-    TimeOut = -9,                // the search went past its step budget
+    TimeOut = -9,                // past the step budget: the string puller stalls (a folded mesh)
 };

@@ -35,12 +35,12 @@ void Guarded(Fn fn) {
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       mainThread_(std::this_thread::get_id()),
-      clock_(options_.clock),
+      clock_(std::make_shared<Clock>(options_.clock)),
       scenes_(options_.packageDir.empty() ? std::string() : options_.packageDir + "/Scenes"),
       prefs_(options_.dataDir.empty() ? std::string() : options_.dataDir + "/playerprefs.json") {
     previous_ = gCurrent;
     gCurrent = this;
-    Time::SetCurrent(&clock_);
+    Time::SetCurrent(clock_);
     Debug::SetMainThread();
     Debug::SetPrintEnabled(options_.printLog);
     device_.platform = options_.platform;
@@ -57,11 +57,12 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     for (GameObject* root : RootObjects()) DestroyNow(*root);
+    StopWorkers();
     routines_.Clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = previous_;
     Engine* current = gCurrent;
-    Time::SetCurrent(current ? &current->clock_ : nullptr);
+    Time::SetCurrent(current ? current->clock_ : nullptr);
 }
 
 Engine* Engine::Current() { return gCurrent; }
@@ -294,14 +295,14 @@ void Engine::Step() {
     if (shutDown_) return;
     CheckMainThread("Engine::Step");
     gCurrent = this;
-    Time::SetCurrent(&clock_);
-    clock_.BeginFrame();
+    if (Time::Current() != clock_.get()) Time::SetCurrent(clock_);
+    clock_->BeginFrame();
     Debug::DeliverPending();
     RunHooks(FramePhase::FrameStart);
-    input_.BeginFrame(clock_.frameCount());
+    input_.BeginFrame(clock_->frameCount());
     RunStarts();
     RunHooks(FramePhase::PreUpdate);
-    while (clock_.NextFixedStep()) {
+    while (clock_->NextFixedStep()) {
         ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
     }
@@ -344,8 +345,30 @@ void Engine::Shutdown() {
     for (GameObject* root : RootObjects()) DestroyNow(*root);
     routines_.Clear();
     Compact();
+    StopWorkers();
     prefs_.Save();
     Debug::DeliverPending();
+}
+
+void Engine::SetWorkerStop(const std::string& name, std::function<void()> stop) {
+    std::lock_guard lock(workerStopsLock_);
+    for (auto& [existing, fn] : workerStops_)
+        if (existing == name) {
+            fn = std::move(stop);
+            return;
+        }
+    workerStops_.emplace_back(name, std::move(stop));
+}
+
+void Engine::StopWorkers() {
+    std::vector<std::pair<std::string, std::function<void()>>> stops;
+    {
+        std::lock_guard lock(workerStopsLock_);
+        stops.swap(workerStops_);
+    }
+    // Latest named first, as a service started later may lean on one started earlier.
+    for (auto it = stops.rbegin(); it != stops.rend(); ++it)
+        if (it->second) Guarded(it->second);
 }
 
 }  // namespace engine

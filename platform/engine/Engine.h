@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -51,7 +53,8 @@ public:
     explicit Engine(EngineOptions options = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    // Destroys every object (OnDisable/OnDestroy) without quit callbacks if Shutdown was not called.
+    // Destroys every object (OnDisable/OnDestroy) without quit callbacks if Shutdown was not
+    // called, then stops the workers that are still named.
     ~Engine();
 
     static Engine* Current();
@@ -60,8 +63,8 @@ public:
 
     void Step();
     void RunFrames(int64_t frames);
-    // Quit: OnApplicationQuit on every live component, then destroys everything and saves the
-    // stored settings. Idempotent.
+    // Quit: OnApplicationQuit on every live component, then destroys everything, stops the
+    // workers (SetWorkerStop) and saves the stored settings. Idempotent.
     void Shutdown();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -76,7 +79,17 @@ public:
     int64_t AddFrameHook(FramePhase phase, std::function<void()> hook);
     bool RemoveFrameHook(int64_t id);
 
-    Clock& clock() { return clock_; }
+    Clock& clock() { return *clock_; }
+    // A share of this engine's clock for a worker thread; it stays valid after the engine goes.
+    std::shared_ptr<const Clock> sharedClock() const { return clock_; }
+
+    // Worker threads that read this engine's clock or values: a service that starts one names
+    // its stop here (the stop ends the thread and joins it). Shutdown and the destructor run
+    // each named stop once, on the main thread, after the components' quit and destroy
+    // callbacks (whose quit chain may have released the service already; a stop then finds
+    // nothing to do) and before the engine's parts go. Naming a stop again replaces it. Any
+    // thread.
+    void SetWorkerStop(const std::string& name, std::function<void()> stop);
     InputState& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
     SceneSystem& scenes() { return scenes_; }
@@ -112,10 +125,11 @@ private:
     void ForEachBehaviour(Fn fn);
     void ProcessDestroys();
     void Compact();
+    void StopWorkers();
 
     EngineOptions options_;
     std::thread::id mainThread_;
-    Clock clock_;
+    std::shared_ptr<Clock> clock_;  // shared with worker threads that read it
     InputState input_;
     RoutineScheduler routines_;
     SceneSystem scenes_;
@@ -135,6 +149,8 @@ private:
     };
     std::vector<Hook> hooks_;
     int64_t nextHookId_ = 1;
+    std::mutex workerStopsLock_;
+    std::vector<std::pair<std::string, std::function<void()>>> workerStops_;  // guarded by workerStopsLock_
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool focused_ = true;

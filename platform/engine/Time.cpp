@@ -1,9 +1,14 @@
 #include "platform/engine/Time.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace engine {
 namespace {
+// The current clock: the owning share under gLock, and a raw copy for main-thread reads (only
+// the main thread changes it, so its own reads never see a clock that is gone).
+std::mutex gLock;
+std::shared_ptr<Clock> gShared;  // guarded by gLock
 std::atomic<Clock*> gCurrent{nullptr};
 
 int64_t MachineNowMs() {
@@ -68,8 +73,19 @@ void Clock::AdvanceSimulated(double seconds) {
     time_ += seconds * timeScale_;
 }
 
-void Time::SetCurrent(Clock* clock) { gCurrent.store(clock); }
+void Time::SetCurrent(std::shared_ptr<Clock> clock) {
+    {
+        std::lock_guard lock(gLock);
+        gCurrent.store(clock.get());
+        gShared.swap(clock);
+    }
+    // The share given up (now in clock) is released here, outside the lock.
+}
 Clock* Time::Current() { return gCurrent.load(); }
+std::shared_ptr<const Clock> Time::CurrentShared() {
+    std::lock_guard lock(gLock);
+    return gShared;
+}
 
 float Time::time() { Clock* c = Current(); return c ? static_cast<float>(c->time()) : 0.0f; }
 float Time::deltaTime() { Clock* c = Current(); return c ? static_cast<float>(c->deltaTime()) : 0.0f; }
@@ -82,7 +98,14 @@ float Time::timeScale() { Clock* c = Current(); return c ? static_cast<float>(c-
 void Time::SetTimeScale(float scale) {
     if (Clock* c = Current()) c->SetTimeScale(scale);
 }
-float Time::realtimeSinceStartup() { Clock* c = Current(); return c ? static_cast<float>(c->RealtimeSinceStartup()) : 0.0f; }
-int64_t Time::WallClockMilliseconds() { Clock* c = Current(); return c ? c->WallClockMilliseconds() : MachineNowMs(); }
+// Any thread: each read holds a share of the clock for its duration.
+float Time::realtimeSinceStartup() {
+    const auto c = CurrentShared();
+    return c ? static_cast<float>(c->RealtimeSinceStartup()) : 0.0f;
+}
+int64_t Time::WallClockMilliseconds() {
+    const auto c = CurrentShared();
+    return c ? c->WallClockMilliseconds() : MachineNowMs();
+}
 
 }  // namespace engine

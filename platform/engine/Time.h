@@ -6,10 +6,14 @@
 // frame deltas and the wall clock come from the machine.
 //
 // Frame values (time, deltaTime, frameCount, ...) are main-thread state. WallClockMilliseconds
-// and RealtimeSinceStartup may be read from any thread.
+// and RealtimeSinceStartup may be read from any thread. The clock is held by shared ownership:
+// a worker thread that reads it holds its own share (Time::CurrentShared, or Time's own
+// thread-safe reads, which take one for the call), so the clock outlives every reader even
+// when its engine goes first.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -81,9 +85,13 @@ public:
     // UTC milliseconds since 1970-01-01. Thread-safe; the machine's clock when no engine runs.
     static int64_t WallClockMilliseconds();
 
-    // The clock Time reads; the engine installs its own. Main thread.
-    static void SetCurrent(Clock* clock);
+    // The clock Time reads; the engine installs its own (null: none). Main thread.
+    static void SetCurrent(std::shared_ptr<Clock> clock);
+    // The current clock for main-thread use, or null. Other threads use CurrentShared.
     static Clock* Current();
+    // A share of the current clock, or null. Thread-safe: the clock stays valid while the share
+    // is held, whatever happens to its engine meanwhile.
+    static std::shared_ptr<const Clock> CurrentShared();
 };
 
 }  // namespace engine

@@ -198,6 +198,41 @@ TEST_F(NoxLogThreadsTest, RunningThreadUploadsSoonAfterAFlushAndReleaseJoinsIt) 
     EXPECT_TRUE(NoxLogThread::GetExcption().empty());
 }
 
+TEST_F(NoxLogThreadsTest, AThreadOnTheEngineClockStillReadsItOnceTheEngineIsGone) {
+    // No clock given: the thread reads the wall clock of the engine that runs at construction.
+    NoxLogThread::Settings s;
+    s.uploadInterval = 600000;
+    s.uploadUrl = service.Url();
+    s.encryptKey = logtest::kKey;
+    s.tuning.checkPeriodMs = 1;
+    auto t = std::make_unique<NoxLogThread>(std::move(s));
+    Frames(30);  // one simulated second
+    t->start();
+    engine.reset();
+    // The thread's passes after the engine went read the clock it took from the engine.
+    t->addException("after the engine", "");
+    t->requestSend();
+    ASSERT_TRUE(noxtest::PollUntil([&] { return service.count() >= 1; }));
+    auto u = UploadAt(service.count() - 1);
+    EXPECT_EQ(u.entries, (std::vector<std::string>{"after the engine\n"}));
+    EXPECT_EQ(u.envelope.Find("time")->AsInt(), kStartWallMs / 1000 + 1);  // frozen where the engine left it
+    t->stopThread();
+    EXPECT_FALSE(t->running());
+}
+
+TEST_F(NoxLogThreadsTest, TheEngineStopsTheLogThreadBeforeItGoes) {
+    StartLog(service.Url());
+    NoxLogThread* instance = NoxLogThread::Instance();
+    ASSERT_NE(instance, nullptr);
+    ASSERT_TRUE(instance->running());
+    engine.reset();
+    // Stopped and joined, not released: the quit chain still saves and releases it.
+    EXPECT_EQ(NoxLogThread::Instance(), instance);
+    EXPECT_FALSE(instance->running());
+    NoxLogThread::AddExcption("kept", "");
+    EXPECT_EQ(NoxLogThread::GetExcption(), (std::vector<std::string>{"kept\n"}));
+}
+
 TEST_F(NoxLogThreadsTest, FailureThenSuccessThroughTheRunningThreadLosesNothing) {
     service.FailNext(1);
     StartLog(service.Url());

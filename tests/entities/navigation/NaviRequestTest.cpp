@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 class NaviRequestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::SetCurrent(&clock);
+        engine::Time::SetCurrent(clock);
         Install("town", navtest::CellMesh(10, 1, 1, nullptr), {});
     }
     void TearDown() override { engine::Time::SetCurrent(nullptr); }
@@ -25,7 +26,7 @@ protected:
         processor.UpdateData(map, mesh.triangles, std::move(nodes), mesh.grid, mesh.rect, mesh.step);
     }
 
-    engine::Clock clock{engine::Clock::Options{}};
+    std::shared_ptr<engine::Clock> clock = std::make_shared<engine::Clock>(engine::Clock::Options{});
     NaviRequest processor{NaviRequest::ThreadMode::Manual};
     const Vector3 west{0.5f, 0, 0.5f}, east{9.5f, 0, 0.5f};
 };
@@ -48,7 +49,7 @@ TEST_F(NaviRequestFixture, TicketsAreDistinctAndEachAnswerIsCollectedOnce) {
     ASSERT_TRUE(answerB);
     EXPECT_EQ(answerB->seekerid, b);
     EXPECT_EQ(answerB->Path, (std::vector<Vector3>{east, west}));
-    EXPECT_EQ(answerB->timestramp, clock.WallClockMilliseconds());
+    EXPECT_EQ(answerB->timestramp, clock->WallClockMilliseconds());
     const auto answerA = processor.GetPathData(a);
     ASSERT_TRUE(answerA);
     EXPECT_EQ(answerA->Code, SeekerStatuCode::Success);
@@ -101,15 +102,15 @@ TEST_F(NaviRequestFixture, RequestForAnotherMapAnswersFailed) {
 TEST_F(NaviRequestFixture, UncollectedAnswerExpiresAfterFiveSeconds) {
     const int32_t old = processor.Request("town", west, east, false);
     processor.SeekOnce();
-    clock.AdvanceSimulated(3.0);
+    clock->AdvanceSimulated(3.0);
     const int32_t young = processor.Request("town", west, east, false);
     processor.SeekOnce();
-    clock.AdvanceSimulated(2.0);  // old is exactly 5000 ms old: not yet expired
+    clock->AdvanceSimulated(2.0);  // old is exactly 5000 ms old: not yet expired
     EXPECT_FALSE(processor.GetPathData(9999));
     processor.SeekOnce();
     EXPECT_TRUE(processor.HasTicket(old));
 
-    clock.AdvanceSimulated(0.001);
+    clock->AdvanceSimulated(0.001);
     const int32_t pending = processor.Request("town", west, east, false);
     EXPECT_FALSE(processor.GetPathData(pending));  // marks old
     EXPECT_TRUE(processor.HasTicket(old));         // removed by the next pass, not at once

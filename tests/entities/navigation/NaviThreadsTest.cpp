@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -11,6 +12,8 @@
 
 #include "NavTestMeshes.h"
 #include "entities/navigation/NaviHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 using engine::Vector3;
@@ -30,7 +33,7 @@ bool WaitForTicket(int32_t ticket) {
 class NaviThreads : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::SetCurrent(&clock);
+        engine::Time::SetCurrent(clock);
         NaviHandler::initilize();
         const navtest::NavTestMesh mesh = navtest::SnakeCorridor(12, 9, 1);
         NaviHandler::UpdateData("maze", mesh.triangles, {}, mesh.grid, mesh.rect, mesh.step);
@@ -39,7 +42,7 @@ protected:
         NaviHandler::Release();
         engine::Time::SetCurrent(nullptr);
     }
-    engine::Clock clock{engine::Clock::Options{}};
+    std::shared_ptr<engine::Clock> clock = std::make_shared<engine::Clock>(engine::Clock::Options{});
     const Vector3 start{0.5f, 0, 0.5f}, end{0.5f, 0, 8.5f};
 };
 
@@ -112,4 +115,27 @@ TEST_F(NaviThreads, InitilizeReplacesTheProcessor) {
     EXPECT_FALSE(first->SeekThreadRunning());
     EXPECT_FALSE(NaviHandler::HasTicket(ticket));
     EXPECT_EQ(NaviHandler::RequestSeekAsync("maze", start, end, false).Code, SeekerStatuCode::Failed);  // no map yet
+}
+
+TEST_F(NaviThreads, TheEngineReleasesTheServiceBeforeItGoes) {
+    NaviHandler::Release();
+    constexpr int64_t kStartMs = 1000000000000;
+    engine::EngineOptions options;
+    options.clock.wallClockStartMs = kStartMs;
+    options.printLog = false;
+    auto eng = std::make_unique<engine::Engine>(options);
+    NaviHandler::initilize();
+    const auto processor = NaviHandler::Current();
+    const navtest::NavTestMesh mesh = navtest::SnakeCorridor(12, 9, 1);
+    NaviHandler::UpdateData("maze", mesh.triangles, {}, mesh.grid, mesh.rect, mesh.step);
+    const int32_t ticket = NaviHandler::Request("maze", start, end, false);
+    ASSERT_TRUE(WaitForTicket(ticket));
+    // The seek thread stamps its answers with the engine's wall clock.
+    EXPECT_EQ(NaviHandler::GetPathData(ticket)->timestramp, kStartMs);
+    for (int i = 0; i < 50; ++i) NaviHandler::Request("maze", start, end, false);
+    eng.reset();
+    EXPECT_FALSE(processor->SeekThreadRunning());
+    EXPECT_EQ(processor->QueuedCount(), 0u);
+    EXPECT_EQ(NaviHandler::Current(), nullptr);
+    engine::Debug::SetPrintEnabled(true);
 }

@@ -181,3 +181,27 @@ TEST(NavmeshSeeker, WindingCorridorAndRepeatedSearches) {
     EXPECT_EQ(SeekOn(fresh, {3.5f, 0, 2.5f}, {11.5f, 0, 6.5f}).path,
               SeekOn(seeker, {3.5f, 0, 2.5f}, {11.5f, 0, 6.5f}).path);
 }
+
+// Two triangles on the same side of the side they share: a mesh folded onto itself. The
+// triangle search finds the chain, but the end lies behind the shared side as seen from the
+// start, so the string puller turns between the side's two corners without advancing until
+// the step budget ends the search.
+TEST(NavmeshSeeker, FoldedMeshRunsOutOfStepsInTheStringPuller) {
+    navtest::MeshBuilder b;
+    const int32_t a = b.AddVertex({1, 0, 2}), c = b.AddVertex({3, 0, 2});
+    b.AddTriangle(a, c, b.AddVertex({0, 0, 0}));
+    b.AddTriangle(a, c, b.AddVertex({4, 0, 0}));
+    NavmeshSeeker seeker = Installed(b.Build(1));
+    const Vector3 start(0.5f, 0, 0.5f), end(3.5f, 0, 0.5f);
+    ASSERT_EQ(seeker.GetTriangle(start)->ID, 0);
+    ASSERT_EQ(seeker.GetTriangle(end)->ID, 1);
+
+    std::vector<int32_t> chain;
+    ASSERT_EQ(seeker.Seek(start, end, 0, chain), SeekerStatuCode::Success);
+    EXPECT_EQ(chain, (std::vector<int32_t>{1, 0}));
+    const Found f = SeekOn(seeker, start, end);
+    EXPECT_EQ(f.code, SeekerStatuCode::TimeOut);
+    EXPECT_TRUE(f.path.empty());
+    // The budget is per search: the next one on the same seeker is unaffected.
+    EXPECT_EQ(SeekOn(seeker, start, {0.6f, 0, 0.6f}).code, SeekerStatuCode::Success);
+}
