@@ -6,47 +6,67 @@
 
 namespace VelaUtils {
 
-char32_t Utf8::Next(std::string_view text, size_t& pos) {
+namespace {
+
+// One step of decoding. A broken part is replaced by one U+FFFD and pos moves past its maximal
+// subpart: the longest start of a well-formed sequence found there (Unicode's table of
+// well-formed byte sequences), or the one byte when none starts there. So a truncated
+// sequence is one replacement, while an overlong form, a surrogate encoding or a value past
+// U+10FFFF fails at its second byte and each of its bytes is one replacement. ok tells a
+// broken part from a real U+FFFD in the text.
+char32_t Decode(std::string_view text, size_t& pos, bool& ok) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size();
-    unsigned char c = s[pos];
+    const size_t n = text.size();
+    const unsigned char c = s[pos];
+    ok = true;
     if (c < 0x80) {
         ++pos;
         return c;
     }
-    int len;
+    size_t len;
     char32_t cp;
+    // The allowed range of the second byte; every later byte is 80..BF.
+    unsigned char low = 0x80, high = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
         len = 2;
         cp = c & 0x1F;
     } else if (c >= 0xE0 && c <= 0xEF) {
         len = 3;
         cp = c & 0x0F;
+        if (c == 0xE0) low = 0xA0;   // below: an overlong form
+        if (c == 0xED) high = 0x9F;  // above: a surrogate
     } else if (c >= 0xF0 && c <= 0xF4) {
         len = 4;
         cp = c & 0x07;
+        if (c == 0xF0) low = 0x90;   // below: an overlong form
+        if (c == 0xF4) high = 0x8F;  // above: past U+10FFFF
     } else {
+        // 80..BF (a continuation), C0, C1 and F5..FF never start a sequence.
+        ok = false;
         ++pos;
-        return kReplacement;
+        return Utf8::kReplacement;
     }
-    if (pos + len > n) {
-        ++pos;
-        return kReplacement;
-    }
-    for (int i = 1; i < len; ++i) {
-        unsigned char t = s[pos + i];
-        if ((t & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
+    size_t used = 1;
+    for (; used < len && pos + used < n; ++used) {
+        const unsigned char t = s[pos + used];
+        if (t < low || t > high) break;
+        low = 0x80;
+        high = 0xBF;
         cp = (cp << 6) | (t & 0x3F);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
+    pos += used;
+    if (used < len) {
+        ok = false;
+        return Utf8::kReplacement;
     }
-    pos += len;
     return cp;
+}
+
+}  // namespace
+
+char32_t Utf8::Next(std::string_view text, size_t& pos) {
+    bool ok;
+    return Decode(text, pos, ok);
 }
 
 void Utf8::Append(std::string& out, char32_t cp) { base::AppendUtf8(out, cp); }
@@ -67,8 +87,9 @@ bool Utf8::IsValid(std::string_view text) {
             ++pos;
             continue;
         }
-        size_t start = pos;
-        if (Next(text, pos) == kReplacement && pos == start + 1) return false;
+        bool ok;
+        Decode(text, pos, ok);
+        if (!ok) return false;
     }
     return true;
 }
