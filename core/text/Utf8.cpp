@@ -1,8 +1,13 @@
 #include "core/text/Utf8.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <cstring>
 
+#include "platform/base/AsciiCase.h"
 #include "platform/base/Utf8Encode.h"
+#include "platform/engine/Log.h"
 
 namespace VelaUtils {
 
@@ -62,6 +67,21 @@ char32_t Decode(std::string_view text, size_t& pos, bool& ok) {
     return cp;
 }
 
+// The UTF-8 character table, made once and kept for the life of the program. The global
+// locale cannot serve: the application sets it to "C", where the wide-character functions
+// know only ASCII. Null when the system has no such locale.
+locale_t Utf8Locale() {
+    static const locale_t locale = [] {
+        locale_t made = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (!made) {
+            engine::Debug::LogError(
+                "Utf8::ToLower: the C.UTF-8 locale is not available; only ASCII letters are lower-cased");
+        }
+        return made;
+    }();
+    return locale;
+}
+
 }  // namespace
 
 char32_t Utf8::Next(std::string_view text, size_t& pos) {
@@ -100,6 +120,31 @@ std::string Utf8::Sanitize(std::string_view text) {
     out.reserve(text.size() + 8);
     size_t pos = 0;
     while (pos < text.size()) Append(out, Next(text, pos));
+    return out;
+}
+
+std::string Utf8::ToLower(std::string_view text) {
+    const locale_t locale = Utf8Locale();
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            out += base::AsciiLower(static_cast<char>(c));
+            ++pos;
+            continue;
+        }
+        const size_t start = pos;
+        bool ok;
+        const char32_t cp = Decode(text, pos, ok);
+        if (!ok || !locale) {
+            out.append(text.substr(start, pos - start));
+            continue;
+        }
+        const wint_t lower = towlower_l(static_cast<wint_t>(cp), locale);
+        Append(out, static_cast<char32_t>(lower));
+    }
     return out;
 }
 

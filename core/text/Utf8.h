@@ -24,6 +24,12 @@ public:
     // comes back as is).
     static std::string Sanitize(std::string_view text);
     static bool IsValid(std::string_view text);
+    // The text with every character lower-cased by Unicode's simple (one code point to one)
+    // lower-case mapping, as the C.UTF-8 locale's character table gives it; the program's
+    // global locale plays no part. Broken parts are copied byte for byte, so a name holding
+    // them still matches itself. Without that locale (logged once) only ASCII letters are
+    // lowered. Any thread.
+    static std::string ToLower(std::string_view text);
     // The whitespace set of the Unicode standard's White_Space property.
     static bool IsWhiteSpace(char32_t c);
     // Length in UTF-16 code units (what peers count as characters).

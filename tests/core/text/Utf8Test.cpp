@@ -104,3 +104,34 @@ TEST(Utf8, WellFormedTextAtTheEdgesOfEachRangeDecodes) {
         EXPECT_EQ(Utf8::Sanitize(text), text);
     }
 }
+
+TEST(Utf8, ToLowerUsesUnicodesSimpleLowerCaseMapping) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ABC xyz 09/_.-", "abc xyz 09/_.-"},                 // ASCII as before
+        {"Dir/\xC3\x89te.lua", "dir/\xC3\xA9te.lua"},          // É -> é
+        {"\xC3\x80\xC3\x9E\xC3\x9F", "\xC3\xA0\xC3\xBE\xC3\x9F"},  // À Þ -> à þ; ß has no simple lower form
+        {"\xCE\x91\xCE\xA9", "\xCE\xB1\xCF\x89"},             // Greek Α Ω -> α ω
+        {"\xD0\x90\xD0\xAF", "\xD0\xB0\xD1\x8F"},             // Cyrillic А Я -> а я
+        {"\xC4\xB0", "i"},                                    // İ -> i: one code point, the simple mapping
+        {"\xE1\xBA\x9E", "\xC3\x9F"},                         // ẞ -> ß (3 bytes to 2)
+        {"\xE2\x84\xAA", "k"},                                // the Kelvin sign -> k
+        {"\xEF\xBC\xA1", "\xEF\xBD\x81"},                     // full-width Ａ -> ａ
+        {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"},             // Deseret, past the 16-bit range
+        {"\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87"},  // no case: kept
+        {"", ""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(Utf8::ToLower(in), want) << in;
+}
+
+TEST(Utf8, ToLowerKeepsBrokenBytesAsTheyAre) {
+    // Broken parts are copied unchanged (not replaced), so a name holding them still matches
+    // itself; the valid characters around them are lower-cased.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"A\xFF" "B", "a\xFF" "b"},
+        {"\xC3" "\xC3\x89", "\xC3" "\xC3\xA9"},
+        {"X\xE2\x82", "x\xE2\x82"},
+        {"\xED\xA0\x80Q", "\xED\xA0\x80q"},
+        {"\xC0\xAF\xF4\x90\x80\x80", "\xC0\xAF\xF4\x90\x80\x80"},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(Utf8::ToLower(in), want);
+}
