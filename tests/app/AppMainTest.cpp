@@ -109,6 +109,43 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
 }
 
+// The event queue is the first service made: every later step (the ones that start worker
+// threads among them: HTTP client, log back end, extraction) finds it, so a worker's event
+// sent during start-up, before the game side has added any listener of its own, is queued and
+// delivered at the next drain instead of being dropped.
+TEST_F(AppMainTest, TheEventQueueExistsBeforeAnyStepThatMayStartAWorker) {
+    PlaceScripts();
+    TriggerEvent table;
+    std::vector<std::string> delivered;
+    table.AddListener("worker", [&](const VelaEvent::TriggerEventArgs& e) {
+        delivered.push_back(e.GetData<std::string>(0).value_or("?"));
+    });
+    std::vector<std::string> withoutQueue;
+    std::vector<std::string> sent;
+    AppSteps::SetListener([&](std::string_view step) {
+        steps.emplace_back(step);
+        if (!VelaEvent::VelaEventTrigger::Instance()) withoutQueue.emplace_back(step);
+        if (step == "HttpClientMgr.Initilize" || step == "NoxLog.Initialize" || step == "InternalResMgr.Check") {
+            const std::string name(step);
+            std::thread([&table, name] { table.Dispatch("worker", VelaEvent::EventData{name}); }).join();
+            sent.push_back(name);
+        }
+    });
+    ASSERT_NE(HandOver(), nullptr);
+    EXPECT_EQ(withoutQueue, std::vector<std::string>{"culture en"});  // only the locale step comes first
+    EXPECT_EQ(VelaEvent::VelaEventTrigger::QueuedCount(), 2u);  // the HTTP step's event and progress 0, waiting
+    EXPECT_TRUE(delivered.empty());                                   // never inside the dispatch
+
+    Frames(2);  // Start, then the drains
+    ASSERT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"HttpClientMgr.Initilize", "NoxLog.Initialize", "InternalResMgr.Check"}));
+    Frames(1);
+    EXPECT_EQ(delivered, sent);
+    for (const engine::LogEntry& entry : log)
+        EXPECT_EQ(entry.message.find("event queue does not exist"), std::string::npos) << entry.message;
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
 TEST_F(AppMainTest, TheStartUpProgressReadsBackAsANumberOfEveryWidth) {
     struct Read {
         std::optional<int64_t> wide;
