@@ -4,9 +4,11 @@
 //            and the check file, so the run starts over in full; the check file present:
 //            complete(true); otherwise the package URL is read in the next frame's Update
 //            (a frame-stepped read, as the engine's web request would answer).
-//   onPackageRead -> error: complete(false); else save the zip, state Load, start the worker.
+//   onPackageRead -> error: complete(false); else save the zip, state Load, report 0, start
+//            the worker.
 //   worker (own thread): UnZipFiles into the root, result stored, then state Finish.
-//   Update (each frame): Load -> report progress; Finish -> complete(result).
+//   Update (each frame): Load -> report progress; Finish -> report 1 after a success, then
+//            complete(result).
 //   complete: delete the zip (and, after a failure, the check file), stop the worker, call
 //             the handler, forget the instance and destroy the scene object.
 // The worker is never killed: dispose raises its cancel flag and joins it.
@@ -143,6 +145,11 @@ void InternalResMgr::readPackage() {
         return;
     }
     work_->state.store(LState::Load, std::memory_order_release);
+    // The shared rate still holds the end of any earlier extraction until the worker resets
+    // it; it is reset here, before the worker exists, so no frame reads a stale value. The
+    // start is reported at once, so a run always reports at least its start and its end.
+    VelaUtils::UncompressUtils::rate.store(0.0f);
+    report(0.0f);
     std::shared_ptr<Work> work = work_;
     thread_ = std::thread([work, zip = savePath_, folder = storagePath_] {
         bool result = !work->cancel.load() && VelaUtils::UncompressUtils::UnZipFiles(zip, folder, nullptr, &work->cancel);
@@ -159,14 +166,23 @@ void InternalResMgr::Update() {
     }
     switch (state()) {
         case LState::Load:
-            if (reporter_) reporter_(kProgressStage, VelaUtils::UncompressUtils::rate.load(), kProgressTips);
+            report(VelaUtils::UncompressUtils::rate.load());
             break;
-        case LState::Finish:
-            complete(work_->complete.load(std::memory_order_relaxed));
+        case LState::Finish: {
+            // A finished extraction reports its end even when the worker was quicker than
+            // every frame in between; a failed one never reports 1.
+            const bool result = work_->complete.load(std::memory_order_relaxed);
+            if (result) report(1.0f);
+            complete(result);
             break;
+        }
         case LState::None:
             break;
     }
+}
+
+void InternalResMgr::report(float progress) {
+    if (reporter_) reporter_(kProgressStage, progress, kProgressTips);
 }
 
 void InternalResMgr::complete(bool result) {

@@ -4,7 +4,8 @@
 // Check looks for the scripts archive on disk; when it is missing it reads the internal zip
 // out of the package (a frame-stepped read of the package URL), saves it into the resource
 // root, unzips it there on a worker thread while the loading progress is reported every
-// frame, and then calls the finish handler once with the result. One instance per check, on
+// frame (0 when the worker starts, 1 once it succeeded, the worker's rate in between), and
+// then calls the finish handler once with the result. One instance per check, on
 // its own scene object "_InternalRes"; it destroys itself when done. Main thread, except the
 // worker, which touches no engine object.
 //
@@ -73,6 +74,8 @@ private:
     void startCheck();
     // Reads the zip out of the package, saves it and starts the worker.
     void readPackage();
+    // Hands the progress to the reporter, when there is one.
+    void report(float progress);
     void complete(bool result);
     void dispose();
 

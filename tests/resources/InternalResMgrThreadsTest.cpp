@@ -95,14 +95,30 @@ TEST_F(InternalResMgrThreads, FirstRunExtractsOnTheWorkerWithProgress) {
     EXPECT_EQ(fs::file_size(storage / "scripts" / "zz-big.bin"), 1000u);
     EXPECT_FALSE(fs::exists(savedZip));
     EXPECT_FALSE(InternalObjectAlive());
+    // However fast the worker is, the run reports at least its start and its end: values in
+    // 0..1, never going back, the last one 1.
+    ASSERT_GE(progress.size(), 2u);
+    float previous = 0.0f;
     for (auto [stage, p] : progress) {
         EXPECT_EQ(stage, InternalResMgr::kProgressStage);
         EXPECT_GE(p, 0.0f);
         EXPECT_LE(p, 1.0f);
+        EXPECT_GE(p, previous);
+        previous = p;
     }
-    if (!progress.empty()) {
-        EXPECT_EQ(lastTips, InternalResMgr::kProgressTips);
-    }
+    EXPECT_EQ(progress.front().second, 0.0f);
+    EXPECT_EQ(progress.back().second, 1.0f);
+    EXPECT_EQ(lastTips, InternalResMgr::kProgressTips);
+}
+
+TEST_F(InternalResMgrThreads, AFailedExtractionNeverReportsItsEnd) {
+    PackageZip("archive", 1 << 20);
+    VelaUtils::ZipExtractor::SetMaxTotalBytes(4096);  // the second entry passes the byte cap
+    StartCheck();
+    RunUntilDone();
+    ASSERT_EQ(results, std::vector<bool>{false});
+    ASSERT_FALSE(progress.empty());  // the start was reported
+    for (auto [stage, p] : progress) EXPECT_LT(p, 1.0f);
 }
 
 TEST_F(InternalResMgrThreads, AZipLeftByAnInterruptedRunMakesItStartOver) {
