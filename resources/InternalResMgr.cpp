@@ -1,9 +1,11 @@
 // The check, step by step (all on the main thread unless marked):
 //   Check -> editor: complete(true) at once
 //         -> startCheck: a zip left at mSavePath means an earlier run was cut off: delete it
-//            and the check file, so the run starts over in full; the check file present:
-//            complete(true); otherwise the package URL is read in the next frame's Update
-//            (a frame-stepped read, as the engine's web request would answer).
+//            and the check file, so the run starts over in full; the check file present and
+//            opening as an archive: complete(true); present but not opening: deleted, and
+//            the run goes on as for a missing one; otherwise the package URL is read in the
+//            next frame's Update (a frame-stepped read, as the engine's web request would
+//            answer).
 //   onPackageRead -> error: complete(false); else save the zip, state Load, report 0, start
 //            the worker.
 //   worker (own thread): UnZipFiles into the root, result stored, then state Finish.
@@ -25,6 +27,7 @@
 #include "platform/engine/PackageFiles.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/GameObject.h"
+#include "resources/NoxFSProxy.h"
 
 namespace {
 
@@ -123,8 +126,16 @@ void InternalResMgr::startCheck() {
         DeleteIfPresent(checkFile_);
     }
     if (fs::is_regular_file(checkFile_, ec)) {
-        complete(true);
-        return;
+        // Present is not enough: a copy cut short (a full disk, a killed process) or
+        // overwritten would never open, and the game would never start. The archive's head
+        // and entry table are checked as the file proxy will check them; one that does not
+        // open is deleted and extracted again in this same start.
+        if (VelaFile::NoxFSProxy::GetReader(checkFile_)) {
+            complete(true);
+            return;
+        }
+        engine::Debug::LogWarning("the script archive " + checkFile_ + " does not open; extracting it again");
+        DeleteIfPresent(checkFile_);
     }
     // The zip's name comes from configuration: it must stay a name inside the package.
     if (!engine::PackageFiles::IsSafeRelativeName(internalRes_)) {

@@ -5,6 +5,7 @@
 
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
+#include "core/io/ZipClass.h"
 #include "net/HttpClientMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
@@ -169,6 +170,38 @@ TEST_F(AppMainTest, TheStartUpProgressReadsBackAsANumberOfEveryWidth) {
     EXPECT_EQ(reads[0].narrow, 0);
     EXPECT_EQ(reads[0].flag, std::nullopt);  // a number is no bool: the fallback
 }
+
+// An archive extracted by an earlier start that no longer opens (cut short, overwritten) is
+// extracted again from the package by the next start's check, so the game side starts with a
+// good archive instead of never starting.
+class AppMainRepairTest : public AppMainTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AppMainRepairTest, AnExtractedArchiveThatNoLongerOpensIsExtractedAgainAndTheGameSideStarts) {
+    PlaceScripts();
+    const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, "scripts.pkg");
+    const std::string good = ReadFile(archive);
+    ASSERT_GT(good.size(), 16u);
+    // The package's internal zip holds the same archive, as the earlier start extracted it.
+    const std::filesystem::path staging = root / "staging" / "scripts";
+    WriteFile((staging / "scripts.pkg").string(), good);
+    std::filesystem::create_directories(root / "package" / "assets");
+    VelaZip::ZipClass zip;
+    zip.ZipFileFromDirectory({VelaZip::ZipData(staging.string())}, (root / "package" / "assets" / "rreess").string(), 6);
+
+    const std::string how = GetParam();
+    WriteFile(archive, how == "truncated" ? good.substr(0, good.size() / 2) : std::string(good.size(), 'x'));
+    AppMain* main = HandOver();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunFramesUntil([&] { return main->IsInitComplete; }));
+    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    EXPECT_EQ(ReadFile(archive), good);
+    EXPECT_TRUE(VelaFile::FileProxy::HasArchive());
+    ASSERT_NE(LuaMgr::Instance(), nullptr);
+    EXPECT_TRUE(LuaCallMgr::luaHandle.IsAlive());  // the main script came out of the archive
+    EXPECT_TRUE(Logged("does not open; extracting it again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenCopies, AppMainRepairTest, ::testing::Values("truncated", "garbage"));
 
 TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
     PlaceScripts();
