@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/text/PathText.h"
+#include "core/text/Utf8.h"
 #include "platform/engine/Log.h"
 #include "resources/NoxFSFileReader.h"
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto bytes = reader.ReadBytes(info);
         if (!bytes || static_cast<int64_t>(bytes->size()) != info.FileSize) std::abort();
         // A lower-case entry is found by its name; others never are.
-        const bool lower = VelaUtils::PathText::ToLowerAscii(info.FilePath) == info.FilePath;
+        const bool lower = VelaUtils::Utf8::ToLower(info.FilePath) == info.FilePath;
         if (lower && !reader.IsFileExists(info.FilePath)) std::abort();
         (void)reader.LoadFile(info.FilePath);
     }

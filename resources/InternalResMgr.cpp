@@ -1,12 +1,16 @@
 // The check, step by step (all on the main thread unless marked):
 //   Check -> editor: complete(true) at once
 //         -> startCheck: a zip left at mSavePath means an earlier run was cut off: delete it
-//            and the check file, so the run starts over in full; the check file present:
-//            complete(true); otherwise the package URL is read in the next frame's Update
-//            (a frame-stepped read, as the engine's web request would answer).
-//   onPackageRead -> error: complete(false); else save the zip, state Load, start the worker.
+//            and the check file, so the run starts over in full; the check file present and
+//            opening as an archive: complete(true); present but not opening: deleted, and
+//            the run goes on as for a missing one; otherwise the package URL is read in the
+//            next frame's Update (a frame-stepped read, as the engine's web request would
+//            answer).
+//   onPackageRead -> error: complete(false); else save the zip, state Load, report 0, start
+//            the worker.
 //   worker (own thread): UnZipFiles into the root, result stored, then state Finish.
-//   Update (each frame): Load -> report progress; Finish -> complete(result).
+//   Update (each frame): Load -> report progress; Finish -> report 1 after a success, then
+//            complete(result).
 //   complete: delete the zip (and, after a failure, the check file), stop the worker, call
 //             the handler, forget the instance and destroy the scene object.
 // The worker is never killed: dispose raises its cancel flag and joins it.
@@ -23,6 +27,7 @@
 #include "platform/engine/PackageFiles.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/GameObject.h"
+#include "resources/NoxFSProxy.h"
 
 namespace {
 
@@ -121,8 +126,16 @@ void InternalResMgr::startCheck() {
         DeleteIfPresent(checkFile_);
     }
     if (fs::is_regular_file(checkFile_, ec)) {
-        complete(true);
-        return;
+        // Present is not enough: a copy cut short (a full disk, a killed process) or
+        // overwritten would never open, and the game would never start. The archive's head
+        // and entry table are checked as the file proxy will check them; one that does not
+        // open is deleted and extracted again in this same start.
+        if (VelaFile::NoxFSProxy::GetReader(checkFile_)) {
+            complete(true);
+            return;
+        }
+        engine::Debug::LogWarning("the script archive " + checkFile_ + " does not open; extracting it again");
+        DeleteIfPresent(checkFile_);
     }
     // The zip's name comes from configuration: it must stay a name inside the package.
     if (!engine::PackageFiles::IsSafeRelativeName(internalRes_)) {
@@ -143,6 +156,11 @@ void InternalResMgr::readPackage() {
         return;
     }
     work_->state.store(LState::Load, std::memory_order_release);
+    // The shared rate still holds the end of any earlier extraction until the worker resets
+    // it; it is reset here, before the worker exists, so no frame reads a stale value. The
+    // start is reported at once, so a run always reports at least its start and its end.
+    VelaUtils::UncompressUtils::rate.store(0.0f);
+    report(0.0f);
     std::shared_ptr<Work> work = work_;
     thread_ = std::thread([work, zip = savePath_, folder = storagePath_] {
         bool result = !work->cancel.load() && VelaUtils::UncompressUtils::UnZipFiles(zip, folder, nullptr, &work->cancel);
@@ -159,14 +177,23 @@ void InternalResMgr::Update() {
     }
     switch (state()) {
         case LState::Load:
-            if (reporter_) reporter_(kProgressStage, VelaUtils::UncompressUtils::rate.load(), kProgressTips);
+            report(VelaUtils::UncompressUtils::rate.load());
             break;
-        case LState::Finish:
-            complete(work_->complete.load(std::memory_order_relaxed));
+        case LState::Finish: {
+            // A finished extraction reports its end even when the worker was quicker than
+            // every frame in between; a failed one never reports 1.
+            const bool result = work_->complete.load(std::memory_order_relaxed);
+            if (result) report(1.0f);
+            complete(result);
             break;
+        }
         case LState::None:
             break;
     }
+}
+
+void InternalResMgr::report(float progress) {
+    if (reporter_) reporter_(kProgressStage, progress, kProgressTips);
 }
 
 void InternalResMgr::complete(bool result) {

@@ -1,12 +1,14 @@
 #pragma once
 // First-run extraction of the resources packed in the application package.
 //
-// Check looks for the scripts archive on disk; when it is missing it reads the internal zip
-// out of the package (a frame-stepped read of the package URL), saves it into the resource
-// root, unzips it there on a worker thread while the loading progress is reported every
-// frame, and then calls the finish handler once with the result. One instance per check, on
-// its own scene object "_InternalRes"; it destroys itself when done. Main thread, except the
-// worker, which touches no engine object.
+// Check looks for the scripts archive on disk and opens it as the file proxy will; when it is
+// missing, or present but does not open (cut short, garbage), it reads the internal zip out
+// of the package (a frame-stepped read of the package URL), saves it into the resource root,
+// unzips it there on a worker thread while the loading progress is reported every frame (0
+// when the worker starts, 1 once it succeeded, the worker's rate in between), and then calls
+// the finish handler once with the result. One instance per check, on its own scene object
+// "_InternalRes"; it destroys itself when done. Main thread, except the worker, which
+// touches no engine object.
 //
 // A run is trusted only when it ended: a failed run removes the check file, and a zip left in
 // the root by an interrupted run makes the next check delete the check file and start over.
@@ -73,6 +75,8 @@ private:
     void startCheck();
     // Reads the zip out of the package, saves it and starts the worker.
     void readPackage();
+    // Hands the progress to the reporter, when there is one.
+    void report(float progress);
     void complete(bool result);
     void dispose();
 

@@ -14,6 +14,8 @@
 //
 // The entries are kept in table order (for listing) with a hash map from the stored path to
 // the entry; a repeated path keeps its first entry, as every reader of the format does.
+// Stored paths are lower-case (the writer lowers them); a lookup is lowered the same way,
+// Unicode's simple lower-case mapping (Utf8::ToLower), so "DIR/ÉTE.LUA" finds "dir/éte.lua".
 #include "resources/NoxFSFileReader.h"
 
 #include <ctime>
@@ -21,7 +23,7 @@
 #include <stdexcept>
 
 #include "core/io/ByteArray.h"
-#include "core/text/PathText.h"
+#include "core/text/Utf8.h"
 #include "platform/engine/Log.h"
 
 namespace NoxFS {
@@ -155,7 +157,7 @@ std::string NoxFSFileReader::Read(const NoxFSFileInfo& info) {
 }
 
 const NoxFSFileInfo* NoxFSFileReader::find(std::string_view absFile) const {
-    auto it = map_.find(VelaUtils::PathText::ToLowerAscii(absFile));
+    auto it = map_.find(VelaUtils::Utf8::ToLower(absFile));
     return it == map_.end() ? nullptr : &infos_[it->second];
 }
 

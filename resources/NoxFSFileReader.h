@@ -4,10 +4,10 @@
 // int64 size). All numbers little-endian; strings as in the byte buffer.
 //
 // Init validates the whole layout against the stream's length before it trusts a value (see
-// the .cpp); a bad archive is refused with a logged error. Lookups lower-case the query and
-// look it up exactly, so an entry stored with upper-case letters is never found; the first
-// entry of a path wins. The reader owns one open stream and seeks for every read: one thread
-// at a time (the main thread).
+// the .cpp); a bad archive is refused with a logged error. Lookups lower-case the query (by
+// Unicode's simple mapping, as the writer lowers names) and look it up exactly, so an entry
+// stored with upper-case letters is never found; the first entry of a path wins. The reader
+// owns one open stream and seeks for every read: one thread at a time (the main thread).
 #include <cstdint>
 #include <istream>
 #include <memory>

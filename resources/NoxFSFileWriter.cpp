@@ -5,6 +5,7 @@
 #include "core/io/ByteArray.h"
 #include "core/io/FileUtils.h"
 #include "core/text/PathText.h"
+#include "core/text/Utf8.h"
 #include "platform/engine/Log.h"
 
 namespace NoxFS {
@@ -37,7 +38,8 @@ bool NoxFSFileWriter::WriteFiles(const std::string& rootPath, const std::vector<
         // Only the leading root is removed: a root text that recurs inside the path (a folder
         // named like the root) must stay part of the entry's name.
         std::string name = !root.empty() && path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
-        name = PathText::ToLowerAscii(name);
+        // Lowered as the reader lowers its lookups: Unicode's simple lower-case mapping.
+        name = VelaUtils::Utf8::ToLower(name);
         if (!name.empty() && name.front() == '/') name.erase(0, 1);
         NoxFSFileInfo info;
         info.FilePath = std::move(name);

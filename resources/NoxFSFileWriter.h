@@ -27,9 +27,9 @@ public:
 
     // Writes the archive of files (full paths) below rootPath. Each entry path is the file's
     // path ("\" made "/") with rootPath removed from its start (when it starts with it;
-    // exact case), lower-cased (ASCII), and one leading "/" dropped. Missing files are
-    // skipped; a path given twice is written twice (readers keep the first). False, logged,
-    // when a write fails.
+    // exact case), lower-cased (Unicode's simple mapping, Utf8::ToLower; broken UTF-8 kept as
+    // it is), and one leading "/" dropped. Missing files are skipped; a path given twice is
+    // written twice (readers keep the first). False, logged, when a write fails.
     virtual bool WriteFiles(const std::string& rootPath, const std::vector<std::string>& files);
 
     // Seeks to 0 and writes FileSize, then HeadPoisition, 8 bytes each.

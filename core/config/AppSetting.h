@@ -5,13 +5,17 @@
 // as CoreCfg's fields) is read into CoreCfg, the folders are resolved into the singleton and
 // AppPath, the packaged configuration names are built and the folders created. A missing or
 // unreadable resource is logged ("CoreCfg is not find" when it is missing) and the defaults
-// below are used, so the paths always exist. The static getters read the singleton's record,
+// below are used, so the paths always exist. A value that is not a JSON string, and a path
+// value (every member but buildFrom, appTag and sdkTag) that is absolute or has a ".." part,
+// is logged with its key and its default used instead, so every folder and file the client
+// makes from this record lies inside the data folder. The static getters read the singleton's record,
 // or a record of defaults while there is no singleton. Main thread.
 //
 // A single instance: created by initilize, released by Release.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/data/TypeRegistry.h"
 
@@ -102,6 +106,9 @@ public:
 private:
     AppSetting();
     void build();
+    // Puts back the default of every member whose JSON value in text is not a string, and of
+    // every path member that would lead out of the data folder; each logged with its key.
+    void checkValues(std::string_view text);
 
     CoreCfg cfg_;
     std::string rootPath_, scriptPath_, logPath_, resPath_, userCfgPath_, clientTrace_;

@@ -78,6 +78,58 @@ std::vector<std::string> List(const std::string& folder, bool wantFolders) {
     return names;
 }
 
+void DeleteFailed(const std::string& path, const std::error_code& ec, DeleteFilesResult& result) {
+    engine::Debug::LogWarning("DeleteFiles: cannot delete " + path + ": " + ec.message());
+    result.failed.push_back(path);
+}
+
+// DeleteFiles below one folder, with every failure recorded rather than thrown: a file that
+// cannot go does not stop its siblings. True when the folder itself was deleted; a folder
+// that still holds a failure or a kept sub-folder is left, which is not a failure of its own.
+bool DeleteTree(const std::string& folder, DeleteFilesResult& result) {
+    std::error_code ec;
+    std::vector<std::string> files, folders;
+    fs::directory_iterator it(fs::path(folder), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        // The listing's own entry type where the file system gives one (no look-up by path,
+        // which a path past the length limit would fail); a link is a file, never walked
+        // into. An entry whose type cannot be read is tried as a file: removing it reports
+        // the reason when it cannot go.
+        std::error_code typeError;
+        const bool folder = !it->is_symlink(typeError) && !typeError && it->is_directory(typeError) && !typeError;
+        (folder ? folders : files).push_back(it->path().filename().string());
+    }
+    if (ec) {
+        DeleteFailed(folder, ec, result);
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    bool empty = true;
+    for (const std::string& name : files) {
+        const std::string f = PathText::Join(folder, name);
+        if (!fs::remove(f, ec) && ec) {
+            DeleteFailed(f, ec, result);
+            empty = false;
+        }
+    }
+    for (const std::string& name : folders) {
+        const std::string d = PathText::Join(folder, name);
+        if (d.find('$') != std::string::npos || d.find("Boot") != std::string::npos) {
+            result.kept.push_back(d);
+            empty = false;
+        } else if (!DeleteTree(d, result)) {
+            empty = false;
+        }
+    }
+    if (!empty) return false;
+    if (!fs::remove(folder, ec) && ec) {
+        DeleteFailed(folder, ec, result);
+        return false;
+    }
+    return true;
+}
+
 [[noreturn]] void ThrowIo(const std::string& what, const std::string& path) {
     throw fs::filesystem_error(what, fs::path(path), std::error_code(errno ? errno : EIO, std::generic_category()));
 }
@@ -212,19 +264,14 @@ void BasicFileUtils<P>::DelFile(const std::string& path) {
 }
 
 template <class P>
-bool BasicFileUtils<P>::DeleteFiles(const std::string& folder) {
-    try {
-        if (!IsDirectoryExists(folder)) return false;
-        for (const std::string& f : List(folder, false)) fs::remove(f);
-        for (const std::string& d : List(folder, true))
-            if (d.find('$') == std::string::npos && d.find("Boot") == std::string::npos) DeleteFiles(d);
-        // remove() of a non-empty folder fails, which is the "must be empty" rule.
-        fs::remove(folder);
-        return true;
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning("DeleteFiles: " + folder + " not wholly deleted: " + e.what());
-        return false;
+DeleteFilesResult BasicFileUtils<P>::DeleteFiles(const std::string& folder) {
+    DeleteFilesResult result;
+    if (!IsDirectoryExists(folder)) {
+        result.missing = true;
+        return result;
     }
+    result.removed = DeleteTree(folder, result);
+    return result;
 }
 
 // --- loading and saving ------------------------------------------------------------------------

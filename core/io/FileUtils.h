@@ -19,6 +19,19 @@
 
 namespace VelaUtils {
 
+// What DeleteFiles did. As a bool: the folder is gone.
+struct DeleteFilesResult {
+    bool removed = false;  // the folder itself was deleted
+    bool missing = false;  // there was no folder to delete
+    // Files and folders whose deletion failed, each logged with its reason: the files of a
+    // folder, then its sub-folders, in name order, top down. A folder that could not be listed
+    // is named here and nothing below it is tried.
+    std::vector<std::string> failed;
+    // Sub-folders kept on purpose (their full path holds "$" or "Boot"), with all they hold.
+    std::vector<std::string> kept;
+    explicit operator bool() const { return removed; }
+};
+
 // Game side: include endings of searchAllFiles are compared without case.
 struct GameSideFiles {
     static constexpr bool kIncludeIgnoresCase = true;
@@ -74,9 +87,10 @@ public:
     static void CreateAssetFolder(const std::string& relativeFolder);
     static void DelFile(const std::string& path);
     // Deletes the folder's files, then (recursively) the sub-folders whose full path contains
-    // neither "$" nor "Boot", then the folder itself. False when missing or when anything
-    // fails (what was deleted stays deleted); never throws.
-    static bool DeleteFiles(const std::string& folder);
+    // neither "$" nor "Boot", then the folder itself once it is empty. A path that cannot be
+    // deleted is reported (result.failed, and a logged warning) and the rest is still deleted;
+    // the folders that hold a failure or a kept sub-folder stay. Never throws.
+    [[nodiscard]] static DeleteFilesResult DeleteFiles(const std::string& folder);
 
     // --- loading and saving -------------------------------------------------------------
     // "" when missing; else the file as UTF-8 text (a byte-order mark honoured).

@@ -13,7 +13,8 @@ class UncompressUtils {
 public:
     // Progress of the running UnZipFiles: the bytes written so far over the declared size of
     // all file entries, always within 0..1; 0 when an extraction starts, 1 when one finishes,
-    // kept after it ends. One writer (the extracting thread); read by the main thread.
+    // kept after it ends. Written by the extracting thread (and reset by whoever starts it,
+    // before it starts); read by the main thread.
     static std::atomic<float> rate;
 
     // Reports progress only through rate; copies in 102400-byte blocks and pauses 1 ms after

@@ -170,8 +170,12 @@ std::string GameUtil::passport_key(std::string_view txt, std::string_view encryp
 }
 
 std::string GameUtil::passport_decrypt(std::string_view txt, std::string_view key) {
-    const std::string t = KeyBytes(BytesAsChars(Base64Decode(txt)), key);
-    if (t.size() % 2 != 0) throw std::invalid_argument("passport_decrypt: odd length " + std::to_string(t.size()) + " after the key layer");
+    // The length is checked on the decoded bytes, before the key layer, so an odd text is
+    // refused whether or not the key's digest can be made.
+    const std::string bytes = Base64Decode(txt);
+    if (bytes.size() % 2 != 0)
+        throw std::invalid_argument("passport_decrypt: odd length " + std::to_string(bytes.size()) + " after Base64");
+    const std::string t = KeyBytes(BytesAsChars(bytes), key);
     std::string out;
     out.reserve(t.size() / 2);
     // Each pair gives one code point 0-255.

@@ -1,52 +1,92 @@
 #include "core/text/Utf8.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <cstring>
 
+#include "platform/base/AsciiCase.h"
 #include "platform/base/Utf8Encode.h"
+#include "platform/engine/Log.h"
 
 namespace VelaUtils {
 
-char32_t Utf8::Next(std::string_view text, size_t& pos) {
+namespace {
+
+// One step of decoding. A broken part is replaced by one U+FFFD and pos moves past its maximal
+// subpart: the longest start of a well-formed sequence found there (Unicode's table of
+// well-formed byte sequences), or the one byte when none starts there. So a truncated
+// sequence is one replacement, while an overlong form, a surrogate encoding or a value past
+// U+10FFFF fails at its second byte and each of its bytes is one replacement. ok tells a
+// broken part from a real U+FFFD in the text.
+char32_t Decode(std::string_view text, size_t& pos, bool& ok) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size();
-    unsigned char c = s[pos];
+    const size_t n = text.size();
+    const unsigned char c = s[pos];
+    ok = true;
     if (c < 0x80) {
         ++pos;
         return c;
     }
-    int len;
+    size_t len;
     char32_t cp;
+    // The allowed range of the second byte; every later byte is 80..BF.
+    unsigned char low = 0x80, high = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
         len = 2;
         cp = c & 0x1F;
     } else if (c >= 0xE0 && c <= 0xEF) {
         len = 3;
         cp = c & 0x0F;
+        if (c == 0xE0) low = 0xA0;   // below: an overlong form
+        if (c == 0xED) high = 0x9F;  // above: a surrogate
     } else if (c >= 0xF0 && c <= 0xF4) {
         len = 4;
         cp = c & 0x07;
+        if (c == 0xF0) low = 0x90;   // below: an overlong form
+        if (c == 0xF4) high = 0x8F;  // above: past U+10FFFF
     } else {
+        // 80..BF (a continuation), C0, C1 and F5..FF never start a sequence.
+        ok = false;
         ++pos;
-        return kReplacement;
+        return Utf8::kReplacement;
     }
-    if (pos + len > n) {
-        ++pos;
-        return kReplacement;
-    }
-    for (int i = 1; i < len; ++i) {
-        unsigned char t = s[pos + i];
-        if ((t & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
+    size_t used = 1;
+    for (; used < len && pos + used < n; ++used) {
+        const unsigned char t = s[pos + used];
+        if (t < low || t > high) break;
+        low = 0x80;
+        high = 0xBF;
         cp = (cp << 6) | (t & 0x3F);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
+    pos += used;
+    if (used < len) {
+        ok = false;
+        return Utf8::kReplacement;
     }
-    pos += len;
     return cp;
+}
+
+// The UTF-8 character table, made once and kept for the life of the program. The global
+// locale cannot serve: the application sets it to "C", where the wide-character functions
+// know only ASCII. Null when the system has no such locale.
+locale_t Utf8Locale() {
+    static const locale_t locale = [] {
+        locale_t made = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (!made) {
+            engine::Debug::LogError(
+                "Utf8::ToLower: the C.UTF-8 locale is not available; only ASCII letters are lower-cased");
+        }
+        return made;
+    }();
+    return locale;
+}
+
+}  // namespace
+
+char32_t Utf8::Next(std::string_view text, size_t& pos) {
+    bool ok;
+    return Decode(text, pos, ok);
 }
 
 void Utf8::Append(std::string& out, char32_t cp) { base::AppendUtf8(out, cp); }
@@ -67,8 +107,9 @@ bool Utf8::IsValid(std::string_view text) {
             ++pos;
             continue;
         }
-        size_t start = pos;
-        if (Next(text, pos) == kReplacement && pos == start + 1) return false;
+        bool ok;
+        Decode(text, pos, ok);
+        if (!ok) return false;
     }
     return true;
 }
@@ -79,6 +120,31 @@ std::string Utf8::Sanitize(std::string_view text) {
     out.reserve(text.size() + 8);
     size_t pos = 0;
     while (pos < text.size()) Append(out, Next(text, pos));
+    return out;
+}
+
+std::string Utf8::ToLower(std::string_view text) {
+    const locale_t locale = Utf8Locale();
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            out += base::AsciiLower(static_cast<char>(c));
+            ++pos;
+            continue;
+        }
+        const size_t start = pos;
+        bool ok;
+        const char32_t cp = Decode(text, pos, ok);
+        if (!ok || !locale) {
+            out.append(text.substr(start, pos - start));
+            continue;
+        }
+        const wint_t lower = towlower_l(static_cast<wint_t>(cp), locale);
+        Append(out, static_cast<char32_t>(lower));
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
+#include "core/io/ZipClass.h"
 #include "net/HttpClientMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
@@ -109,6 +110,43 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
 }
 
+// The event queue is the first service made: every later step (the ones that start worker
+// threads among them: HTTP client, log back end, extraction) finds it, so a worker's event
+// sent during start-up, before the game side has added any listener of its own, is queued and
+// delivered at the next drain instead of being dropped.
+TEST_F(AppMainTest, TheEventQueueExistsBeforeAnyStepThatMayStartAWorker) {
+    PlaceScripts();
+    TriggerEvent table;
+    std::vector<std::string> delivered;
+    table.AddListener("worker", [&](const VelaEvent::TriggerEventArgs& e) {
+        delivered.push_back(e.GetData<std::string>(0).value_or("?"));
+    });
+    std::vector<std::string> withoutQueue;
+    std::vector<std::string> sent;
+    AppSteps::SetListener([&](std::string_view step) {
+        steps.emplace_back(step);
+        if (!VelaEvent::VelaEventTrigger::Instance()) withoutQueue.emplace_back(step);
+        if (step == "HttpClientMgr.Initilize" || step == "NoxLog.Initialize" || step == "InternalResMgr.Check") {
+            const std::string name(step);
+            std::thread([&table, name] { table.Dispatch("worker", VelaEvent::EventData{name}); }).join();
+            sent.push_back(name);
+        }
+    });
+    ASSERT_NE(HandOver(), nullptr);
+    EXPECT_EQ(withoutQueue, std::vector<std::string>{"culture en"});  // only the locale step comes first
+    EXPECT_EQ(VelaEvent::VelaEventTrigger::QueuedCount(), 2u);  // the HTTP step's event and progress 0, waiting
+    EXPECT_TRUE(delivered.empty());                                   // never inside the dispatch
+
+    Frames(2);  // Start, then the drains
+    ASSERT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"HttpClientMgr.Initilize", "NoxLog.Initialize", "InternalResMgr.Check"}));
+    Frames(1);
+    EXPECT_EQ(delivered, sent);
+    for (const engine::LogEntry& entry : log)
+        EXPECT_EQ(entry.message.find("event queue does not exist"), std::string::npos) << entry.message;
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
 TEST_F(AppMainTest, TheStartUpProgressReadsBackAsANumberOfEveryWidth) {
     struct Read {
         std::optional<int64_t> wide;
@@ -132,6 +170,38 @@ TEST_F(AppMainTest, TheStartUpProgressReadsBackAsANumberOfEveryWidth) {
     EXPECT_EQ(reads[0].narrow, 0);
     EXPECT_EQ(reads[0].flag, std::nullopt);  // a number is no bool: the fallback
 }
+
+// An archive extracted by an earlier start that no longer opens (cut short, overwritten) is
+// extracted again from the package by the next start's check, so the game side starts with a
+// good archive instead of never starting.
+class AppMainRepairTest : public AppMainTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AppMainRepairTest, AnExtractedArchiveThatNoLongerOpensIsExtractedAgainAndTheGameSideStarts) {
+    PlaceScripts();
+    const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, "scripts.pkg");
+    const std::string good = ReadFile(archive);
+    ASSERT_GT(good.size(), 16u);
+    // The package's internal zip holds the same archive, as the earlier start extracted it.
+    const std::filesystem::path staging = root / "staging" / "scripts";
+    WriteFile((staging / "scripts.pkg").string(), good);
+    std::filesystem::create_directories(root / "package" / "assets");
+    VelaZip::ZipClass zip;
+    zip.ZipFileFromDirectory({VelaZip::ZipData(staging.string())}, (root / "package" / "assets" / "rreess").string(), 6);
+
+    const std::string how = GetParam();
+    WriteFile(archive, how == "truncated" ? good.substr(0, good.size() / 2) : std::string(good.size(), 'x'));
+    AppMain* main = HandOver();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunFramesUntil([&] { return main->IsInitComplete; }));
+    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    EXPECT_EQ(ReadFile(archive), good);
+    EXPECT_TRUE(VelaFile::FileProxy::HasArchive());
+    ASSERT_NE(LuaMgr::Instance(), nullptr);
+    EXPECT_TRUE(LuaCallMgr::luaHandle.IsAlive());  // the main script came out of the archive
+    EXPECT_TRUE(Logged("does not open; extracting it again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenCopies, AppMainRepairTest, ::testing::Values("truncated", "garbage"));
 
 TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
     PlaceScripts();

@@ -13,6 +13,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
+#include "resources/NoxFSProxy.h"
 
 namespace fs = std::filesystem;
 using namespace noxtest;
@@ -75,14 +76,41 @@ protected:
 };
 
 TEST_F(InternalResMgrThreads, ArchivePresentSucceedsAtOnceWithoutReadingThePackage) {
-    WriteFile(checkFile, ToBytes("present"));  // and no package zip at all
+    const Bytes present = ArchiveImage::Build({{"main.lua", ToBytes("present")}}).bytes;
+    WriteFile(checkFile, present);  // and no package zip at all
     StartCheck();
     ASSERT_EQ(results, std::vector<bool>{true});
     Frames(2);
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_EQ(Text(checkFile), "present");
+    EXPECT_EQ(ReadFile(checkFile), present);
     EXPECT_FALSE(InternalObjectAlive());
     EXPECT_TRUE(progress.empty());
+}
+
+// A present archive is trusted only when it opens: a truncated, garbage or empty copy is
+// extracted again from the package in the same start.
+TEST_F(InternalResMgrThreads, APresentArchiveThatDoesNotOpenIsExtractedAgain) {
+    const Bytes good = ArchiveImage::Build({{"main.lua", ToBytes("print('main')")}}).bytes;
+    const std::string goodText(good.begin(), good.end());
+    const std::pair<const char*, Bytes> broken[] = {
+        {"truncated", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
+        {"garbage", ToBytes("not an archive at all, just text")},
+        {"empty", {}},
+    };
+    for (const auto& [name, bytes] : broken) {
+        SCOPED_TRACE(name);
+        PackageZip(goodText);
+        WriteFile(checkFile, bytes);
+        StartCheck();
+        EXPECT_TRUE(results.empty());  // not trusted: the package is read
+        RunUntilDone();
+        ASSERT_EQ(results, std::vector<bool>{true});
+        EXPECT_EQ(ReadFile(checkFile), good);
+        auto reader = VelaFile::NoxFSProxy::GetReader(checkFile.string());
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->LoadFile("main.lua"), "print('main')");
+        EXPECT_FALSE(fs::exists(savedZip));
+    }
 }
 
 TEST_F(InternalResMgrThreads, FirstRunExtractsOnTheWorkerWithProgress) {
@@ -95,14 +123,30 @@ TEST_F(InternalResMgrThreads, FirstRunExtractsOnTheWorkerWithProgress) {
     EXPECT_EQ(fs::file_size(storage / "scripts" / "zz-big.bin"), 1000u);
     EXPECT_FALSE(fs::exists(savedZip));
     EXPECT_FALSE(InternalObjectAlive());
+    // However fast the worker is, the run reports at least its start and its end: values in
+    // 0..1, never going back, the last one 1.
+    ASSERT_GE(progress.size(), 2u);
+    float previous = 0.0f;
     for (auto [stage, p] : progress) {
         EXPECT_EQ(stage, InternalResMgr::kProgressStage);
         EXPECT_GE(p, 0.0f);
         EXPECT_LE(p, 1.0f);
+        EXPECT_GE(p, previous);
+        previous = p;
     }
-    if (!progress.empty()) {
-        EXPECT_EQ(lastTips, InternalResMgr::kProgressTips);
-    }
+    EXPECT_EQ(progress.front().second, 0.0f);
+    EXPECT_EQ(progress.back().second, 1.0f);
+    EXPECT_EQ(lastTips, InternalResMgr::kProgressTips);
+}
+
+TEST_F(InternalResMgrThreads, AFailedExtractionNeverReportsItsEnd) {
+    PackageZip("archive", 1 << 20);
+    VelaUtils::ZipExtractor::SetMaxTotalBytes(4096);  // the second entry passes the byte cap
+    StartCheck();
+    RunUntilDone();
+    ASSERT_EQ(results, std::vector<bool>{false});
+    ASSERT_FALSE(progress.empty());  // the start was reported
+    for (auto [stage, p] : progress) EXPECT_LT(p, 1.0f);
 }
 
 TEST_F(InternalResMgrThreads, AZipLeftByAnInterruptedRunMakesItStartOver) {

@@ -82,6 +82,52 @@ TEST_F(NoxFSArchiveTest, AnEntryStoredWithUpperCaseIsNeverFound) {
     EXPECT_EQ(Text(*reader, "DATA/Y.TXT"), "y");
 }
 
+TEST_F(NoxFSArchiveTest, NonAsciiNamesAreLowerCasedByUnicodeOnWriteAndLookup) {
+    fs::path src = root / "src";
+    WriteFile(src / "Dir" / "\xC3\x89te.lua", ToBytes("summer"));      // Dir/Éte.lua
+    WriteFile(src / "\xCE\x9A\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x82.txt", ToBytes("world"));  // Κόσμος.txt
+    WriteFile(src / "Bad\xFF\xC3Name.lua", ToBytes("broken"));        // not UTF-8: kept byte for byte
+    const std::string base = src.string();
+    auto writer = NoxFS::NoxFSFileWriter::GetWriter((root / "out.pkg").string());
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer->WriteFiles(base, {base + "/Dir/\xC3\x89te.lua", base + "/\xCE\x9A\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x82.txt",
+                                          base + "/Bad\xFF\xC3Name.lua"}));
+    writer->Dispose();
+
+    auto reader = VelaFile::NoxFSProxy::GetReader((root / "out.pkg").string());
+    ASSERT_TRUE(reader);
+    ASSERT_EQ(reader->FileInfos().size(), 3u);
+    EXPECT_EQ(reader->FileInfos()[0].FilePath, "dir/\xC3\xA9te.lua");
+    EXPECT_EQ(reader->FileInfos()[1].FilePath, "\xCE\xBA\xCF\x8C\xCF\x83\xCE\xBC\xCE\xBF\xCF\x82.txt");
+    EXPECT_EQ(reader->FileInfos()[2].FilePath, "bad\xFF\xC3name.lua");
+    const struct {
+        const char* query;
+        const char* body;
+    } lookups[] = {
+        {"dir/\xC3\xA9te.lua", "summer"},          // dir/éte.lua
+        {"DIR/\xC3\x89TE.LUA", "summer"},          // DIR/ÉTE.LUA
+        {"Dir/\xC3\x89te.lua", "summer"},          // the name as written
+        {"\xCE\x9A\xCE\x8C\xCE\xA3\xCE\x9C\xCE\x9F\xCF\x82.TXT", "world"},  // ΚΌΣΜΟς.TXT
+        {"BAD\xFF\xC3NAME.lua", "broken"},
+    };
+    for (const auto& l : lookups) {
+        EXPECT_TRUE(reader->IsFileExists(l.query)) << l.query;
+        EXPECT_EQ(Text(*reader, l.query), l.body) << l.query;
+    }
+    EXPECT_FALSE(reader->IsFileExists("dir/ete.lua"));  // no folding of accents, only of case
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
+TEST_F(NoxFSArchiveTest, AnArchiveFromAnotherWriterIsFoundByUpperCaseNonAsciiQueries) {
+    // Names stored lower-cased by Unicode, as other writers of the format store them.
+    auto reader = OpenImage(ArchiveImage::Build({{"donn\xC3\xA9\x65s/\xC3\xA9t\xC3\xA9.lua", ToBytes("e")},
+                                                 {"\xD0\xBC\xD0\xB8\xD1\x80.txt", ToBytes("m")}})
+                                .bytes);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(Text(*reader, "DONN\xC3\x89\x45S/\xC3\x89T\xC3\x89.LUA"), "e");  // DONNÉES/ÉTÉ.LUA
+    EXPECT_EQ(Text(*reader, "\xD0\x9C\xD0\x98\xD0\xA0.txt"), "m");              // МИР.txt
+}
+
 TEST_F(NoxFSArchiveTest, AnEmptyArchiveOpensAndHoldsNothing) {
     auto reader = OpenImage(ArchiveImage::Build({}).bytes);
     ASSERT_TRUE(reader);

@@ -1,6 +1,9 @@
 #include "core/config/AppSetting.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "support/SettingsFixture.h"
@@ -154,6 +157,120 @@ TEST_F(AppSettingTest, InstallAppWithoutAFileNameFails) {
     InitSettings(R"({"absCfgPath":"config"})");
     EXPECT_FALSE(AppSetting::InstallApp("v"));
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+}
+
+// The core configuration with one member's JSON text replaced (or added).
+std::string CoreCfgWith(const std::string& key, const std::string& json) {
+    std::vector<std::pair<std::string, std::string>> members = {
+        {"absRootPath", "\"game\""},      {"absScriptPath", "\"scripts\""}, {"absLogPath", "\"log\""},
+        {"absResourcePath", "\"res\""},   {"absCfgPath", "\"config\""},     {"absConfigPath", "\"tables\""},
+        {"installCfg", "\"install.txt\""}, {"appTag", "\"demo\""},
+    };
+    bool replaced = false;
+    for (auto& [k, v] : members)
+        if (k == key) v = json, replaced = true;
+    if (!replaced) members.emplace_back(key, json);
+    std::string text = "{";
+    for (const auto& [k, v] : members) text += (text.size() > 1 ? "," : "") + ("\"" + k + "\":" + v);
+    return text + "}";
+}
+
+struct KeyUnderTest {
+    const char* key;
+    std::string AppSetting::CoreCfg::*member;
+};
+
+const KeyUnderTest kPathKeys[] = {
+    {"absRootPath", &AppSetting::CoreCfg::absRootPath},     {"absClientTrace", &AppSetting::CoreCfg::absClientTrace},
+    {"absScriptPath", &AppSetting::CoreCfg::absScriptPath}, {"absLogPath", &AppSetting::CoreCfg::absLogPath},
+    {"absCfgPath", &AppSetting::CoreCfg::absCfgPath},       {"installCfg", &AppSetting::CoreCfg::installCfg},
+    {"pkgFile", &AppSetting::CoreCfg::pkgFile},             {"zipFile", &AppSetting::CoreCfg::zipFile},
+    {"mapCfgPah", &AppSetting::CoreCfg::mapCfgPah},
+};
+
+TEST_F(AppSettingTest, PathValuesOutsideTheDataFolderAreRefusedAndTheDefaultIsUsed) {
+    // The absolute one points into the test's own folder, so a build that takes it makes no
+    // folder anywhere else.
+    const std::vector<std::pair<std::string, std::string>> badPaths = {
+        {"\"" + (root / "elsewhere").string() + "\"", "absolute"},
+        {"\"\\\\server\\\\share\"", "absolute"},
+        {"\"C:\\\\x\"", "absolute"},
+        {"\"../x\"", "\"..\""},
+        {"\"a/../../b\"", "\"..\""},
+        {"\"a\\\\..\\\\..\\\\b\"", "\"..\""},
+        {"\"..\"", "\"..\""},
+    };
+    for (const KeyUnderTest& k : kPathKeys) {
+        for (const auto& [json, why] : badPaths) {
+            SCOPED_TRACE(std::string(k.key) + " = " + json);
+            ResetStatics();
+            log.clear();
+            InitSettings(CoreCfgWith(k.key, json));
+            ASSERT_EQ(CountLog(engine::LogType::Error), 1);
+            const std::string& message = log.back().message;
+            EXPECT_NE(message.find(std::string("\"") + k.key + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(why), std::string::npos) << message;
+            EXPECT_EQ(AppSetting::Cfg().*k.member, AppSetting::CoreCfg{}.*k.member);
+        }
+    }
+    // The refused root puts nothing beside the data folder: the folders are made inside it.
+    ResetStatics();
+    InitSettings(CoreCfgWith("absRootPath", "\"../escaped\""));
+    EXPECT_EQ(AppPath::RootPath, DataDir() + "/");
+    EXPECT_EQ(AppPath::ScriptPath, DataDir() + "/scripts");
+    EXPECT_FALSE(fs::exists(root / "escaped"));
+    EXPECT_FALSE(fs::exists(root / "elsewhere"));
+    ResetStatics();
+    InitSettings(CoreCfgWith("absClientTrace", "\"" + (root / "trace.txt").string() + "\""));
+    EXPECT_EQ(AppPath::ClientTrace, DataDir() + "/game/log/clienttrace.txt");
+}
+
+TEST_F(AppSettingTest, ValuesOfTheWrongTypeAreLoggedWithTheirKeyAndTheDefaultIsUsed) {
+    const std::pair<const char*, const char*> badTypes[] = {
+        {"null", "null"}, {"5", "number"}, {"1.5", "number"}, {"true", "bool"}, {"{\"a\":1}", "object"}, {"[\"x\"]", "array"},
+    };
+    std::vector<KeyUnderTest> keys(std::begin(kPathKeys), std::end(kPathKeys));
+    keys.push_back({"appTag", &AppSetting::CoreCfg::appTag});  // not a path: its type is checked all the same
+    keys.push_back({"buildFrom", &AppSetting::CoreCfg::buildFrom});
+    for (const KeyUnderTest& k : keys) {
+        for (const auto& [json, kind] : badTypes) {
+            SCOPED_TRACE(std::string(k.key) + " = " + json);
+            ResetStatics();
+            log.clear();
+            InitSettings(CoreCfgWith(k.key, json));
+            ASSERT_EQ(CountLog(engine::LogType::Error), 1);
+            const std::string& message = log.back().message;
+            EXPECT_NE(message.find(std::string("\"") + k.key + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(kind), std::string::npos) << message;
+            EXPECT_EQ(AppSetting::Cfg().*k.member, AppSetting::CoreCfg{}.*k.member);
+        }
+    }
+    // "zipFile": null keeps the packaged zip's name instead of becoming "null".
+    ResetStatics();
+    InitSettings(CoreCfgWith("zipFile", "null"));
+    EXPECT_EQ(AppSetting::InternalRes(), "rreess");
+}
+
+TEST_F(AppSettingTest, RelativePathValuesInsideTheDataFolderAreKept) {
+    const char* good[] = {"a/b", "./c", "dll/", "x..y", "..x/y..", "d\\\\e", "a/./b"};
+    for (const KeyUnderTest& k : kPathKeys) {
+        for (const char* value : good) {
+            SCOPED_TRACE(std::string(k.key) + " = " + value);
+            ResetStatics();
+            log.clear();
+            InitSettings(CoreCfgWith(k.key, std::string("\"") + value + "\""));
+            EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+            std::string want = value;
+            if (want == "d\\\\e") want = "d\\e";  // the JSON escape of one backslash
+            EXPECT_EQ(AppSetting::Cfg().*k.member, want);
+        }
+    }
+    // An empty root is the data folder itself, as before.
+    ResetStatics();
+    log.clear();
+    InitSettings(CoreCfgWith("absRootPath", "\"\""));
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+    EXPECT_EQ(AppPath::RootPath, DataDir() + "/");
 }
 
 }  // namespace

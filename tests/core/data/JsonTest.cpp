@@ -45,6 +45,7 @@ TEST(Json, TreeParseAndWrite) {
         {R"("\u12)", "<null>"},
         {R"("abc)", R"("abc")"},
         {"\"a\xFF\"", "\"a\xEF\xBF\xBD\""},
+        {"\"\xE2\x82\xE2\x82\xAC\"", "\"\xEF\xBF\xBD\xE2\x82\xAC\""},  // one U+FFFD for the cut sequence
         {"\xC2\xA0[1]", "[1]"},
         {"[1.5,-0.5,1e3,1.0e3,-,9223372036854775808,12x]", "[1.5,-0.5,1000,1000,0,9223372036854775808,0]"},
         {R"({"s":"a\"b\\c\n"})", R"({"s":"a\"b\\c\n"})"},

@@ -42,6 +42,11 @@ TEST(ByteArray, StringsCarryTheirUtf8ByteCount) {
 TEST(ByteArray, InvalidUtf8ReadsWithReplacementCharacters) {
     ByteArray b(Bytes{2, 0, 0, 0, 'a', 0xFF});
     EXPECT_EQ(b.ReadUTFString(), "a\xEF\xBF\xBD");
+    // A truncated 3-byte sequence is one broken part; a surrogate encoding is three.
+    ByteArray truncated(Bytes{3, 0, 0, 0, 0xE2, 0x82, 'b'});
+    EXPECT_EQ(truncated.ReadUTFString(), "\xEF\xBF\xBD" "b");
+    ByteArray surrogate(Bytes{3, 0, 0, 0, 0xED, 0xA0, 0x80});
+    EXPECT_EQ(surrogate.ReadUTFString(), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 // Writes inside the content overwrite, past the end they append at the real end.
