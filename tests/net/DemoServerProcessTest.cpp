@@ -235,6 +235,8 @@ TEST(DemoServerOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) {
         {{"--seconds", ""}, "--seconds needs a number in 1..86400"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--config"}, "--config needs a value"},
+        {{"--config", "/nonexistent/netframe.json"},
+         "--config: cannot read frame check configuration \"/nonexistent/netframe.json\""},
         {{"--max-connections", "0"}, "--max-connections needs a number in 1..1000, not \"0\""},
         {{"--max-connections", "1001"}, "--max-connections needs a number in 1..1000"},
         {{"--max-connections"}, "--max-connections needs a value"},

@@ -361,10 +361,7 @@ int main(int argc, char** argv) {
     if (!options.configPath.empty()) {
         std::string error;
         auto loaded = VelaNet::FrameCheckConfig::Load(options.configPath, &error);
-        if (!loaded) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
+        if (!loaded) return Refuse("--config: " + error);
         config = *loaded;
     }
     // SIGINT and SIGTERM are blocked and read from a signalfd in the poll loop, from before
