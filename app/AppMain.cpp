@@ -171,7 +171,8 @@ void AppMain::startLog() {
 
 void AppMain::onInitNoxFS(bool success) {
     if (!success) {
-        AppSteps::Mark("file system failed");
+        startUpFailure_ = "file system failed";
+        AppSteps::Mark(startUpFailure_);
         dispatchProgress(1, kFileSystemFailed);
         return;
     }
@@ -184,7 +185,8 @@ void AppMain::onInitNoxFS(bool success) {
 
 void AppMain::onInitComplete(bool success) {
     if (!success) {
-        AppSteps::Mark("pools failed");
+        startUpFailure_ = "pools failed";
+        AppSteps::Mark(startUpFailure_);
         dispatchProgress(1, kPoolsFailed);
         return;
     }

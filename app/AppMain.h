@@ -30,6 +30,9 @@ public:
 
     // False until the file system and the pools have started.
     bool IsInitComplete = false;
+    // The step the start-up chain stopped on ("file system failed", "pools failed"), or empty
+    // while it has not stopped; the runner ends the run on it.
+    const std::string& startUpFailure() const { return startUpFailure_; }
 
     // The services' completion handlers (the extraction check, the pools, the tables).
     void onInitNoxFS(bool success);
@@ -60,6 +63,7 @@ private:
     static void dispatchProgress(int32_t progress, const std::string& text);
 
     bool quit_ = false;
+    std::string startUpFailure_;
 
     static engine::Ref<AppMain> instance_;  // main thread
 };

@@ -4,11 +4,17 @@
 //             [--scene NAME]
 //
 // Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
-// per real second. Exit code 0 on a clean quit, 1 on a fatal start-up error, 2 on bad options.
+// per real second. --help (-h) prints the usage on standard output. Exit code 0 on a clean
+// quit; 1 on a fatal start-up error, when the start-up chain stops on a failed step or when the
+// Lua main script does not load or fails in its first chunk (each logged); 2 on a bad command
+// line (the option named on standard error, then the usage).
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +23,11 @@
 #include <string>
 #include <thread>
 
+#include "app/AppMain.h"
 #include "app/NoxGameLaucher.h"
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
+#include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/QuitRequest.h"
@@ -43,57 +51,112 @@ struct Options {
     std::string scene = "splash";
 };
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(FILE* out) {
+    std::fprintf(out,
                  "usage: noxclient --package DIR --data DIR [--platform Android|iOS|Windows|Editor]\n"
-                 "                 [--frames N | --seconds S] [--realtime] [--scene NAME]\n");
+                 "                 [--frames N | --seconds S] [--realtime] [--scene NAME]\n"
+                 "  --package DIR   the application package folder\n"
+                 "  --data DIR      the persistent data folder\n"
+                 "  --platform NAME the platform the client runs as (default Android)\n"
+                 "  --frames N      stop after N frames, 0 or more (default 300)\n"
+                 "  --seconds S     stop after S seconds of the client's clock, 0 or more\n"
+                 "  --realtime      frames at the target rate in real time (default: simulated)\n"
+                 "  --scene NAME    the first scene (default splash)\n"
+                 "  --help, -h      print this usage\n");
 }
 
-bool ParseOptions(int argc, char** argv, Options& out) {
+// A bad command line: the reason, then the usage, on standard error.
+bool Refuse(const std::string& reason) {
+    std::fprintf(stderr, "noxclient: %s\n", reason.c_str());
+    Usage(stderr);
+    return false;
+}
+
+// Digits only (no sign, no blanks), within int64.
+bool ParseFrames(const std::string& text, int64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end) return false;
+    out = v;
+    return true;
+}
+
+// A finite number, 0 or more, written without leading blanks.
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end || !std::isfinite(v) || v < 0) return false;
+    out = v;
+    return true;
+}
+
+enum class Parsed { Run, Help, Bad };
+
+Parsed ParseOptions(int argc, char** argv, Options& out) {
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+        const std::string arg = argv[i];
+        std::string v;
+        // The option's value; a missing one is refused by name.
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc) return Refuse(arg + " needs a value");
             into = argv[++i];
             return true;
         };
-        std::string v;
-        if (arg == "--package") {
-            if (!value(out.engine.packageDir)) return false;
+        if (arg == "--help" || arg == "-h") {
+            Usage(stdout);
+            return Parsed::Help;
+        } else if (arg == "--package") {
+            if (!value(out.engine.packageDir)) return Parsed::Bad;
         } else if (arg == "--data") {
-            if (!value(out.engine.dataDir)) return false;
+            if (!value(out.engine.dataDir)) return Parsed::Bad;
         } else if (arg == "--scene") {
-            if (!value(out.scene)) return false;
+            if (!value(out.scene)) return Parsed::Bad;
         } else if (arg == "--platform") {
-            if (!value(v) || !engine::ParseRuntimePlatform(v, out.engine.platform)) {
-                std::fprintf(stderr, "noxclient: unknown platform '%s'\n", v.c_str());
-                return false;
+            if (!value(v)) return Parsed::Bad;
+            if (!engine::ParseRuntimePlatform(v, out.engine.platform)) {
+                Refuse("--platform: unknown platform \"" + v + "\"");
+                return Parsed::Bad;
             }
         } else if (arg == "--frames") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            out.frames = std::strtoll(v.c_str(), &end, 10);
-            if (*end || out.frames < 0) return false;
+            if (!value(v)) return Parsed::Bad;
+            if (!ParseFrames(v, out.frames)) {
+                Refuse("--frames needs a whole number of frames (0 or more), not \"" + v + "\"");
+                return Parsed::Bad;
+            }
         } else if (arg == "--seconds") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            out.seconds = std::strtod(v.c_str(), &end);
-            if (*end || out.seconds < 0) return false;
+            if (!value(v)) return Parsed::Bad;
+            if (!ParseSeconds(v, out.seconds)) {
+                Refuse("--seconds needs a number of seconds (0 or more), not \"" + v + "\"");
+                return Parsed::Bad;
+            }
         } else if (arg == "--realtime") {
             out.engine.clock.realtime = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return false;
         } else {
-            std::fprintf(stderr, "noxclient: unknown option '%s'\n", arg.c_str());
-            return false;
+            Refuse("unknown option \"" + arg + "\"");
+            return Parsed::Bad;
         }
     }
     if (out.engine.packageDir.empty() || out.engine.dataDir.empty()) {
-        std::fprintf(stderr, "noxclient: --package and --data are required\n");
-        return false;
+        Refuse("--package and --data are required");
+        return Parsed::Bad;
     }
     if (out.frames < 0 && out.seconds < 0) out.frames = 300;
-    return true;
+    return Parsed::Run;
+}
+
+// Why the run cannot go on, or empty while it can: the start-up chain stopped on a failed
+// step (its red loading message is out), or the Lua main script did not load or failed in
+// its first chunk (the Lua error is logged).
+std::string RunFailure() {
+    if (AppMain* app = AppMain::Instance(); app && !app->startUpFailure().empty())
+        return "the start-up stopped (" + app->startUpFailure() + ")";
+    if (LuaMgr* lua = LuaMgr::Instance(); lua && lua->client() && lua->client()->mainScriptFailed())
+        return "the Lua main script failed to load or to run";
+    return {};
 }
 
 std::string Absolute(const std::string& path) {
@@ -195,9 +258,10 @@ private:
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        Usage();
-        return 2;
+    switch (ParseOptions(argc, argv, options)) {
+        case Parsed::Run: break;
+        case Parsed::Help: return 0;
+        case Parsed::Bad: return 2;
     }
     options.engine.packageDir = Absolute(options.engine.packageDir);
     options.engine.dataDir = Absolute(options.engine.dataDir);
@@ -235,6 +299,7 @@ int main(int argc, char** argv) {
         };
         int64_t frames = 0;
         FrameWatchdog watchdog;
+        bool failed = false;
         while (!gStop && !engine.quitRequested() && !engine::QuitRequest::IsSet()) {
             if (options.frames >= 0 && frames >= options.frames) break;
             if (options.seconds >= 0 && engine.clock().RealtimeSinceStartup() >= options.seconds) break;
@@ -245,6 +310,11 @@ int main(int argc, char** argv) {
             watchdog.FrameBegins(frames + 1, gameLeft);
             engine.Step();
             ++frames;
+            if (const std::string why = RunFailure(); !why.empty()) {
+                engine::Debug::LogError("noxclient: " + why + "; stopping");
+                failed = true;
+                break;
+            }
             // A simulated frame still takes at least 1 ms of real time, so that worker threads
             // (first-run extraction, sockets, path finding) keep pace with the simulated clock
             // as they would on a phone, where a frame lasts 33 ms.
@@ -255,6 +325,7 @@ int main(int argc, char** argv) {
         engine::QuitRequest::Clear();  // the quit chain's scripts run to their end
         engine::Debug::Log("noxclient quitting after " + std::to_string(frames) + " frames");
         engine.Shutdown();
+        if (failed) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "noxclient: fatal: %s\n", e.what());
         return 1;

@@ -72,7 +72,7 @@ void LuaClient::Awake() {
     LuaCallMgr::Bind(L);
     for (Binder bind : binders()) bind(L);
 
-    lua_->CallGlobal("require", std::string(kMainScript));
+    mainScriptFailed_ = !lua_->CallGlobal("require", std::string(kMainScript));
     update_ = lua_->GetFunction("Update");
     lateUpdate_ = lua_->GetFunction("LateUpdate");
     fixedUpdate_ = lua_->GetFunction("FixedUpdate");

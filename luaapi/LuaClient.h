@@ -26,6 +26,9 @@ public:
 
     // The state; null before Awake and after destruction.
     LuaBind::LuaState* state() const { return lua_.get(); }
+    // Whether `require "main"` in Awake failed: the main script did not load or raised in its
+    // first chunk (the error is logged). The runner ends the run on it.
+    bool mainScriptFailed() const { return mainScriptFailed_; }
     // Runs the collector (lua_gc with the option and data); -1 without a state.
     int GC(int what, int data);
 
@@ -55,4 +58,5 @@ private:
     std::unique_ptr<LuaBind::LuaState> lua_;
     LuaBind::FunctionRef update_, lateUpdate_, fixedUpdate_, levelLoaded_;
     int64_t sceneListener_ = 0;
+    bool mainScriptFailed_ = false;
 };

@@ -1,15 +1,17 @@
 // How an entry reaches the disk:
-//   1. its stored name is split on "/" into components; an absolute name, a ".." component or
-//      a symbolic-link entry is refused before anything is touched ("." and empty components
-//      are dropped); the joined, normalised path is checked to lie below the destination;
+//   1. a symbolic-link entry is refused before anything is touched; otherwise its stored name
+//      is split on "/" into components; an absolute name or a ".." component is refused ("."
+//      and empty components are dropped); the joined, normalised path is checked to lie
+//      below the destination;
 //   2. folders below the destination are made one component at a time with lstat/mkdir, so a
 //      symbolic link already on disk (planted by an earlier entry or by anyone else) is never
 //      followed, and a file in the way is never deleted;
 //   3. the file is opened with O_NOFOLLOW and filled block by block from libzip, which checks
 //      the entry's CRC at its end; every block counts against the extraction's byte cap.
+// Steps 1 (but the link entry) to 3's opening are ExtractTarget's, shared with the packed
+// script archive's extraction.
 #include "core/io/ZipExtractor.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -21,7 +23,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/text/PathText.h"
+#include "core/io/ExtractTarget.h"
 #include "platform/engine/Log.h"
 
 namespace VelaUtils {
@@ -38,10 +40,6 @@ struct ZipExtractor::Archive {
 };
 
 namespace {
-
-void Warn(const std::string& name, const std::string& why) {
-    engine::Debug::LogWarning("zip entry \"" + name + "\" not extracted: " + why);
-}
 
 std::string ZipError(zip_t* zip) { return zip_strerror(zip); }
 
@@ -103,98 +101,27 @@ std::unique_ptr<ZipExtractor> ZipExtractor::Open(const std::string& zipFile, con
     return x;
 }
 
-std::optional<std::vector<std::string>> ZipExtractor::resolve(const Entry& entry) const {
-    if (entry.isLink) {
-        Warn(entry.name, "symbolic links are not extracted");
-        return std::nullopt;
-    }
-    if (entry.name.front() == '/') {
-        Warn(entry.name, "absolute path");
-        return std::nullopt;
-    }
-    std::vector<std::string> components;
-    size_t pos = 0;
-    while (pos <= entry.name.size()) {
-        size_t cut = entry.name.find('/', pos);
-        if (cut == std::string::npos) cut = entry.name.size();
-        std::string part = entry.name.substr(pos, cut - pos);
-        pos = cut + 1;
-        if (part.empty() || part == ".") continue;
-        if (part == "..") {
-            Warn(entry.name, "\"..\" in the path");
-            return std::nullopt;
-        }
-        components.push_back(std::move(part));
-    }
-    // The joined path, normalised, must still begin with the normalised destination.
-    fs::path base = fs::path(destination_).lexically_normal();
-    fs::path joined = base;
-    for (const std::string& c : components) joined /= c;
-    joined = joined.lexically_normal();
-    auto [b, j] = std::mismatch(base.begin(), base.end(), joined.begin(), joined.end());
-    if (b != base.end() && !(b->empty() && std::next(b) == base.end())) {
-        Warn(entry.name, "outside the destination");
-        return std::nullopt;
-    }
-    return components;
-}
-
-ZipExtractor::Folders ZipExtractor::makeFolders(const std::vector<std::string>& components, size_t count,
-                                                std::string& path, std::string& error) const {
-    path = destination_;
-    for (size_t i = 0; i < count; ++i) {
-        path = PathText::Join(path, components[i]);
-        struct stat st;
-        if (::lstat(path.c_str(), &st) != 0) {
-            if (errno != ENOENT) {
-                error = "cannot inspect " + path + ": " + std::strerror(errno);
-                return Folders::Failed;
-            }
-            if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-                error = "cannot create folder " + path + ": " + std::strerror(errno);
-                return Folders::Failed;
-            }
-            if (::lstat(path.c_str(), &st) != 0) {
-                error = "cannot inspect " + path + ": " + std::strerror(errno);
-                return Folders::Failed;
-            }
-        }
-        if (S_ISLNK(st.st_mode)) return Folders::Unsafe;
-        if (!S_ISDIR(st.st_mode)) return Folders::Blocked;
-    }
-    return Folders::Ready;
-}
-
 ZipExtractor::Result ZipExtractor::Extract(const Entry& entry, const WriteOptions& options, std::string* target,
                                            std::string& error) {
-    auto components = resolve(entry);
-    if (!components) return Result::Skipped;
+    const ExtractTarget place(destination_, "zip entry");
+    if (entry.isLink) {
+        place.Warn(entry.name, "symbolic links are not extracted");
+        return Result::Skipped;
+    }
     std::string path;
     if (entry.isFolder) {
-        switch (makeFolders(*components, components->size(), path, error)) {
-            case Folders::Ready:
+        switch (place.MakeFolder(entry.name, path, error)) {
+            case ExtractTarget::Result::Ready:
                 if (target) *target = path;
                 return Result::Written;
-            case Folders::Unsafe: Warn(entry.name, "a symbolic link is on its path"); return Result::Skipped;
-            case Folders::Blocked: Warn(entry.name, "a file is in the way of the folder"); return Result::Skipped;
-            case Folders::Failed: return Result::Failed;
+            case ExtractTarget::Result::Skipped: return Result::Skipped;
+            case ExtractTarget::Result::Failed: return Result::Failed;
         }
     }
-    if (components->empty()) {
-        Warn(entry.name, "names no file");
-        return Result::Skipped;
-    }
-    switch (makeFolders(*components, components->size() - 1, path, error)) {
-        case Folders::Ready: break;
-        case Folders::Unsafe: Warn(entry.name, "a symbolic link is on its path"); return Result::Skipped;
-        case Folders::Blocked: error = "a file is in the way of a folder of " + entry.name; return Result::Failed;
-        case Folders::Failed: return Result::Failed;
-    }
-    path = PathText::Join(path, components->back());
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        Warn(entry.name, "a symbolic link is at its place");
-        return Result::Skipped;
+    switch (place.PrepareFile(entry.name, path, error)) {
+        case ExtractTarget::Result::Ready: break;
+        case ExtractTarget::Result::Skipped: return Result::Skipped;
+        case ExtractTarget::Result::Failed: return Result::Failed;
     }
 
     zip_file_t* in = zip_fopen_index(archive_->zip, entry.index, 0);
@@ -203,14 +130,11 @@ ZipExtractor::Result ZipExtractor::Extract(const Entry& entry, const WriteOption
         return Result::Failed;
     }
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> inGuard(in, zip_fclose);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (errno == ELOOP) {
-            Warn(entry.name, "a symbolic link is at its place");
-            return Result::Skipped;
-        }
-        error = "cannot create " + path + ": " + std::strerror(errno);
-        return Result::Failed;
+    int fd = -1;
+    switch (place.OpenFile(entry.name, path, fd, error)) {
+        case ExtractTarget::Result::Ready: break;
+        case ExtractTarget::Result::Skipped: return Result::Skipped;
+        case ExtractTarget::Result::Failed: return Result::Failed;
     }
     std::unique_ptr<FILE, FileCloser> out(::fdopen(fd, "wb"));
     if (!out) {

@@ -69,12 +69,6 @@ public:
 
 private:
     ZipExtractor() = default;
-    // The entry's path below the destination as components, or nullopt (warning logged).
-    std::optional<std::vector<std::string>> resolve(const Entry& entry) const;
-    // Makes destination/components[0..count) one level at a time without following links.
-    enum class Folders { Ready, Unsafe, Blocked, Failed };
-    Folders makeFolders(const std::vector<std::string>& components, size_t count, std::string& path,
-                        std::string& error) const;
 
     static std::atomic<uint64_t> maxTotalBytes_;
 

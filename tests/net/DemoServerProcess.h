@@ -11,8 +11,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "../support/Poll.h"  // relative: the benchmarks include this header too
 
 extern char** environ;
 
@@ -49,35 +50,90 @@ public:
     int WaitExit(std::chrono::milliseconds timeout) {
         if (pid_ <= 0) return -1;
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) return -2;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        pid_ = -1;
+        if (!reaped(status, timeout)) return -2;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // Stops the server; returns its exit status (-1 when it had to be killed or never ran).
-    int Stop() {
+    // Stops the server with the signal (SIGTERM, SIGINT); returns its exit status (-1 when it
+    // had to be killed after 5 s or never ran).
+    int Stop(int signal = SIGTERM) {
         if (pid_ <= 0) return -1;
-        ::kill(pid_, SIGTERM);
+        ::kill(pid_, signal);
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-                pid_ = -1;
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!reaped(status, std::chrono::seconds(5))) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return -1;
         }
-        pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // A run of the server that ends by itself (bad options, --help): its exit code (-1 when
+    // it did not exit normally or within 10 s) and its output.
+    struct Finished {
+        int code = -1;
+        std::string out, err;
+    };
+    static Finished RunToEnd(const std::string& executable, std::vector<std::string> args) {
+        Finished f;
+        int out[2], err[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) return f;
+        if (::pipe2(err, O_CLOEXEC) != 0) {
+            ::close(out[0]);
+            ::close(out[1]);
+            return f;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+        args.insert(args.begin(), executable);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        if (::posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        ::close(err[1]);
+        // Both outputs until the program closes them (it exits) or the bound passes.
+        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        std::string* into[2] = {&f.out, &f.err};
+        int open = pid > 0 ? 2 : 0;
+        noxtest::PollUntil(
+            [&] { return open == 0; },
+            [&] {
+                if (::poll(fds, 2, 10) <= 0) return;
+                for (int i = 0; i < 2; ++i) {
+                    if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+                    char buf[4096];
+                    ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+                    if (n > 0) into[i]->append(buf, static_cast<size_t>(n));
+                    else fds[i].fd = -1, --open;
+                }
+            },
+            std::chrono::seconds(10), std::chrono::milliseconds(0));
+        ::close(out[0]);
+        ::close(err[0]);
+        if (pid <= 0) return f;
+        int status = 0;
+        if (open != 0) ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        f.code = open == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return f;
     }
 
 private:
+    // Waits up to the bound for the server to end; true (status set, the server forgotten)
+    // when it did.
+    bool reaped(int& status, std::chrono::milliseconds bound) {
+        bool done = noxtest::PollUntil([&] { return ::waitpid(pid_, &status, WNOHANG) != 0; }, {}, bound,
+                                       std::chrono::milliseconds(2));
+        if (done) pid_ = -1;
+        return done;
+    }
+
     static int readPort(int fd) {
         std::string line;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

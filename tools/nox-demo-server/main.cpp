@@ -1,6 +1,7 @@
 // nox-demo-server: a small game server for the demo and the tests, on loopback only.
 //
-// Usage: nox-demo-server [--port N] [--seconds S] [--config FILE]
+// Usage: nox-demo-server [--port N] [--seconds S] [--config FILE] [--max-connections N]
+//                        [--idle-seconds S]
 //   --port N       TCP port on 127.0.0.1 (0..65535); 0 (the default) lets the system pick
 //                  one. The chosen port is printed as the first line of standard output:
 //                  "nox-demo-server listening on 127.0.0.1:<port>".
@@ -8,22 +9,31 @@
 //   --config FILE  JSON with the frame check constants ("checkMultiplier",
 //                  "checkIncrement", "checkModulus"); the client must use the same ones.
 //                  Without it the built-in defaults apply (the client's defaults too).
-//   --help         print this usage.
-// It also stops on SIGINT or SIGTERM. Diagnostics go to standard error.
+//   --max-connections N  clients at once (1..1000, default 64); one more is closed at once.
+//   --idle-seconds S     a client that sends nothing for S seconds is closed (1..86400,
+//                  default 60), so silent connections cannot keep others out.
+//   --help         print this usage on standard output.
+// A bad option or value is named on standard error before the usage (exit code 2). It also
+// stops on SIGINT or SIGTERM (exit code 0). Diagnostics go to standard error.
 //
 // It speaks the game message frame: every frame has the 20-byte header; frames whose header
 // carries a positive player id must carry the check value computed with the shared
 // constants from a per-connection counter that starts at 1 (mismatches are logged and the
-// frame is ignored). A login (DemoProtocol.h) gets a new player id in the reply's header; an
-// echo request is answered with its body unchanged. A frame length outside
-// [20, 3276700] closes the connection.
+// frame is ignored). Every such frame moves the counter, also one that is ignored (bad magic,
+// wrong check value), as the client moves its counter for every frame it sends, so that one
+// bad frame does not put the two out of step. A login (DemoProtocol.h) gets a new player id
+// in the reply's header; an echo request is answered with its body unchanged. A frame length
+// outside [20, 3276700] closes the connection.
 //
-// One thread: a poll loop over the listener and the clients, waking at least every 100 ms to
-// check the deadline and the stop flag.
+// One thread: a poll loop over the listener, the clients and a signalfd for SIGINT and
+// SIGTERM (blocked, so they are read there rather than handled asynchronously: a signal can
+// never slip between a flag test and the wait), waking at least every 100 ms to check the
+// deadline and the idle time-outs.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,23 +56,32 @@
 
 namespace {
 
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
-
-constexpr size_t kMaxClients = 64;
 constexpr size_t kMaxPendingOutput = 64u << 20;  // a client that reads nothing is dropped
 
 struct Options {
     int port = 0;
     int seconds = 600;
     std::string configPath;
+    int maxConnections = 64;
+    int idleSeconds = 60;
 };
 
 void Usage(FILE* out) {
-    std::fprintf(out, "usage: nox-demo-server [--port N] [--seconds S] [--config FILE]\n"
-                      "  --port N       port on 127.0.0.1, 0 = pick one and print it (default 0)\n"
-                      "  --seconds S    stop after S seconds, 1..86400 (default 600)\n"
-                      "  --config FILE  JSON with checkMultiplier, checkIncrement, checkModulus\n");
+    std::fprintf(out, "usage: nox-demo-server [--port N] [--seconds S] [--config FILE] [--max-connections N]\n"
+                      "                       [--idle-seconds S]\n"
+                      "  --port N             port on 127.0.0.1, 0 = pick one and print it (default 0)\n"
+                      "  --seconds S          stop after S seconds, 1..86400 (default 600)\n"
+                      "  --config FILE        JSON with checkMultiplier, checkIncrement, checkModulus\n"
+                      "  --max-connections N  clients at once, 1..1000 (default 64)\n"
+                      "  --idle-seconds S     close a client silent for S seconds, 1..86400 (default 60)\n"
+                      "  --help, -h           print this usage\n");
+}
+
+// A bad command line: the reason, then the usage, on standard error; exit code 2.
+int Refuse(const std::string& reason) {
+    std::fprintf(stderr, "nox-demo-server: %s\n", reason.c_str());
+    Usage(stderr);
+    return 2;
 }
 
 bool ParseInt(const char* text, long lo, long hi, int& out) {
@@ -76,35 +95,34 @@ bool ParseInt(const char* text, long lo, long hi, int& out) {
 
 // 0: parsed; 1: help shown; 2: bad arguments.
 int ParseOptions(int argc, char** argv, Options& o) {
+    struct Bounded {
+        const char* name;
+        long lo, hi;
+        int* into;
+    };
+    const Bounded numbers[] = {
+        {"--port", 0, 65535, &o.port},
+        {"--seconds", 1, 86400, &o.seconds},
+        {"--max-connections", 1, 1000, &o.maxConnections},
+        {"--idle-seconds", 1, 86400, &o.idleSeconds},
+    };
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             Usage(stdout);
             return 1;
-        } else if (a == "--port") {
-            const char* v = value();
-            if (!v || !ParseInt(v, 0, 65535, o.port)) {
-                std::fprintf(stderr, "--port needs a number in 0..65535\n");
-                return 2;
-            }
-        } else if (a == "--seconds") {
-            const char* v = value();
-            if (!v || !ParseInt(v, 1, 86400, o.seconds)) {
-                std::fprintf(stderr, "--seconds needs a number in 1..86400\n");
-                return 2;
-            }
-        } else if (a == "--config") {
-            const char* v = value();
-            if (!v) {
-                std::fprintf(stderr, "--config needs a file\n");
-                return 2;
-            }
+        }
+        const Bounded* number = nullptr;
+        for (const Bounded& n : numbers)
+            if (a == n.name) number = &n;
+        if (!number && a != "--config") return Refuse("unknown option \"" + a + "\"");
+        if (i + 1 >= argc) return Refuse(a + " needs a value");
+        const char* v = argv[++i];
+        if (!number) {
             o.configPath = v;
-        } else {
-            std::fprintf(stderr, "unknown option \"%s\"\n", a.c_str());
-            Usage(stderr);
-            return 2;
+        } else if (!ParseInt(v, number->lo, number->hi, *number->into)) {
+            return Refuse(a + " needs a number in " + std::to_string(number->lo) + ".." + std::to_string(number->hi) +
+                          ", not \"" + v + "\"");
         }
     }
     return 0;
@@ -119,11 +137,15 @@ struct Client {
     int32_t recvCounter = 1;      // check-value counter of the client's frames
     int32_t sendCounter = 1;      // and of ours
     bool closing = false;
+    std::chrono::steady_clock::time_point lastHeard;  // when its last bytes came in
 };
 
 class DemoServer {
 public:
-    explicit DemoServer(const VelaNet::FrameCheckConfig& config) : config_(config) {}
+    DemoServer(const VelaNet::FrameCheckConfig& config, const Options& options)
+        : config_(config),
+          maxClients_(static_cast<size_t>(options.maxConnections)),
+          idle_(std::chrono::seconds(options.idleSeconds)) {}
     ~DemoServer() {
         for (auto& c : clients_) ::close(c->fd);
         if (listenFd_ >= 0) ::close(listenFd_);
@@ -147,10 +169,15 @@ public:
     }
     int port() const { return port_; }
 
-    void Run(std::chrono::steady_clock::time_point deadline) {
+    // Serves until the deadline or until signalFd (a signalfd) has a signal to read.
+    void Run(std::chrono::steady_clock::time_point deadline, int signalFd) {
+        constexpr size_t kFirstClient = 2;  // fds: the signals, the listener, then the clients
         std::vector<pollfd> fds;
-        while (!gStop && std::chrono::steady_clock::now() < deadline) {
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline) return;
             fds.clear();
+            fds.push_back({signalFd, POLLIN, 0});
             fds.push_back({listenFd_, POLLIN, 0});
             for (auto& c : clients_)
                 fds.push_back({c->fd, static_cast<short>(POLLIN | (c->output.empty() ? 0 : POLLOUT)), 0});
@@ -159,13 +186,21 @@ public:
                 std::perror("poll");
                 return;
             }
-            if (n <= 0) continue;
-            if (fds[0].revents & POLLIN) acceptAll();
-            for (size_t i = 1; i < fds.size(); ++i) {
-                Client& c = *clients_[i - 1];
-                if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
-                if (!c.closing && !c.output.empty()) writeTo(c);
+            if (n > 0 && (fds[0].revents & POLLIN)) {
+                signalfd_siginfo info{};
+                if (::read(signalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+                    std::fprintf(stderr, "signal %u received; stopping\n", info.ssi_signo);
+                return;
             }
+            if (n > 0) {
+                if (fds[1].revents & POLLIN) acceptAll();
+                for (size_t i = kFirstClient; i < fds.size(); ++i) {
+                    Client& c = *clients_[i - kFirstClient];
+                    if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
+                    if (!c.closing && !c.output.empty()) writeTo(c);
+                }
+            }
+            closeIdle();
             std::erase_if(clients_, [](const std::unique_ptr<Client>& c) {
                 if (!c->closing) return false;
                 std::fprintf(stderr, "client %d closed\n", c->number);
@@ -181,12 +216,24 @@ private:
         return false;
     }
 
+    // Clients that sent nothing for the idle time are closed, so that they cannot hold the
+    // places under the connection limit.
+    void closeIdle() {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& c : clients_) {
+            if (c->closing || now - c->lastHeard < idle_) continue;
+            std::fprintf(stderr, "client %d sent nothing for %lld s; closing\n", c->number,
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(idle_).count()));
+            c->closing = true;
+        }
+    }
+
     void acceptAll() {
         for (;;) {
             int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) return;
-            if (clients_.size() >= kMaxClients) {
-                std::fprintf(stderr, "client refused: %zu clients already\n", kMaxClients);
+            if (clients_.size() >= maxClients_) {
+                std::fprintf(stderr, "client refused: %zu clients already\n", maxClients_);
                 ::close(fd);
                 continue;
             }
@@ -195,6 +242,7 @@ private:
             auto c = std::make_unique<Client>();
             c->fd = fd;
             c->number = ++clientCount_;
+            c->lastHeard = std::chrono::steady_clock::now();
             std::fprintf(stderr, "client %d connected\n", c->number);
             clients_.push_back(std::move(c));
         }
@@ -209,6 +257,7 @@ private:
                 return;
             }
             if (n < 0) return;
+            c.lastHeard = std::chrono::steady_clock::now();
             c.splitter.Commit(static_cast<int32_t>(n));
             auto status = c.splitter.SplitPackets([&](std::vector<uint8_t>&& frame) { handle(c, frame); });
             if (status == VelaNet::PacketSplitter::Status::BadLength) {
@@ -253,14 +302,15 @@ private:
         if (c.closing) return;
         const VelaNet::GameFrameHeader h = *VelaNet::GameFrame::ReadHeader(frame.data(), frame.size());
         const int32_t bodyLength = h.totalLength - VelaNet::SocketConst::HEAD_LEN;
-        if (h.magic != VelaNet::SocketConst::HEAD_FLAG) {
-            std::fprintf(stderr, "client %d: bad magic %d; frame ignored\n", c.number, h.magic);
-            return;
-        }
+        // Counted before anything can reject it: the client counted it when it sent it.
         int32_t expected = 0;
         if (h.playerId > 0) {
             expected = config_.Compute(c.recvCounter, h.protocol, bodyLength);
             c.recvCounter = static_cast<int32_t>(static_cast<uint32_t>(c.recvCounter) + 1u);
+        }
+        if (h.magic != VelaNet::SocketConst::HEAD_FLAG) {
+            std::fprintf(stderr, "client %d: bad magic %d; frame ignored\n", c.number, h.magic);
+            return;
         }
         if (h.checkValue != expected) {
             std::fprintf(stderr, "client %d: check value %d, expected %d (protocol %d); frame ignored\n", c.number,
@@ -295,6 +345,8 @@ private:
     VelaNet::FrameCheckConfig config_;
     int listenFd_ = -1;
     int port_ = 0;
+    size_t maxClients_;
+    std::chrono::steady_clock::duration idle_;
     int clientCount_ = 0;
     int64_t nextPlayerId_ = NoxDemo::kFirstPlayerId;
     std::vector<std::unique_ptr<Client>> clients_;
@@ -309,24 +361,38 @@ int main(int argc, char** argv) {
     if (!options.configPath.empty()) {
         std::string error;
         auto loaded = VelaNet::FrameCheckConfig::Load(options.configPath, &error);
-        if (!loaded) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
+        if (!loaded) return Refuse("--config: " + error);
         config = *loaded;
     }
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    ::sigaction(SIGINT, &sa, nullptr);
-    ::sigaction(SIGTERM, &sa, nullptr);
+    // SIGINT and SIGTERM are blocked and read from a signalfd in the poll loop, from before
+    // the port is announced: one sent at any moment after that is seen.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    if (::sigprocmask(SIG_BLOCK, &stops, nullptr) != 0) {
+        std::perror("sigprocmask");
+        return 1;
+    }
+    const int signalFd = ::signalfd(-1, &stops, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (signalFd < 0) {
+        std::perror("signalfd");
+        return 1;
+    }
     std::signal(SIGPIPE, SIG_IGN);
 
-    DemoServer server(config);
-    if (!server.Listen(options.port)) return 1;
-    std::printf("nox-demo-server listening on 127.0.0.1:%d\n", server.port());
-    std::fflush(stdout);
-    server.Run(std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds));
-    std::fprintf(stderr, "nox-demo-server stopped\n");
-    return 0;
+    int code = 0;
+    {
+        DemoServer server(config, options);
+        if (server.Listen(options.port)) {
+            std::printf("nox-demo-server listening on 127.0.0.1:%d\n", server.port());
+            std::fflush(stdout);
+            server.Run(std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds), signalFd);
+            std::fprintf(stderr, "nox-demo-server stopped\n");
+        } else {
+            code = 1;
+        }
+    }
+    ::close(signalFd);
+    return code;
 }

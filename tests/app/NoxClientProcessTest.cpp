@@ -1,0 +1,166 @@
+// The built runner (noxclient) as a process: its command line, and its exit code when the
+// demo runs, when the start-up chain stops on a missing script archive and when the Lua main
+// script does not load or fails in its first chunk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ClientProcess.h"
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace noxtest {
+namespace {
+
+class ProcessFolder : public ::testing::Test {
+protected:
+    void SetUp() override { root = MakeTempDir("noxclient"); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path root;
+};
+
+using NoxClientOptions = ProcessFolder;
+
+TEST_F(NoxClientOptions, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
+    for (const char* help : {"--help", "-h"}) {
+        ProcessResult r = RunProgram(ClientPath(), {help}, root);
+        EXPECT_EQ(r.code, 0) << help;
+        EXPECT_NE(r.out.find("usage: noxclient --package DIR --data DIR"), std::string::npos) << help << r.out;
+        EXPECT_NE(r.out.find("--frames N | --seconds S"), std::string::npos) << help;
+        EXPECT_EQ(r.err, "") << help;
+    }
+}
+
+TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;  // after --package and --data
+        std::string said;               // the error names this
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "abc"}, "--frames needs a whole number of frames (0 or more), not \"abc\""},
+        {{"--frames", ""}, "--frames needs a whole number of frames (0 or more), not \"\""},
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--frames", "2.5"}, "--frames needs a whole number"},
+        {{"--frames", " 7"}, "--frames needs a whole number"},
+        {{"--frames", "99999999999999999999999"}, "--frames needs a whole number"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds (0 or more), not \"nan\""},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds (0 or more), not \"inf\""},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds"},
+        {{"--seconds", ""}, "--seconds needs a number of seconds"},
+        {{"--seconds", "1e999"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "3s"}, "--seconds needs a number of seconds"},
+        {{"--platform", "Toaster"}, "--platform: unknown platform \"Toaster\""},
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--platform"}, "--platform needs a value"},
+    };
+    const std::string package = DemoPackagePath(), data = (root / "data").string();
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--package", package, "--data", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ProcessResult r = RunProgram(ClientPath(), args, root);
+        const std::string label = c.args[0] + (c.args.size() > 1 ? " '" + c.args[1] + "'" : "");
+        EXPECT_EQ(r.code, 2) << label;
+        const size_t said = r.err.find("noxclient: " + c.said), usage = r.err.find("usage: noxclient");
+        EXPECT_NE(said, std::string::npos) << label << ": " << r.err;
+        EXPECT_NE(usage, std::string::npos) << label;
+        EXPECT_LT(said, usage) << label;
+        EXPECT_EQ(r.out, "") << label;
+    }
+    // Value-taking options at the end name themselves too, the two folders included.
+    for (const char* option : {"--package", "--data"}) {
+        ProcessResult r = RunProgram(ClientPath(), {option}, root);
+        EXPECT_EQ(r.code, 2) << option;
+        EXPECT_NE(r.err.find(std::string("noxclient: ") + option + " needs a value"), std::string::npos) << r.err;
+    }
+    ProcessResult none = RunProgram(ClientPath(), {}, root);
+    EXPECT_EQ(none.code, 2);
+    EXPECT_NE(none.err.find("noxclient: --package and --data are required"), std::string::npos) << none.err;
+}
+
+// Each run gets its own data folder, so the first-run extraction happens in it.
+class NoxClientRunThreads : public ProcessFolder {
+protected:
+    ProcessResult RunClient(const std::string& package, const std::string& data, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"--package", package, "--data", data};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunProgram(ClientPath(), args, root);
+    }
+    // The one packed script archive the first run extracted below data.
+    fs::path ExtractedArchive(const fs::path& data) {
+        fs::path found;
+        int count = 0;
+        for (const auto& e : fs::recursive_directory_iterator(data))
+            if (e.is_regular_file() && e.path().extension() == ".pkg") found = e.path(), ++count;
+        EXPECT_EQ(count, 1);
+        return found;
+    }
+};
+
+TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly) {
+    ProcessResult r = RunClient(DemoPackagePath(), (root / "data").string(), {"--frames", "300"});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("demo main.lua loaded: handler registered"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("noxclient quitting after 300 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
+    ProcessResult zero = RunClient(DemoPackagePath(), (root / "data0").string(), {"--frames", "0"});
+    EXPECT_EQ(zero.code, 0) << zero.out << zero.err;
+    EXPECT_NE(zero.out.find("noxclient quitting after 0 frames"), std::string::npos) << zero.out;
+}
+
+TEST_F(NoxClientRunThreads, AMainScriptThatDoesNotLoadOrFailsInItsFirstChunkEndsTheRunWithExitCodeOne) {
+    struct Case {
+        std::string name, script, luaSays;
+    };
+    const std::vector<Case> cases = {
+        {"syntax", "local broken = = 1\n", "main.lua:1:"},
+        {"raises", "print('first line runs')\nerror('the demo gave up at once')\n", "the demo gave up at once"},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = root / ("data-" + c.name);
+        // A normal first run extracts the script archive; then it is replaced by a broken one.
+        ProcessResult first = RunClient(DemoPackagePath(), data.string(), {"--frames", "300"});
+        ASSERT_EQ(first.code, 0) << first.out << first.err;
+        const fs::path archive = ExtractedArchive(data);
+        ASSERT_FALSE(archive.empty());
+        const fs::path source = root / ("src-" + c.name);
+        fs::create_directories(source);
+        std::ofstream(source / "main.lua") << c.script;
+        ProcessResult pack = RunProgram(PackToolPath(), {"pack", source.string(), archive.string()}, root);
+        ASSERT_EQ(pack.code, 0) << pack.err;
+
+        ProcessResult r = RunClient(DemoPackagePath(), data.string(), {"--frames", "300"});
+        EXPECT_EQ(r.code, 1) << c.name << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(c.luaSays), std::string::npos) << c.name << "\n" << r.out;
+        EXPECT_NE(r.out.find("[Error] noxclient: the Lua main script failed to load or to run; stopping"),
+                  std::string::npos)
+            << c.name << "\n" << r.out;
+        // Stopped at once rather than running the frames out.
+        EXPECT_EQ(r.out.find("noxclient quitting after 300 frames"), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(NoxClientRunThreads, AMissingScriptArchiveStopsTheStartUpAndEndsTheRunWithExitCodeOne) {
+    // The demo package without its streaming assets, where the script archive is packed.
+    const fs::path package = root / "package";
+    fs::copy(DemoPackagePath(), package, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::is_directory(package / "assets"));
+    fs::remove_all(package / "assets");
+    ProcessResult r = RunClient(package.string(), (root / "data").string(), {"--frames", "300"});
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("[Error] reading the packaged resources failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[Error] noxclient: the start-up stopped (file system failed); stopping"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("demo main.lua loaded"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("noxclient quitting after 300 frames"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace noxtest
