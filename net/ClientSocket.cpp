@@ -88,18 +88,19 @@ void ClientSocket::Connect(const std::string& ip, int32_t port, SocketConnected 
     port_ = port;
     onConnect_ = std::move(onConnect);
     if (Connected()) {
+        engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " refused: a connection is up");
         onContected(SocketError::Conntect);
-        throw SocketException("Exception. the tcpClient has Connectted.");
+        return;
     }
     if (fd_ >= 0) closeSocket();  // the old connection was lost: end its threads first
 
     std::string result, error;
     connectLocked(ip, port, result, error);
     if (result == SocketError::Unknow) {
-        onContected(SocketError::Unknow);
-        throw SocketException("Exception. the tcpClient do connecting error." + error);
+        engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " failed: " + error);
+    } else if (result == SocketError::OK) {
+        startThreads();
     }
-    if (result == SocketError::OK) startThreads();
     onContected(result);
 }
 

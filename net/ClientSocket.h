@@ -17,7 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,12 +31,6 @@ namespace VelaNet {
 // Connection result callback: (ip text, port, result code of SocketError).
 using SocketConnected = std::function<void(const std::string& ip, int32_t port, const std::string& code)>;
 
-// Raised by Connect when already connected or when connecting failed before any attempt.
-class SocketException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 class ClientSocket {
 public:
     // receiver: whole packets are queued only while one is set (it is not called here; the
@@ -48,11 +41,12 @@ public:
     // Stops and joins the threads and closes the socket.
     virtual ~ClientSocket();
 
-    // Connects to ip (host name or address text) and port with a 2000 ms bound and reports
-    // the result through onContected: OK, UnServer (refused) or TimeOut. Throws
-    // SocketException after reporting Conntect (a connection is up; it stays up) or Unknow
-    // (name resolution or socket set-up failed). A lost old socket is closed and its threads
-    // joined first. Main thread.
+    // Connects to ip (host name or address text) and port with a 2000 ms bound. Every result
+    // is reported once, through onContected (so onConnect), and nothing is thrown: OK,
+    // UnServer (refused), TimeOut, Conntect (a connection is up; it stays up) or Unknow (bad
+    // port, name resolution or socket set-up failed). Conntect and Unknow are also logged as
+    // errors with the reason. A lost old socket is closed and its threads joined first. Main
+    // thread; onConnect runs inside this call.
     void Connect(const std::string& ip, int32_t port, SocketConnected onConnect);
     // With a callback set: stores code as the last result and calls the callback with
     // (ip, port, code). Without one: nothing.

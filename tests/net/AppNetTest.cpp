@@ -58,8 +58,8 @@ TEST_F(AppNetThreads, KnownPlayerIdGivesCheckValuesFromConsecutiveCountersUntilT
     EXPECT_EQ(header(c).checkValue, -583);
     EXPECT_EQ(net->CheckIndex(), 4);
     // Any connection result restarts the counter (here a second connect: "already connected").
-    EXPECT_THROW(net->Connect("127.0.0.1", peer.port(), Record()), VelaNet::SocketException);
-    EXPECT_EQ(results.back(), SocketError::Conntect);
+    EXPECT_NO_THROW(net->Connect("127.0.0.1", peer.port(), Record()));
+    EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));  // reported once
     EXPECT_EQ(net->CheckIndex(), 1);
 }
 

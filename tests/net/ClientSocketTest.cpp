@@ -121,11 +121,12 @@ TEST_F(SocketThreads, RefusedPortReportsUnServerAndLeavesNoSocket) {
     EXPECT_EQ(socket->Port(), port);
 }
 
-TEST_F(SocketThreads, SecondConnectReportsConntectThrowsAndKeepsTheConnection) {
+TEST_F(SocketThreads, SecondConnectReportsConntectOnceAndKeepsTheConnection) {
     LoopbackPeer& peer = Peer();
     ConnectTo(peer);
-    EXPECT_THROW(socket->Connect("127.0.0.1", peer.port(), Record()), SocketException);
+    EXPECT_NO_THROW(socket->Connect("127.0.0.1", peer.port(), Record()));
     EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));
+    EXPECT_EQ(ErrorsContaining("a connection is up"), 1);
     EXPECT_TRUE(socket->Connected());
     // Still carrying data both ways.
     ASSERT_TRUE(socket->SendMessage(Frame(24, 3)));
@@ -134,17 +135,34 @@ TEST_F(SocketThreads, SecondConnectReportsConntectThrowsAndKeepsTheConnection) {
     EXPECT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
 }
 
-TEST_F(SocketThreads, BadAddressReportsUnknowAndThrows) {
-    for (int32_t port : {0, 70000}) {
+TEST_F(SocketThreads, FailedConnectReportsOnceThroughTheCallbackAndThrowsNothing) {
+    struct Case {
+        std::string host;
+        int32_t port;
+        const char* code;
+        std::string reason;  // the logged error's reason; empty: nothing is logged
+    };
+    const std::vector<Case> cases = {
+        {"127.0.0.1", ClosedPort(), SocketError::UnServer, ""},  // refused: the callback says it all
+        {"127.0.0.1", 0, SocketError::Unknow, "port 0 outside 1..65535"},
+        {"127.0.0.1", 70000, SocketError::Unknow, "port 70000 outside 1..65535"},
+        {"a..b", 80, SocketError::Unknow, "cannot resolve \"a..b\""},
+        {"host name with spaces", 80, SocketError::Unknow, "cannot resolve \"host name with spaces\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host + ":" + std::to_string(c.port));
         results.clear();
-        try {
-            socket->Connect("127.0.0.1", port, Record());
-            ADD_FAILURE() << "no exception for port " << port;
-        } catch (const SocketException& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Exception. the tcpClient do connecting error.", 0), 0u) << e.what();
-        }
-        EXPECT_EQ(results, (std::vector<std::string>{SocketError::Unknow}));
+        log.clear();
+        EXPECT_NO_THROW(socket->Connect(c.host, c.port, Record()));
+        EXPECT_EQ(results, (std::vector<std::string>{c.code}));
+        EXPECT_EQ(socket->code(), c.code);
         EXPECT_FALSE(socket->HasSocket());
+        if (c.reason.empty()) {
+            EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+        } else {
+            EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+            EXPECT_EQ(ErrorsContaining("tcp connect to " + c.host + ":" + std::to_string(c.port) + " failed: " + c.reason), 1);
+        }
     }
 }
 
