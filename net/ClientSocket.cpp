@@ -12,11 +12,14 @@
 // ends a blocking read or send) and joins. The receive thread never calls the connect
 // callback: what it has to say goes through the error queue to the main thread's Tick.
 //
-// A read of 0 bytes means the server closed the stream: the connection counts as lost (the
-// socket reports itself not connected, Disconnect is queued once) and the receive loop ends
-// instead of reading again and again. A frame whose total length lies outside
-// [HEAD_LEN, MAX_BUFFER_SIZE] can never be delivered; it is a protocol error, handled the
-// same way after the socket is shut down so that the server sees the drop.
+// Each read gives a ReadResult: bytes, or the status that says why there were none (ended,
+// failed with its errno, interrupted); the loop returns a ReceiveEnd that names why it ended,
+// and only then is the loss reported. A stream that the server ended or a failed read counts
+// as a lost connection (the socket reports itself not connected, Disconnect is queued once)
+// and the loop ends instead of reading again and again. A frame whose total length lies
+// outside [HEAD_LEN, MAX_BUFFER_SIZE] can never be delivered; it is a protocol error, handled
+// the same way after the socket is shut down so that the server sees the drop. A requested
+// disconnect ends the loop without a word.
 #include "net/ClientSocket.h"
 
 #include <arpa/inet.h>
@@ -28,6 +31,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -70,6 +74,29 @@ int WaitConnect(int fd, int timeoutMs) {
         if (rc == 0) return 0;
         if (errno != EINTR) return -1;
     }
+}
+
+// The outcome of one read from the stream: bytes, or why there were none. No byte count
+// stands for a state.
+struct ReadResult {
+    enum class Status {
+        Data,         // bytes > 0 were read
+        Interrupted,  // a signal came first; read again
+        Ended,        // the stream ended (an orderly close or our own shutdown)
+        Failed,       // error holds the reason
+    };
+    Status status = Status::Failed;
+    size_t bytes = 0;
+    int error = 0;
+};
+
+ReadResult ReadSome(int fd, uint8_t* into, size_t room) {
+    const ssize_t n = ::recv(fd, into, room, 0);
+    if (n > 0) return {ReadResult::Status::Data, static_cast<size_t>(n), 0};
+    if (n == 0) return {ReadResult::Status::Ended, 0, 0};
+    const int err = errno;
+    if (err == EINTR) return {ReadResult::Status::Interrupted, 0, 0};
+    return {ReadResult::Status::Failed, 0, err};
 }
 
 }  // namespace
@@ -174,6 +201,7 @@ void ClientSocket::startThreads() {
         errorCache_.clear();  // results of an earlier connection say nothing about this one
     }
     splitter_.Reset();
+    receivedBytes_.store(0, std::memory_order_release);
     stopThreads_.store(false, std::memory_order_release);
     connected_.store(true, std::memory_order_release);
     const int fd = fd_;
@@ -289,59 +317,75 @@ void ClientSocket::markLost() {
 }
 
 void ClientSocket::receiveLoop(int fd) {
-    int64_t bytesRead = 0;
-    std::vector<std::vector<uint8_t>> batch;
+    ReceiveEnd end = ReceiveEnd::Stopped;
     try {
-        do {
-            if (!connected_.load(std::memory_order_acquire) || stopThreads_.load(std::memory_order_acquire)) break;
-            bytesRead = 0;
-            // The splitter never holds a full buffer (a held frame is shorter than the buffer).
-            const ssize_t n = ::recv(fd, splitter_.FreeSpace(), static_cast<size_t>(splitter_.FreeRoom()), 0);
-            if (n < 0) {
-                const int err = errno;
-                if (err == EINTR) {
-                    bytesRead = 1;
-                    continue;
-                }
-                if (stopThreads_.load(std::memory_order_acquire)) break;
-                if (err == EBADF || err == ENOTCONN) engine::Debug::LogError("tcp close");
-                else engine::Debug::LogError("tcp read error: " + ErrnoText(err));
-                markLost();
-                break;
-            }
-            if (n == 0) {  // the stream ended: our own shutdown, or the server closed it
-                if (!stopThreads_.load(std::memory_order_acquire)) markLost();
-                break;
-            }
-            bytesRead = n;
-            splitter_.Commit(static_cast<int32_t>(n));
-            const PacketSplitter::Status status =
-                splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) { batch.push_back(std::move(packet)); });
-            if (!batch.empty()) {
-                if (receive_) {
-                    std::lock_guard lock(recvQueueLocker_);
-                    for (auto& packet : batch) revCache_.push_back(std::move(packet));
-                }
-                batch.clear();
-            }
-            if (status == PacketSplitter::Status::BadLength) {
-                const int32_t len = splitter_.BadLength();
-                engine::Debug::LogError("packet length " + std::to_string(len) +
-                                        (len < SocketConst::HEAD_LEN
-                                             ? " below header size " + std::to_string(SocketConst::HEAD_LEN)
-                                             : " above receive buffer " + std::to_string(SocketConst::MAX_BUFFER_SIZE)) +
-                                        "; connection dropped");
-                ::shutdown(fd, SHUT_RDWR);
-                markLost();
-                bytesRead = 0;
-            }
-        } while (bytesRead > 0);
+        end = receiveUntilEnd(fd);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("receive thread error: ") + e.what());
-        ::shutdown(fd, SHUT_RDWR);
-        markLost();
+        end = ReceiveEnd::Failed;
     }
-    if (!stopThreads_.load(std::memory_order_acquire)) engine::Debug::LogError("receive bytes " + std::to_string(bytesRead));
+    switch (end) {
+        case ReceiveEnd::Stopped:  // a requested disconnect: nothing to say
+            return;
+        case ReceiveEnd::ClosedByServer:
+            engine::Debug::LogError("tcp stream ended by the server (receive bytes 0)");
+            markLost();
+            return;
+        case ReceiveEnd::ReadFailed:  // logged with its reason where it failed
+            markLost();
+            return;
+        case ReceiveEnd::BadFrame:
+        case ReceiveEnd::Failed:
+            ::shutdown(fd, SHUT_RDWR);  // the server sees the drop
+            markLost();
+            return;
+    }
+}
+
+ClientSocket::ReceiveEnd ClientSocket::receiveUntilEnd(int fd) {
+    auto stopping = [this] {
+        return !connected_.load(std::memory_order_acquire) || stopThreads_.load(std::memory_order_acquire);
+    };
+    std::vector<std::vector<uint8_t>> batch;
+    for (;;) {
+        if (stopping()) return ReceiveEnd::Stopped;
+        // The splitter never holds a full buffer (a held frame is shorter than the buffer).
+        assert(splitter_.FreeRoom() > 0);
+        const ReadResult read = ReadSome(fd, splitter_.FreeSpace(), static_cast<size_t>(splitter_.FreeRoom()));
+        switch (read.status) {
+            case ReadResult::Status::Interrupted:
+                continue;
+            case ReadResult::Status::Ended:  // our own shutdown, or the server closed the stream
+                return stopThreads_.load(std::memory_order_acquire) ? ReceiveEnd::Stopped : ReceiveEnd::ClosedByServer;
+            case ReadResult::Status::Failed:
+                if (stopThreads_.load(std::memory_order_acquire)) return ReceiveEnd::Stopped;
+                if (read.error == EBADF || read.error == ENOTCONN) engine::Debug::LogError("tcp close");
+                else engine::Debug::LogError("tcp read error: " + ErrnoText(read.error));
+                return ReceiveEnd::ReadFailed;
+            case ReadResult::Status::Data:
+                break;
+        }
+        splitter_.Commit(static_cast<int32_t>(read.bytes));
+        const PacketSplitter::Status status =
+            splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) { batch.push_back(std::move(packet)); });
+        if (!batch.empty()) {
+            if (receive_) {
+                std::lock_guard lock(recvQueueLocker_);
+                for (auto& packet : batch) revCache_.push_back(std::move(packet));
+            }
+            batch.clear();
+        }
+        receivedBytes_.fetch_add(read.bytes, std::memory_order_acq_rel);
+        if (status == PacketSplitter::Status::BadLength) {
+            const int32_t len = splitter_.BadLength();
+            engine::Debug::LogError("packet length " + std::to_string(len) +
+                                    (len < SocketConst::HEAD_LEN
+                                         ? " below header size " + std::to_string(SocketConst::HEAD_LEN)
+                                         : " above receive buffer " + std::to_string(SocketConst::MAX_BUFFER_SIZE)) +
+                                    "; connection dropped");
+            return ReceiveEnd::BadFrame;
+        }
+    }
 }
 
 }  // namespace VelaNet

@@ -76,6 +76,9 @@ public:
     // Queue lengths (tests, diagnostics). Any thread.
     size_t SendQueueCount() const;
     size_t RecvQueueCount() const;
+    // Bytes read from the stream since the last Connect, counted once they have been cut into
+    // frames and the frames queued (tests, diagnostics). Any thread.
+    uint64_t ReceivedBytes() const { return receivedBytes_.load(std::memory_order_acquire); }
     // Address family of the current socket (AF_INET, AF_INET6), 0 without one.
     int AddressFamily() const { return family_; }
 
@@ -91,7 +94,17 @@ private:
     void closeSocket();
     void sendLoop(int fd);
     void sendPass(int fd);
+    // Why the receive loop ended.
+    enum class ReceiveEnd {
+        Stopped,         // a requested disconnect
+        ClosedByServer,  // the stream ended without a request
+        ReadFailed,      // a read failed (logged with its reason)
+        BadFrame,        // a frame length outside [HEAD_LEN, MAX_BUFFER_SIZE] (logged)
+        Failed,          // an exception on the receive thread (logged)
+    };
     void receiveLoop(int fd);
+    // Reads, splits and queues until the connection ends; says why. Receive thread.
+    ReceiveEnd receiveUntilEnd(int fd);
     // Receive thread: the connection is gone; queues Disconnect once while it counted as up.
     void markLost();
 
@@ -107,6 +120,7 @@ private:
     std::atomic<bool> connected_{false};        // set by Connect, cleared by the receive thread
     std::atomic<bool> stopThreads_{false};      // a requested disconnect: both loops end
     std::atomic<bool> asynSendSwitch_{true};    // the send loop runs while set
+    std::atomic<uint64_t> receivedBytes_{0};    // written by the receive thread, reset by startThreads
     std::thread sendThread_, receiveThread_;
 
     mutable std::mutex sendQueueLocker_;  // guards sendQueue_

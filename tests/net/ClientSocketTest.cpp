@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "LoopbackPeer.h"
@@ -79,9 +81,12 @@ TEST_F(SocketThreads, PacketSplitAcrossReadsIsQueuedOnceAfterTheLastPart) {
     ConnectTo(peer);
     const auto f = Frame(400, 5);
     ASSERT_TRUE(peer.Write(f.data(), 10));  // a partial header
-    std::this_thread::sleep_for(30ms);
+    // The socket counts bytes once they have been through the splitter: nothing queued then
+    // means nothing was cut from them.
+    ASSERT_TRUE(WaitUntil([&] { return socket->ReceivedBytes() == 10; }));
+    EXPECT_EQ(socket->RecvQueueCount(), 0u);
     ASSERT_TRUE(peer.Write(f.data() + 10, 200));  // header complete, body partial
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(WaitUntil([&] { return socket->ReceivedBytes() == 210; }));
     EXPECT_EQ(socket->RecvQueueCount(), 0u);
     ASSERT_TRUE(peer.Write(f.data() + 210, f.size() - 210));
     ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
@@ -106,6 +111,7 @@ TEST_F(SocketThreads, FrameLengthOutsideLimitsDropsTheConnectionWithoutHanging) 
         EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{good}));
         Frames(1);  // hands the worker's log entries to the listener
         EXPECT_EQ(ErrorsContaining("packet length " + std::to_string(length)), 1);
+        EXPECT_EQ(CountLog(engine::LogType::Error), 1);  // the bad frame is the one error
         socket->Disconnect();
         log.clear();
     }
@@ -265,6 +271,23 @@ TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
         Frames(1);
         EXPECT_EQ(ErrorsContaining("receive bytes 0"), 1);
     }
+}
+
+TEST_F(SocketThreads, ConnectionResetByThePeerIsOneReadErrorAndOneLoss) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    const auto f = Frame(28, 6);
+    ASSERT_TRUE(peer.Write(f));
+    ASSERT_TRUE(WaitUntil([&] { return socket->ReceivedBytes() == f.size(); }));
+    peer.ResetClient();  // the server aborts: the client's next read fails
+    ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+    EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{f}));
+    EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+    EXPECT_EQ(socket->RecvError(), std::nullopt);
+    socket->Disconnect();  // joins the receive thread: its entries are all written
+    Frames(1);
+    EXPECT_EQ(ErrorsContaining("tcp read error: " + std::string(std::strerror(ECONNRESET))), 1);
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
 }
 
 TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {

@@ -78,6 +78,13 @@ public:
         if (clientFd_ >= 0) ::close(clientFd_);
         clientFd_ = -1;
     }
+    // Aborts the accepted connection: the close sends a reset instead of an orderly end.
+    void ResetClient() {
+        if (clientFd_ < 0) return;
+        linger abort{1, 0};
+        ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        CloseClient();
+    }
     bool Write(const std::vector<uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
     bool Write(const uint8_t* data, size_t size) {
         while (size > 0) {
