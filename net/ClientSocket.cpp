@@ -19,7 +19,10 @@
 // and the loop ends instead of reading again and again. A frame whose total length lies
 // outside [HEAD_LEN, MAX_BUFFER_SIZE] can never be delivered; it is a protocol error, handled
 // the same way after the socket is shut down so that the server sees the drop. A requested
-// disconnect ends the loop without a word.
+// disconnect ends the loop without a word. A read error, a bad frame or an exception on the
+// receive thread also asks for the log to be flushed, so the error goes up at once instead of
+// waiting for the back end's next upload; the main thread does that when it takes the loss
+// (RecvError), since the log back end is the main thread's.
 #include "net/ClientSocket.h"
 
 #include <arpa/inet.h>
@@ -36,6 +39,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/log/LogUtils.h"
 #include "platform/engine/Log.h"
 
 namespace VelaNet {
@@ -249,11 +253,20 @@ std::optional<std::vector<uint8_t>> ClientSocket::Recv() {
 }
 
 std::optional<std::string> ClientSocket::RecvError() {
-    std::lock_guard lock(errorLocker_);
-    if (errorCache_.empty()) return std::nullopt;
-    std::string code = std::move(errorCache_.front());
-    errorCache_.pop_front();
-    return code;
+    Loss loss;
+    {
+        std::lock_guard lock(errorLocker_);
+        if (errorCache_.empty()) return std::nullopt;
+        loss = std::move(errorCache_.front());
+        errorCache_.pop_front();
+    }
+    if (loss.flushLog) {
+        // The receive thread logged the error before it queued the loss, so handing its queued
+        // entries on now puts the error among the back end's pending ones before the flush.
+        engine::Debug::DeliverPending();
+        VelaUtils::LogUtils::Flush();
+    }
+    return std::move(loss.code);
 }
 
 void ClientSocket::Disconnect() {
@@ -310,10 +323,10 @@ void ClientSocket::sendPass(int fd) {
     std::memset(sendBuffer_.get(), 0, static_cast<size_t>(offset));
 }
 
-void ClientSocket::markLost() {
+void ClientSocket::markLost(bool flushLog) {
     if (!connected_.exchange(false, std::memory_order_acq_rel)) return;
     std::lock_guard lock(errorLocker_);
-    errorCache_.push_back(SocketError::Disconnect);
+    errorCache_.push_back(Loss{SocketError::Disconnect, flushLog});
 }
 
 void ClientSocket::receiveLoop(int fd) {
@@ -332,12 +345,12 @@ void ClientSocket::receiveLoop(int fd) {
             markLost();
             return;
         case ReceiveEnd::ReadFailed:  // logged with its reason where it failed
-            markLost();
+            markLost(true);
             return;
         case ReceiveEnd::BadFrame:
         case ReceiveEnd::Failed:
             ::shutdown(fd, SHUT_RDWR);  // the server sees the drop
-            markLost();
+            markLost(true);
             return;
     }
 }

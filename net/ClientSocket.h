@@ -2,7 +2,7 @@
 // The one TCP connection to the game server, with a send thread and a receive thread.
 //
 // Threads: Connect, Disconnect, SendMessage, Recv, RecvError and the accessors are called on
-// the main thread (SendMessage, Recv and RecvError are safe from any thread). The send thread
+// the main thread (SendMessage and Recv are safe from any thread). The send thread
 // joins queued packets into one send every 10 ms; the receive thread reads into the packet
 // splitter and queues whole packets. They share three queues with the main thread, each
 // under its own lock; results raised on the receive thread (a lost connection, a bad frame)
@@ -57,7 +57,10 @@ public:
     bool SendMessage(std::vector<uint8_t> bytes);
     // The oldest whole received packet, or nothing. Any thread.
     std::optional<std::vector<uint8_t>> Recv();
-    // The oldest result code raised on the receive thread, or nothing. Any thread.
+    // The oldest result code raised on the receive thread, or nothing. When the connection
+    // ended with a read error, a bad frame or an error on the receive thread, the entries
+    // that thread logged are handed to the log's listeners and the log back end is flushed
+    // (LogUtils::Flush), so the error is sent at once. Main thread.
     std::optional<std::string> RecvError();
     // Stops the threads, closes the socket, empties the result code and every queue. The
     // ending receive thread logs nothing about a requested disconnect. Main thread.
@@ -105,8 +108,9 @@ private:
     void receiveLoop(int fd);
     // Reads, splits and queues until the connection ends; says why. Receive thread.
     ReceiveEnd receiveUntilEnd(int fd);
-    // Receive thread: the connection is gone; queues Disconnect once while it counted as up.
-    void markLost();
+    // Receive thread: the connection is gone; queues Disconnect once while it counted as up,
+    // marked to flush the log when it ended with an error.
+    void markLost(bool flushLog = false);
 
     std::string ip_;
     int32_t port_ = 0;
@@ -127,8 +131,13 @@ private:
     std::deque<std::vector<uint8_t>> sendQueue_;
     mutable std::mutex recvQueueLocker_;  // guards revCache_
     std::deque<std::vector<uint8_t>> revCache_;
+    // A loss raised on the receive thread, for the main thread.
+    struct Loss {
+        std::string code;
+        bool flushLog = false;  // it ended with a logged error: flush the log when it is taken
+    };
     mutable std::mutex errorLocker_;  // guards errorCache_
-    std::deque<std::string> errorCache_;
+    std::deque<Loss> errorCache_;
 
     std::unique_ptr<uint8_t[]> sendBuffer_;  // send thread only
     PacketSplitter splitter_;                // receive thread only (reset by the main thread after a join)

@@ -5,9 +5,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "LoopbackPeer.h"
+#include "core/log/LogUtils.h"
 #include "net/ClientSocket.h"
 #include "support/EngineFixture.h"
 
@@ -20,9 +22,33 @@ struct NullReceiver : IReceive {
     void ReceiveMsg(VelaUtils::ByteArray&) override {}
 };
 
+// A log back end that only counts what is asked of it: how often it was flushed, and how many
+// error entries the engine's log had handed to its listeners by then.
+struct FlushCountingLog : VelaCommon::Log::Interface::ILog {
+    using LogListener = VelaCommon::Log::Interface::LogListener;
+    using LogItems = VelaCommon::Log::Interface::LogItems;
+    explicit FlushCountingLog(const std::vector<engine::LogEntry>& seen) : seen_(seen) {}
+    void RegisterLogListener(const LogListener&) override {}
+    void RemoveLogListener(const LogListener&) override {}
+    void Log(const LogItems&) override {}
+    void LogWarnning(const LogItems&) override {}
+    void LogError(const LogItems&) override {}
+    void Flush() override {
+        int errors = 0;
+        for (const auto& e : seen_) errors += e.type == engine::LogType::Error;
+        errorsSeenAtFlush.push_back(errors);
+    }
+    void Dispose() override {}
+    std::vector<int> errorsSeenAtFlush;  // one entry per flush
+
+private:
+    const std::vector<engine::LogEntry>& seen_;
+};
+
 class SocketThreads : public noxtest::EngineTest {
 protected:
     void TearDown() override {
+        VelaUtils::LogUtils::Register(nullptr);
         socket.reset();  // joins the threads before the peers go away
         peers.clear();
         engine::Debug::DeliverPending();  // this test's worker entries stay with this test
@@ -288,6 +314,44 @@ TEST_F(SocketThreads, ConnectionResetByThePeerIsOneReadErrorAndOneLoss) {
     Frames(1);
     EXPECT_EQ(ErrorsContaining("tcp read error: " + std::string(std::strerror(ECONNRESET))), 1);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+}
+
+// A read error or a bad frame sends the pending log entries up at once: when the main thread
+// takes the loss, the worker's error entry goes to the log's listeners and then the back end
+// is flushed. An orderly close by the server flushes nothing.
+TEST_F(SocketThreads, ReadErrorAndBadFrameFlushTheLogWhenTheLossIsTaken) {
+    struct Case {
+        const char* name;
+        std::function<void(LoopbackPeer&)> end;
+        bool flushes;
+    };
+    const std::vector<Case> cases = {
+        {"reset", [](LoopbackPeer& p) { p.ResetClient(); }, true},
+        {"bad frame", [](LoopbackPeer& p) { ASSERT_TRUE(p.Write(RawFrame(7, 20))); }, true},
+        {"orderly close", [](LoopbackPeer& p) { p.CloseClient(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushCountingLog backEnd(log);
+        VelaUtils::LogUtils::Register(&backEnd);
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        ConnectTo(peer);
+        c.end(peer);
+        ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+        EXPECT_TRUE(backEnd.errorsSeenAtFlush.empty());  // nothing before the main thread takes the loss
+        EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+        if (c.flushes) {
+            // Flushed once, with the worker's error already among the entries.
+            EXPECT_EQ(backEnd.errorsSeenAtFlush, std::vector<int>{1});
+        } else {
+            EXPECT_TRUE(backEnd.errorsSeenAtFlush.empty());
+        }
+        socket->Disconnect();
+        VelaUtils::LogUtils::Register(nullptr);
+        Frames(1);
+        log.clear();
+    }
 }
 
 TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
