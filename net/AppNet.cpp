@@ -144,15 +144,19 @@ void AppNet::disconnect() {
     socket_->Disconnect();
 }
 
+void AppNet::onAppPause() { isAppPause_ = true; }
+
+void AppNet::onAppResume() {
+    isAppPause_ = false;
+    updateHeartTime();
+}
+
 void AppNet::OnAppPause() {
-    if (AppNet* net = instance_.get()) net->isAppPause_ = true;
+    if (AppNet* net = instance_.get()) net->onAppPause();
 }
 
 void AppNet::OnAppResume() {
-    if (AppNet* net = instance_.get()) {
-        net->isAppPause_ = false;
-        net->updateHeartTime();
-    }
+    if (AppNet* net = instance_.get()) net->onAppResume();
 }
 
 void AppNet::SendMsg(VelaNet::IEncode&) {}

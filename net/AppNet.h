@@ -49,6 +49,9 @@ public:
     // The same field resets without touching the socket.
     void reset();
     // Pause stops the silence test from counting; resume also sets the last-heard time to now.
+    void onAppPause();
+    void onAppResume();
+    // The same on the instance, when it exists; nothing without one.
     static void OnAppPause();
     static void OnAppResume();
 

@@ -224,6 +224,32 @@ TEST_F(AppNetThreads, RequestedDisconnectResetsTheFacadeAndLogsNoError) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(NetTest, PauseAndResumeActOnTheirObjectAndTheStaticFormsForwardToTheInstance) {
+    AppNet* net = AppNet::Instance();
+    net->onAppPause();
+    EXPECT_TRUE(net->IsAppPause());
+    Frames(30);
+    net->onAppResume();
+    EXPECT_FALSE(net->IsAppPause());
+    EXPECT_FLOAT_EQ(net->HeartbreakTimestamp(), engine::Time::realtimeSinceStartup());
+
+    {
+        AppNet other;  // not the instance: its forms change it alone, the static ones do not reach it
+        other.onAppPause();
+        EXPECT_TRUE(other.IsAppPause());
+        EXPECT_FALSE(net->IsAppPause());
+        AppNet::OnAppPause();
+        EXPECT_TRUE(net->IsAppPause());
+        AppNet::OnAppResume();
+        EXPECT_FALSE(net->IsAppPause());
+        EXPECT_TRUE(other.IsAppPause());
+    }
+    AppNet::Release();
+    AppNet::OnAppPause();  // without an instance: nothing
+    AppNet::OnAppResume();
+    EXPECT_EQ(AppNet::Instance(), nullptr);
+}
+
 TEST_F(NetTest, UpcallsWithoutASinkAreDroppedAndTheFirstSinkStays) {
     auto other = std::make_shared<RecordingSink>();
     VelaLuaCallMgr::Register(other);  // ignored: one is registered
