@@ -6,7 +6,12 @@
 //   RecvError <---------------------------------- [errorCache_] (lost connection, bad frame)
 //
 // Each queue has its own lock and no two locks are held at once; the send and read calls run
-// outside every lock. The descriptor is handed to both threads by value when they start and
+// outside every lock. The received queue is bounded by bytes and by frames (ReceiveLimits):
+// the receive thread queues each frame as the splitter cuts it and, when the next frame does
+// not fit, waits on recvRoom_ until the main thread's Recv has drained the queue to half of
+// both bounds (the hysteresis keeps it from waking for every frame taken). While it waits it
+// does not read, so the system's buffers fill and the server's sends slow down. Disconnect
+// and destruction set stopThreads_ and notify recvRoom_ before they join. The descriptor is handed to both threads by value when they start and
 // is closed by the main thread only after it has joined them, so a worker never sees a
 // closed or reused descriptor. Disconnect sets stopThreads_, shuts the socket down (which
 // ends a blocking read or send) and joins. The receive thread never calls the connect
@@ -215,6 +220,12 @@ void ClientSocket::startThreads() {
 
 void ClientSocket::closeSocket() {
     stopThreads_.store(true, std::memory_order_release);
+    {
+        // Taking the lock orders the flag before a receive thread's next check, so the
+        // notification cannot fall between its check and its wait.
+        std::lock_guard lock(recvQueueLocker_);
+    }
+    recvRoom_.notify_all();  // a receive thread waiting for room ends
     if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
     if (sendThread_.joinable()) sendThread_.join();
     if (receiveThread_.joinable()) receiveThread_.join();
@@ -245,11 +256,64 @@ bool ClientSocket::SendMessage(std::vector<uint8_t> bytes) {
 }
 
 std::optional<std::vector<uint8_t>> ClientSocket::Recv() {
-    std::lock_guard lock(recvQueueLocker_);
-    if (revCache_.empty()) return std::nullopt;
-    std::vector<uint8_t> packet = std::move(revCache_.front());
-    revCache_.pop_front();
+    std::vector<uint8_t> packet;
+    bool wake = false;
+    {
+        std::lock_guard lock(recvQueueLocker_);
+        if (revCache_.empty()) return std::nullopt;
+        packet = std::move(revCache_.front());
+        revCache_.pop_front();
+        revBytes_ -= packet.size();
+        wake = recvWaiting_ && drainedToHalf();
+    }
+    if (wake) recvRoom_.notify_one();
     return packet;
+}
+
+void ClientSocket::SetReceiveLimits(ReceiveLimits limits) {
+    constexpr size_t kMinBytes = static_cast<size_t>(SocketConst::MAX_BUFFER_SIZE);
+    if (limits.maxBytes < kMinBytes) {
+        engine::Debug::LogWarning("receive queue bound of " + std::to_string(limits.maxBytes) +
+                                  " bytes raised to the largest frame, " + std::to_string(kMinBytes) + " bytes");
+        limits.maxBytes = kMinBytes;
+    }
+    if (limits.maxFrames < 1) {
+        engine::Debug::LogWarning("receive queue bound of 0 frames raised to 1 frame");
+        limits.maxFrames = 1;
+    }
+    {
+        std::lock_guard lock(recvQueueLocker_);
+        limits_ = limits;
+    }
+    recvRoom_.notify_all();
+}
+
+ClientSocket::ReceiveLimits ClientSocket::receiveLimits() const {
+    std::lock_guard lock(recvQueueLocker_);
+    return limits_;
+}
+
+bool ClientSocket::roomFor(size_t frameBytes) const {
+    return revCache_.size() < limits_.maxFrames && revBytes_ + frameBytes <= limits_.maxBytes;
+}
+
+bool ClientSocket::drainedToHalf() const {
+    return revCache_.size() <= limits_.maxFrames / 2 && revBytes_ <= limits_.maxBytes / 2;
+}
+
+bool ClientSocket::queueFrame(std::vector<uint8_t>&& frame) {
+    std::unique_lock lock(recvQueueLocker_);
+    auto stopping = [this] { return stopThreads_.load(std::memory_order_acquire); };
+    if (!roomFor(frame.size())) {
+        // Full: read nothing more until the main thread has taken half of it (or a stop).
+        recvWaiting_ = true;
+        recvRoom_.wait(lock, [&] { return stopping() || (drainedToHalf() && roomFor(frame.size())); });
+        recvWaiting_ = false;
+    }
+    if (stopping()) return false;  // Disconnect empties the queue anyway
+    revBytes_ += frame.size();
+    revCache_.push_back(std::move(frame));
+    return true;
 }
 
 std::optional<std::string> ClientSocket::RecvError() {
@@ -280,6 +344,7 @@ void ClientSocket::Disconnect() {
     {
         std::lock_guard q(recvQueueLocker_);
         revCache_.clear();
+        revBytes_ = 0;
     }
     {
         std::lock_guard q(errorLocker_);
@@ -295,6 +360,11 @@ size_t ClientSocket::SendQueueCount() const {
 size_t ClientSocket::RecvQueueCount() const {
     std::lock_guard lock(recvQueueLocker_);
     return revCache_.size();
+}
+
+size_t ClientSocket::RecvQueueBytes() const {
+    std::lock_guard lock(recvQueueLocker_);
+    return revBytes_;
 }
 
 void ClientSocket::sendLoop(int fd) {
@@ -359,7 +429,6 @@ ClientSocket::ReceiveEnd ClientSocket::receiveUntilEnd(int fd) {
     auto stopping = [this] {
         return !connected_.load(std::memory_order_acquire) || stopThreads_.load(std::memory_order_acquire);
     };
-    std::vector<std::vector<uint8_t>> batch;
     for (;;) {
         if (stopping()) return ReceiveEnd::Stopped;
         // The splitter never holds a full buffer (a held frame is shorter than the buffer).
@@ -379,15 +448,11 @@ ClientSocket::ReceiveEnd ClientSocket::receiveUntilEnd(int fd) {
                 break;
         }
         splitter_.Commit(static_cast<int32_t>(read.bytes));
-        const PacketSplitter::Status status =
-            splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) { batch.push_back(std::move(packet)); });
-        if (!batch.empty()) {
-            if (receive_) {
-                std::lock_guard lock(recvQueueLocker_);
-                for (auto& packet : batch) revCache_.push_back(std::move(packet));
-            }
-            batch.clear();
-        }
+        // Each frame goes into the queue as it is cut, waiting there while the queue is full,
+        // so a read's worth of frames is never held anywhere but in the splitter's buffer.
+        const PacketSplitter::Status status = splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) {
+            if (receive_) queueFrame(std::move(packet));
+        });
         receivedBytes_.fetch_add(read.bytes, std::memory_order_acq_rel);
         if (status == PacketSplitter::Status::BadLength) {
             const int32_t len = splitter_.BadLength();

@@ -11,6 +11,8 @@
 // they are stopped by a flag and a shutdown of the socket and joined, and the descriptor is
 // closed only after both have ended.
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,6 +35,18 @@ using SocketConnected = std::function<void(const std::string& ip, int32_t port, 
 
 class ClientSocket {
 public:
+    // Bounds of the received-frame queue, a setting of each socket (SetReceiveLimits). When the
+    // next frame would take the queue past either bound, the receive thread stops reading until
+    // the main thread has drained the queue to half of both; no frame is dropped, and a server
+    // that sends faster than the main thread takes is slowed by the connection's own flow
+    // control instead of growing the queue.
+    struct ReceiveLimits {
+        size_t maxBytes = kDefaultMaxQueuedBytes;    // frame bytes; at least MAX_BUFFER_SIZE (one largest frame)
+        size_t maxFrames = kDefaultMaxQueuedFrames;  // frames; at least 1
+    };
+    static constexpr size_t kDefaultMaxQueuedBytes = size_t{8} * 1024 * 1024;
+    static constexpr size_t kDefaultMaxQueuedFrames = 4096;
+
     // receiver: whole packets are queued only while one is set (it is not called here; the
     // owner hands packets to it). Both buffers are allocated here.
     explicit ClientSocket(IReceive* receiver = nullptr);
@@ -55,8 +69,14 @@ public:
     // one send pass (MAX_BUFFER_SIZE - 1 bytes) or empty is refused with a logged error.
     // Returns whether it was queued. Any thread.
     bool SendMessage(std::vector<uint8_t> bytes);
-    // The oldest whole received packet, or nothing. Any thread.
+    // The oldest whole received packet, or nothing; wakes a receive thread waiting for room
+    // once the queue is down to half its bounds. Any thread.
     std::optional<std::vector<uint8_t>> Recv();
+    // Sets the received-frame queue's bounds; a bound below its minimum is raised to it with a
+    // logged warning. A receive thread waiting for room checks the new bounds at once. Any
+    // thread.
+    void SetReceiveLimits(ReceiveLimits limits);
+    ReceiveLimits receiveLimits() const;
     // The oldest result code raised on the receive thread, or nothing. When the connection
     // ended with a read error, a bad frame or an error on the receive thread, the entries
     // that thread logged are handed to the log's listeners and the log back end is flushed
@@ -79,6 +99,8 @@ public:
     // Queue lengths (tests, diagnostics). Any thread.
     size_t SendQueueCount() const;
     size_t RecvQueueCount() const;
+    // Bytes of the frames in the received queue.
+    size_t RecvQueueBytes() const;
     // Bytes read from the stream since the last Connect, counted once they have been cut into
     // frames and the frames queued (tests, diagnostics). Any thread.
     uint64_t ReceivedBytes() const { return receivedBytes_.load(std::memory_order_acquire); }
@@ -108,6 +130,12 @@ private:
     void receiveLoop(int fd);
     // Reads, splits and queues until the connection ends; says why. Receive thread.
     ReceiveEnd receiveUntilEnd(int fd);
+    // Queues one frame, first waiting while it does not fit the bounds. False (the frame
+    // dropped) only when the threads are being stopped. Receive thread.
+    bool queueFrame(std::vector<uint8_t>&& frame);
+    // Under recvQueueLocker_: the frame fits; the queue is down to half its bounds.
+    bool roomFor(size_t frameBytes) const;
+    bool drainedToHalf() const;
     // Receive thread: the connection is gone; queues Disconnect once while it counted as up,
     // marked to flush the log when it ended with an error.
     void markLost(bool flushLog = false);
@@ -129,8 +157,12 @@ private:
 
     mutable std::mutex sendQueueLocker_;  // guards sendQueue_
     std::deque<std::vector<uint8_t>> sendQueue_;
-    mutable std::mutex recvQueueLocker_;  // guards revCache_
+    mutable std::mutex recvQueueLocker_;  // guards revCache_, revBytes_, limits_, recvWaiting_
     std::deque<std::vector<uint8_t>> revCache_;
+    size_t revBytes_ = 0;                 // bytes of the frames in revCache_
+    ReceiveLimits limits_;
+    bool recvWaiting_ = false;            // the receive thread waits on recvRoom_
+    std::condition_variable recvRoom_;    // signalled when the queue has drained, and on stop
     // A loss raised on the receive thread, for the main thread.
     struct Loss {
         std::string code;

@@ -2,16 +2,19 @@
 // packets by the receive thread, the send thread's passes, and the threads' ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "LoopbackPeer.h"
 #include "core/log/LogUtils.h"
 #include "net/ClientSocket.h"
 #include "support/EngineFixture.h"
+#include "support/Poll.h"
 
 using namespace VelaNet;
 using namespace nettest;
@@ -366,6 +369,125 @@ TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
     EXPECT_EQ(second.Read(20), Frame(20));
     ASSERT_TRUE(second.Write(Frame(33, 8)));
     ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
+}
+
+namespace {
+
+// A frame of `size` bytes whose body starts with its sequence number.
+std::vector<uint8_t> NumberedFrame(size_t size, uint32_t seq) {
+    std::vector<uint8_t> f = Frame(size, static_cast<uint8_t>(seq));
+    std::memcpy(f.data() + 20, &seq, sizeof seq);
+    return f;
+}
+
+// Writes `count` numbered frames to the peer's client from its own thread, as fast as the
+// connection takes them; done is set once every write has returned. Ending it shuts the
+// peer's side down, so a write still waiting on a client that takes nothing returns.
+class Flood {
+public:
+    Flood(LoopbackPeer& peer, size_t frameSize, uint32_t count)
+        : peer_(peer), thread_([this, frameSize, count] {
+              for (uint32_t seq = 0; seq < count; ++seq)
+                  if (!peer_.Write(NumberedFrame(frameSize, seq))) break;  // the client went away
+              done.store(true);
+          }) {}
+    ~Flood() {
+        peer_.ShutdownClient();
+        thread_.join();
+    }
+    std::atomic<bool> done{false};
+
+private:
+    LoopbackPeer& peer_;
+    std::thread thread_;
+};
+
+}  // namespace
+
+TEST_F(SocketThreads, FloodingServerIsHeldToTheQueueBoundsAndLosesNoFrame) {
+    struct Case {
+        const char* name;
+        ClientSocket::ReceiveLimits limits;
+        size_t frameSize;
+        uint32_t count;
+        bool outrunsTheBuffers;  // more than the queue, the splitter and both system buffers hold
+    };
+    const std::vector<Case> cases = {
+        {"frame bound", {SocketConst::MAX_BUFFER_SIZE, 64}, 40, 20000, false},
+        {"byte bound", {SocketConst::MAX_BUFFER_SIZE, 4096}, 200'000, 240, true},  // 48 MB
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        socket->SetReceiveLimits(c.limits);
+        ConnectTo(peer);
+        Flood flood(peer, c.frameSize, c.count);
+        auto full = [&] {
+            return socket->RecvQueueCount() >= c.limits.maxFrames ||
+                   socket->RecvQueueBytes() + c.frameSize > c.limits.maxBytes;
+        };
+        ASSERT_TRUE(WaitUntil(full, 30000ms));
+        // Nothing is taken yet: the server has to wait for the main thread.
+        if (c.outrunsTheBuffers) EXPECT_FALSE(flood.done.load());
+
+        // Drain slowly (a few frames per millisecond), checking the bounds and the order.
+        uint32_t next = 0;
+        size_t peakFrames = 0, peakBytes = 0;
+        bool inOrder = true;
+        ASSERT_TRUE(noxtest::PollUntil([&] { return next == c.count || !inOrder; },
+                                       [&] {
+                                           peakFrames = std::max(peakFrames, socket->RecvQueueCount());
+                                           peakBytes = std::max(peakBytes, socket->RecvQueueBytes());
+                                           for (int i = 0; i < 16; ++i) {
+                                               std::optional<std::vector<uint8_t>> f = socket->Recv();
+                                               if (!f) break;
+                                               inOrder = inOrder && *f == NumberedFrame(c.frameSize, next);
+                                               ++next;
+                                           }
+                                       },
+                                       60000ms));
+        EXPECT_TRUE(inOrder) << "frame " << next;
+        EXPECT_EQ(next, c.count);
+        EXPECT_LE(peakFrames, c.limits.maxFrames);
+        EXPECT_LE(peakBytes, c.limits.maxBytes);
+        EXPECT_TRUE(WaitUntil([&] { return flood.done.load(); }));
+        EXPECT_EQ(socket->Recv(), std::nullopt);  // none extra
+        EXPECT_EQ(socket->RecvQueueBytes(), 0u);
+        EXPECT_TRUE(socket->Connected());
+        socket->Disconnect();
+    }
+}
+
+TEST_F(SocketThreads, DisconnectAndDestructionWakeAReceiveThreadWaitingForRoom) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroy" : "disconnect");
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        socket->SetReceiveLimits({SocketConst::MAX_BUFFER_SIZE, 8});
+        ConnectTo(peer);
+        Flood flood(peer, 64, 100000);
+        ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() >= 8; }));
+        EXPECT_EQ(socket->RecvQueueCount(), 8u);
+        // The receive thread is waiting for room (or about to): both ends must join it.
+        if (destroy) {
+            socket.reset();
+        } else {
+            socket->Disconnect();
+            EXPECT_EQ(socket->RecvQueueCount(), 0u);
+            EXPECT_EQ(socket->RecvQueueBytes(), 0u);
+        }
+    }
+    socket = std::make_unique<ClientSocket>(&receiver);
+}
+
+TEST_F(SocketThreads, ReceiveLimitsHaveSoundDefaultsAndMinimums) {
+    EXPECT_EQ(socket->receiveLimits().maxBytes, 8u * 1024 * 1024);
+    EXPECT_EQ(socket->receiveLimits().maxFrames, 4096u);
+    socket->SetReceiveLimits({1, 0});  // below the largest frame and below one frame
+    EXPECT_EQ(socket->receiveLimits().maxBytes, static_cast<size_t>(SocketConst::MAX_BUFFER_SIZE));
+    EXPECT_EQ(socket->receiveLimits().maxFrames, 1u);
+    EXPECT_EQ(CountLog(engine::LogType::Warning), 2);  // each raise is logged with its limit
 }
 
 TEST_F(SocketThreads, FirstResolvedIpv6AddressGetsAnIpv6Socket) {

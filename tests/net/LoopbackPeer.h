@@ -85,6 +85,11 @@ public:
         ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         CloseClient();
     }
+    // Ends both directions of the accepted connection without closing it, so that a write
+    // under way on another thread returns.
+    void ShutdownClient() {
+        if (clientFd_ >= 0) ::shutdown(clientFd_, SHUT_RDWR);
+    }
     bool Write(const std::vector<uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
     bool Write(const uint8_t* data, size_t size) {
         while (size > 0) {
