@@ -45,6 +45,7 @@
 #include <cstring>
 
 #include "core/log/LogUtils.h"
+#include "net/TrafficLog.h"
 #include "platform/engine/Log.h"
 
 namespace VelaNet {
@@ -125,6 +126,7 @@ void ClientSocket::Connect(const std::string& ip, int32_t port, SocketConnected 
     onConnect_ = std::move(onConnect);
     if (Connected()) {
         engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " refused: a connection is up");
+        TrafficLog::Write([&] { return "tcp connect " + ip + ":" + std::to_string(port) + ": " + SocketError::Conntect; });
         onContected(SocketError::Conntect);
         return;
     }
@@ -137,6 +139,7 @@ void ClientSocket::Connect(const std::string& ip, int32_t port, SocketConnected 
     } else if (result == SocketError::OK) {
         startThreads();
     }
+    TrafficLog::Write([&] { return "tcp connect " + ip + ":" + std::to_string(port) + ": " + result; });
     onContected(result);
 }
 
@@ -306,6 +309,10 @@ bool ClientSocket::queueFrame(std::vector<uint8_t>&& frame) {
     auto stopping = [this] { return stopThreads_.load(std::memory_order_acquire); };
     if (!roomFor(frame.size())) {
         // Full: read nothing more until the main thread has taken half of it (or a stop).
+        TrafficLog::Write([&] {
+            return "tcp receive queue full (" + std::to_string(revCache_.size()) + " frames, " +
+                   std::to_string(revBytes_) + " bytes): reading waits for the main thread";
+        });
         recvWaiting_ = true;
         recvRoom_.wait(lock, [&] { return stopping() || (drainedToHalf() && roomFor(frame.size())); });
         recvWaiting_ = false;
@@ -377,6 +384,8 @@ void ClientSocket::sendLoop(int fd) {
 void ClientSocket::sendPass(int fd) {
     if (!connected_.load(std::memory_order_acquire)) return;
     int32_t offset = 0;
+    const bool traced = TrafficLog::Enabled();
+    std::vector<size_t> sizes;  // of the joined packets, for the traffic log
     {
         std::lock_guard lock(sendQueueLocker_);
         while (offset <= kMaxSendPass && !sendQueue_.empty()) {
@@ -384,12 +393,15 @@ void ClientSocket::sendPass(int fd) {
             if (offset + static_cast<int64_t>(packet.size()) > kMaxSendPass) break;
             if (!packet.empty()) std::memcpy(sendBuffer_.get() + offset, packet.data(), packet.size());
             offset += static_cast<int32_t>(packet.size());
+            if (traced) sizes.push_back(packet.size());
             sendQueue_.pop_front();
         }
     }
     if (offset == 0) return;
     // A failed send loses the joined packets; the receive side notices the broken connection.
-    (void)SendAll(fd, sendBuffer_.get(), static_cast<size_t>(offset));
+    if (SendAll(fd, sendBuffer_.get(), static_cast<size_t>(offset))) {
+        for (size_t size : sizes) TrafficLog::Write([&] { return "tcp sent frame of " + std::to_string(size) + " bytes"; });
+    }
     std::memset(sendBuffer_.get(), 0, static_cast<size_t>(offset));
 }
 
@@ -451,6 +463,7 @@ ClientSocket::ReceiveEnd ClientSocket::receiveUntilEnd(int fd) {
         // Each frame goes into the queue as it is cut, waiting there while the queue is full,
         // so a read's worth of frames is never held anywhere but in the splitter's buffer.
         const PacketSplitter::Status status = splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) {
+            TrafficLog::Write([&] { return "tcp received frame of " + std::to_string(packet.size()) + " bytes"; });
             if (receive_) queueFrame(std::move(packet));
         });
         receivedBytes_.fetch_add(read.bytes, std::memory_order_acq_rel);

@@ -10,6 +10,10 @@
 // successful Connect to the next Disconnect (or the next Connect after a lost connection):
 // they are stopped by a flag and a shutdown of the socket and joined, and the descriptor is
 // closed only after both have ended.
+//
+// Logging: ordinary traffic (each connection result, each frame sent and received, a full
+// receive queue) goes to the traffic log (TrafficLog, off unless switched on); failures are
+// errors.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
