@@ -203,29 +203,11 @@ TEST_F(SocketThreads, FailedConnectReportsOnceThroughTheCallbackAndThrowsNothing
 
 TEST_F(SocketThreads, UnansweredConnectTimesOutThroughTheCallback) {
     // A listener with a full accept queue drops further handshakes: the attempt never finishes.
-    LoopbackPeer& peer = Peer(AF_INET, 0);
-    ASSERT_TRUE(peer.ok());
-    std::vector<int> fillers;
-    bool full = false;
-    for (int i = 0; i < 16 && !full; ++i) {
-        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(peer.port()));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        fillers.push_back(fd);
-        pollfd p{fd, POLLOUT, 0};
-        full = ::poll(&p, 1, 200) == 0;
-    }
-    if (!full) {
-        for (int fd : fillers) ::close(fd);
-        GTEST_SKIP() << "this system completes every handshake";
-    }
+    UnansweringListener listener;
+    if (!listener.ok()) GTEST_SKIP() << "this system completes every handshake";
     const auto start = std::chrono::steady_clock::now();
-    socket->Connect("127.0.0.1", peer.port(), Record());
+    socket->Connect("127.0.0.1", listener.port(), Record());
     const auto waited = std::chrono::steady_clock::now() - start;
-    for (int fd : fillers) ::close(fd);
     EXPECT_EQ(results, (std::vector<std::string>{SocketError::TimeOut}));
     EXPECT_EQ(socket->code(), SocketError::TimeOut);
     EXPECT_FALSE(socket->HasSocket());
