@@ -253,7 +253,9 @@ TEST_F(AppNetThreads, TrafficIsLoggedAtLogLevelOnlyWhileTheSwitchIsOn) {
         for (const std::string& text : expected) EXPECT_EQ(HasLog(engine::LogType::Log, text), on) << text;
         int traffic = 0;
         for (const auto& e : log) traffic += e.message.rfind("[net] ", 0) == 0;
-        if (!on) EXPECT_EQ(traffic, 0);
+        if (!on) {
+            EXPECT_EQ(traffic, 0);
+        }
         EXPECT_EQ(CountLog(engine::LogType::Error), 0);
     }
 }

@@ -411,7 +411,9 @@ TEST_F(SocketThreads, FloodingServerIsHeldToTheQueueBoundsAndLosesNoFrame) {
         };
         ASSERT_TRUE(WaitUntil(full, 30000ms));
         // Nothing is taken yet: the server has to wait for the main thread.
-        if (c.outrunsTheBuffers) EXPECT_FALSE(flood.done.load());
+        if (c.outrunsTheBuffers) {
+            EXPECT_FALSE(flood.done.load());
+        }
 
         // Drain slowly (a few frames per millisecond), checking the bounds and the order.
         uint32_t next = 0;
