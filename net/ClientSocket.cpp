@@ -11,11 +11,13 @@
 // not fit, waits on recvRoom_ until the main thread's Recv has drained the queue to half of
 // both bounds (the hysteresis keeps it from waking for every frame taken). While it waits it
 // does not read, so the system's buffers fill and the server's sends slow down. Disconnect
-// and destruction set stopThreads_ and notify recvRoom_ before they join. The descriptor is handed to both threads by value when they start and
-// is closed by the main thread only after it has joined them, so a worker never sees a
-// closed or reused descriptor. Disconnect sets stopThreads_, shuts the socket down (which
-// ends a blocking read or send) and joins. The receive thread never calls the connect
-// callback: what it has to say goes through the error queue to the main thread's Tick.
+// and destruction set stopThreads_ and notify recvRoom_ before they join.
+//
+// The descriptor is handed to both threads by value when they start and is closed by the
+// main thread only after it has joined them, so a worker never sees a closed or reused
+// descriptor. Disconnect sets stopThreads_, shuts the socket down (which ends a blocking read
+// or send) and joins. The receive thread never calls the connect callback: what it has to say
+// goes through the error queue to the main thread's Tick.
 //
 // Each read gives a ReadResult: bytes, or the status that says why there were none (ended,
 // failed with its errno, interrupted); the loop returns a ReceiveEnd that names why it ended,
@@ -461,7 +463,7 @@ ClientSocket::ReceiveEnd ClientSocket::receiveUntilEnd(int fd) {
         }
         splitter_.Commit(static_cast<int32_t>(read.bytes));
         // Each frame goes into the queue as it is cut, waiting there while the queue is full,
-        // so a read's worth of frames is never held anywhere but in the splitter's buffer.
+        // so the frames of one read are never gathered anywhere outside the bounded queue.
         const PacketSplitter::Status status = splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) {
             TrafficLog::Write([&] { return "tcp received frame of " + std::to_string(packet.size()) + " bytes"; });
             if (receive_) queueFrame(std::move(packet));

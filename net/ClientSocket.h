@@ -2,14 +2,14 @@
 // The one TCP connection to the game server, with a send thread and a receive thread.
 //
 // Threads: Connect, Disconnect, SendMessage, Recv, RecvError and the accessors are called on
-// the main thread (SendMessage and Recv are safe from any thread). The send thread
-// joins queued packets into one send every 10 ms; the receive thread reads into the packet
-// splitter and queues whole packets. They share three queues with the main thread, each
-// under its own lock; results raised on the receive thread (a lost connection, a bad frame)
-// wait in the error queue until the main thread takes them. The threads live from a
-// successful Connect to the next Disconnect (or the next Connect after a lost connection):
-// they are stopped by a flag and a shutdown of the socket and joined, and the descriptor is
-// closed only after both have ended.
+// the main thread (SendMessage and Recv are safe from any thread). The send thread joins
+// queued packets into one send every 10 ms; the receive thread reads into the packet
+// splitter and queues whole packets, within the queue's bounds (ReceiveLimits). They share
+// three queues with the main thread, each under its own lock; results raised on the
+// receive thread (a lost connection, a bad frame) wait in the error queue until the main
+// thread takes them. The threads live from a successful Connect to the next Disconnect (or
+// the next Connect after a lost connection): they are stopped by a flag and a shutdown of the
+// socket and joined, and the descriptor is closed only after both have ended.
 //
 // Logging: ordinary traffic (each connection result, each frame sent and received, a full
 // receive queue) goes to the traffic log (TrafficLog, off unless switched on); failures are
