@@ -7,12 +7,14 @@
 // paused with more than 15 s since the last received packet, told that the server is silent
 // (command 25 with true). A tick that finds the socket lost ends the heartbeat and
 // disconnects; it reports "SocketError_Disconnect" unless the socket already reported a
-// failure itself, so the caller hears of one loss once.
+// failure itself, so the caller hears of one loss once. Each decision goes to the traffic log
+// (TrafficLog), not to the error log.
 #include "net/AppNet.h"
 
 #include "core/lua/VelaLuaCallMgr.h"
 #include "core/timers/TimerMgr.h"
 #include "net/GameFrame.h"
+#include "net/TrafficLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -76,6 +78,7 @@ void AppNet::syncHeart(int32_t timerId, int32_t /*time*/) {
         const bool unreported = code.empty() || code == VelaNet::SocketError::OK;
         const std::string ip = ip_;
         const int32_t port = port_;
+        VelaNet::TrafficLog::Write([] { return std::string("heartbeat: the socket is lost; disconnecting"); });
         disconnect();
         if (unreported) {
             if (VelaNet::SocketConnected callback = onConnect_) callback(ip, port, VelaNet::SocketError::Disconnect);
@@ -85,10 +88,13 @@ void AppNet::syncHeart(int32_t timerId, int32_t /*time*/) {
     if (++heartbreakTimer_ < syncInterval_) return;
     heartbreakTimer_ = 0;
     if (playerID_ <= 0 || !IsConnect()) return;
-    if (isLoginGame_ && Now() - heartbreakTimestamp_ > static_cast<float>(syncInterval_ * 3) && !isAppPause_) {
+    const float silence = Now() - heartbreakTimestamp_;
+    if (isLoginGame_ && silence > static_cast<float>(syncInterval_ * 3) && !isAppPause_) {
+        VelaNet::TrafficLog::Write([&] { return "heartbeat: server silent for " + std::to_string(silence) + " s"; });
         VelaLuaCallMgr::call(LuaCallCmd::onOutLine, engine::Variant(true));
         return;
     }
+    VelaNet::TrafficLog::Write([] { return std::string("heartbeat: ping"); });
     VelaLuaCallMgr::call(LuaCallCmd::ReqPing);
 }
 
@@ -144,15 +150,19 @@ void AppNet::disconnect() {
     socket_->Disconnect();
 }
 
+void AppNet::onAppPause() { isAppPause_ = true; }
+
+void AppNet::onAppResume() {
+    isAppPause_ = false;
+    updateHeartTime();
+}
+
 void AppNet::OnAppPause() {
-    if (AppNet* net = instance_.get()) net->isAppPause_ = true;
+    if (AppNet* net = instance_.get()) net->onAppPause();
 }
 
 void AppNet::OnAppResume() {
-    if (AppNet* net = instance_.get()) {
-        net->isAppPause_ = false;
-        net->updateHeartTime();
-    }
+    if (AppNet* net = instance_.get()) net->onAppResume();
 }
 
 void AppNet::SendMsg(VelaNet::IEncode&) {}

@@ -30,8 +30,8 @@ public:
     // When the instance exists: Disconnect, then drop it.
     static void Release();
 
-    // Stores onConnect and connects the game socket; the result reaches onConnect. Throws
-    // VelaNet::SocketException as the socket does (already connected, bad address).
+    // Stores onConnect and connects the game socket; the result, whatever it is (already
+    // connected and a bad address included), reaches onConnect once and nothing is thrown.
     void Connect(const std::string& ip, int32_t port, VelaNet::SocketConnected onConnect);
     bool IsConnect() const;
     // Frames and queues one message; nothing without a connected socket. protocol is written
@@ -49,6 +49,9 @@ public:
     // The same field resets without touching the socket.
     void reset();
     // Pause stops the silence test from counting; resume also sets the last-heard time to now.
+    void onAppPause();
+    void onAppResume();
+    // The same on the instance, when it exists; nothing without one.
     static void OnAppPause();
     static void OnAppResume();
 

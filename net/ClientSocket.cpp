@@ -6,17 +6,30 @@
 //   RecvError <---------------------------------- [errorCache_] (lost connection, bad frame)
 //
 // Each queue has its own lock and no two locks are held at once; the send and read calls run
-// outside every lock. The descriptor is handed to both threads by value when they start and
-// is closed by the main thread only after it has joined them, so a worker never sees a
-// closed or reused descriptor. Disconnect sets stopThreads_, shuts the socket down (which
-// ends a blocking read or send) and joins. The receive thread never calls the connect
-// callback: what it has to say goes through the error queue to the main thread's Tick.
+// outside every lock. The received queue is bounded by bytes and by frames (ReceiveLimits):
+// the receive thread queues each frame as the splitter cuts it and, when the next frame does
+// not fit, waits on recvRoom_ until the main thread's Recv has drained the queue to half of
+// both bounds (the hysteresis keeps it from waking for every frame taken). While it waits it
+// does not read, so the system's buffers fill and the server's sends slow down. Disconnect
+// and destruction set stopThreads_ and notify recvRoom_ before they join.
 //
-// A read of 0 bytes means the server closed the stream: the connection counts as lost (the
-// socket reports itself not connected, Disconnect is queued once) and the receive loop ends
-// instead of reading again and again. A frame whose total length lies outside
-// [HEAD_LEN, MAX_BUFFER_SIZE] can never be delivered; it is a protocol error, handled the
-// same way after the socket is shut down so that the server sees the drop.
+// The descriptor is handed to both threads by value when they start and is closed by the
+// main thread only after it has joined them, so a worker never sees a closed or reused
+// descriptor. Disconnect sets stopThreads_, shuts the socket down (which ends a blocking read
+// or send) and joins. The receive thread never calls the connect callback: what it has to say
+// goes through the error queue to the main thread's Tick.
+//
+// Each read gives a ReadResult: bytes, or the status that says why there were none (ended,
+// failed with its errno, interrupted); the loop returns a ReceiveEnd that names why it ended,
+// and only then is the loss reported. A stream that the server ended or a failed read counts
+// as a lost connection (the socket reports itself not connected, Disconnect is queued once)
+// and the loop ends instead of reading again and again. A frame whose total length lies
+// outside [HEAD_LEN, MAX_BUFFER_SIZE] can never be delivered; it is a protocol error, handled
+// the same way after the socket is shut down so that the server sees the drop. A requested
+// disconnect ends the loop without a word. A read error, a bad frame or an exception on the
+// receive thread also asks for the log to be flushed, so the error goes up at once instead of
+// waiting for the back end's next upload; the main thread does that when it takes the loss
+// (RecvError), since the log back end is the main thread's.
 #include "net/ClientSocket.h"
 
 #include <arpa/inet.h>
@@ -28,10 +41,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
+#include "core/log/LogUtils.h"
+#include "net/TrafficLog.h"
 #include "platform/engine/Log.h"
 
 namespace VelaNet {
@@ -72,6 +88,29 @@ int WaitConnect(int fd, int timeoutMs) {
     }
 }
 
+// The outcome of one read from the stream: bytes, or why there were none. No byte count
+// stands for a state.
+struct ReadResult {
+    enum class Status {
+        Data,         // bytes > 0 were read
+        Interrupted,  // a signal came first; read again
+        Ended,        // the stream ended (an orderly close or our own shutdown)
+        Failed,       // error holds the reason
+    };
+    Status status = Status::Failed;
+    size_t bytes = 0;
+    int error = 0;
+};
+
+ReadResult ReadSome(int fd, uint8_t* into, size_t room) {
+    const ssize_t n = ::recv(fd, into, room, 0);
+    if (n > 0) return {ReadResult::Status::Data, static_cast<size_t>(n), 0};
+    if (n == 0) return {ReadResult::Status::Ended, 0, 0};
+    const int err = errno;
+    if (err == EINTR) return {ReadResult::Status::Interrupted, 0, 0};
+    return {ReadResult::Status::Failed, 0, err};
+}
+
 }  // namespace
 
 ClientSocket::ClientSocket(IReceive* receiver)
@@ -88,18 +127,21 @@ void ClientSocket::Connect(const std::string& ip, int32_t port, SocketConnected 
     port_ = port;
     onConnect_ = std::move(onConnect);
     if (Connected()) {
+        engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " refused: a connection is up");
+        TrafficLog::Write([&] { return "tcp connect " + ip + ":" + std::to_string(port) + ": " + SocketError::Conntect; });
         onContected(SocketError::Conntect);
-        throw SocketException("Exception. the tcpClient has Connectted.");
+        return;
     }
     if (fd_ >= 0) closeSocket();  // the old connection was lost: end its threads first
 
     std::string result, error;
     connectLocked(ip, port, result, error);
     if (result == SocketError::Unknow) {
-        onContected(SocketError::Unknow);
-        throw SocketException("Exception. the tcpClient do connecting error." + error);
+        engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " failed: " + error);
+    } else if (result == SocketError::OK) {
+        startThreads();
     }
-    if (result == SocketError::OK) startThreads();
+    TrafficLog::Write([&] { return "tcp connect " + ip + ":" + std::to_string(port) + ": " + result; });
     onContected(result);
 }
 
@@ -173,6 +215,7 @@ void ClientSocket::startThreads() {
         errorCache_.clear();  // results of an earlier connection say nothing about this one
     }
     splitter_.Reset();
+    receivedBytes_.store(0, std::memory_order_release);
     stopThreads_.store(false, std::memory_order_release);
     connected_.store(true, std::memory_order_release);
     const int fd = fd_;
@@ -182,6 +225,12 @@ void ClientSocket::startThreads() {
 
 void ClientSocket::closeSocket() {
     stopThreads_.store(true, std::memory_order_release);
+    {
+        // Taking the lock orders the flag before a receive thread's next check, so the
+        // notification cannot fall between its check and its wait.
+        std::lock_guard lock(recvQueueLocker_);
+    }
+    recvRoom_.notify_all();  // a receive thread waiting for room ends
     if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
     if (sendThread_.joinable()) sendThread_.join();
     if (receiveThread_.joinable()) receiveThread_.join();
@@ -212,19 +261,85 @@ bool ClientSocket::SendMessage(std::vector<uint8_t> bytes) {
 }
 
 std::optional<std::vector<uint8_t>> ClientSocket::Recv() {
-    std::lock_guard lock(recvQueueLocker_);
-    if (revCache_.empty()) return std::nullopt;
-    std::vector<uint8_t> packet = std::move(revCache_.front());
-    revCache_.pop_front();
+    std::vector<uint8_t> packet;
+    bool wake = false;
+    {
+        std::lock_guard lock(recvQueueLocker_);
+        if (revCache_.empty()) return std::nullopt;
+        packet = std::move(revCache_.front());
+        revCache_.pop_front();
+        revBytes_ -= packet.size();
+        wake = recvWaiting_ && drainedToHalf();
+    }
+    if (wake) recvRoom_.notify_one();
     return packet;
 }
 
+void ClientSocket::SetReceiveLimits(ReceiveLimits limits) {
+    constexpr size_t kMinBytes = static_cast<size_t>(SocketConst::MAX_BUFFER_SIZE);
+    if (limits.maxBytes < kMinBytes) {
+        engine::Debug::LogWarning("receive queue bound of " + std::to_string(limits.maxBytes) +
+                                  " bytes raised to the largest frame, " + std::to_string(kMinBytes) + " bytes");
+        limits.maxBytes = kMinBytes;
+    }
+    if (limits.maxFrames < 1) {
+        engine::Debug::LogWarning("receive queue bound of 0 frames raised to 1 frame");
+        limits.maxFrames = 1;
+    }
+    {
+        std::lock_guard lock(recvQueueLocker_);
+        limits_ = limits;
+    }
+    recvRoom_.notify_all();
+}
+
+ClientSocket::ReceiveLimits ClientSocket::receiveLimits() const {
+    std::lock_guard lock(recvQueueLocker_);
+    return limits_;
+}
+
+bool ClientSocket::roomFor(size_t frameBytes) const {
+    return revCache_.size() < limits_.maxFrames && revBytes_ + frameBytes <= limits_.maxBytes;
+}
+
+bool ClientSocket::drainedToHalf() const {
+    return revCache_.size() <= limits_.maxFrames / 2 && revBytes_ <= limits_.maxBytes / 2;
+}
+
+bool ClientSocket::queueFrame(std::vector<uint8_t>&& frame) {
+    std::unique_lock lock(recvQueueLocker_);
+    auto stopping = [this] { return stopThreads_.load(std::memory_order_acquire); };
+    if (!roomFor(frame.size())) {
+        // Full: read nothing more until the main thread has taken half of it (or a stop).
+        TrafficLog::Write([&] {
+            return "tcp receive queue full (" + std::to_string(revCache_.size()) + " frames, " +
+                   std::to_string(revBytes_) + " bytes): reading waits for the main thread";
+        });
+        recvWaiting_ = true;
+        recvRoom_.wait(lock, [&] { return stopping() || (drainedToHalf() && roomFor(frame.size())); });
+        recvWaiting_ = false;
+    }
+    if (stopping()) return false;  // Disconnect empties the queue anyway
+    revBytes_ += frame.size();
+    revCache_.push_back(std::move(frame));
+    return true;
+}
+
 std::optional<std::string> ClientSocket::RecvError() {
-    std::lock_guard lock(errorLocker_);
-    if (errorCache_.empty()) return std::nullopt;
-    std::string code = std::move(errorCache_.front());
-    errorCache_.pop_front();
-    return code;
+    Loss loss;
+    {
+        std::lock_guard lock(errorLocker_);
+        if (errorCache_.empty()) return std::nullopt;
+        loss = std::move(errorCache_.front());
+        errorCache_.pop_front();
+    }
+    if (loss.flushLog) {
+        // The receive thread logged the error before it queued the loss, so handing its queued
+        // entries on now puts the error among the back end's pending ones before the flush.
+        engine::Debug::DeliverPending();
+        VelaUtils::LogUtils::Flush();
+    }
+    return std::move(loss.code);
 }
 
 void ClientSocket::Disconnect() {
@@ -238,6 +353,7 @@ void ClientSocket::Disconnect() {
     {
         std::lock_guard q(recvQueueLocker_);
         revCache_.clear();
+        revBytes_ = 0;
     }
     {
         std::lock_guard q(errorLocker_);
@@ -255,6 +371,11 @@ size_t ClientSocket::RecvQueueCount() const {
     return revCache_.size();
 }
 
+size_t ClientSocket::RecvQueueBytes() const {
+    std::lock_guard lock(recvQueueLocker_);
+    return revBytes_;
+}
+
 void ClientSocket::sendLoop(int fd) {
     while (asynSendSwitch_.load(std::memory_order_acquire) && !stopThreads_.load(std::memory_order_acquire)) {
         sendPass(fd);
@@ -265,6 +386,8 @@ void ClientSocket::sendLoop(int fd) {
 void ClientSocket::sendPass(int fd) {
     if (!connected_.load(std::memory_order_acquire)) return;
     int32_t offset = 0;
+    const bool traced = TrafficLog::Enabled();
+    std::vector<size_t> sizes;  // of the joined packets, for the traffic log
     {
         std::lock_guard lock(sendQueueLocker_);
         while (offset <= kMaxSendPass && !sendQueue_.empty()) {
@@ -272,75 +395,90 @@ void ClientSocket::sendPass(int fd) {
             if (offset + static_cast<int64_t>(packet.size()) > kMaxSendPass) break;
             if (!packet.empty()) std::memcpy(sendBuffer_.get() + offset, packet.data(), packet.size());
             offset += static_cast<int32_t>(packet.size());
+            if (traced) sizes.push_back(packet.size());
             sendQueue_.pop_front();
         }
     }
     if (offset == 0) return;
     // A failed send loses the joined packets; the receive side notices the broken connection.
-    (void)SendAll(fd, sendBuffer_.get(), static_cast<size_t>(offset));
+    if (SendAll(fd, sendBuffer_.get(), static_cast<size_t>(offset))) {
+        for (size_t size : sizes) TrafficLog::Write([&] { return "tcp sent frame of " + std::to_string(size) + " bytes"; });
+    }
     std::memset(sendBuffer_.get(), 0, static_cast<size_t>(offset));
 }
 
-void ClientSocket::markLost() {
+void ClientSocket::markLost(bool flushLog) {
     if (!connected_.exchange(false, std::memory_order_acq_rel)) return;
     std::lock_guard lock(errorLocker_);
-    errorCache_.push_back(SocketError::Disconnect);
+    errorCache_.push_back(Loss{SocketError::Disconnect, flushLog});
 }
 
 void ClientSocket::receiveLoop(int fd) {
-    int64_t bytesRead = 0;
-    std::vector<std::vector<uint8_t>> batch;
+    ReceiveEnd end = ReceiveEnd::Stopped;
     try {
-        do {
-            if (!connected_.load(std::memory_order_acquire) || stopThreads_.load(std::memory_order_acquire)) break;
-            bytesRead = 0;
-            // The splitter never holds a full buffer (a held frame is shorter than the buffer).
-            const ssize_t n = ::recv(fd, splitter_.FreeSpace(), static_cast<size_t>(splitter_.FreeRoom()), 0);
-            if (n < 0) {
-                const int err = errno;
-                if (err == EINTR) {
-                    bytesRead = 1;
-                    continue;
-                }
-                if (stopThreads_.load(std::memory_order_acquire)) break;
-                if (err == EBADF || err == ENOTCONN) engine::Debug::LogError("tcp close");
-                else engine::Debug::LogError("tcp read error: " + ErrnoText(err));
-                markLost();
-                break;
-            }
-            if (n == 0) {  // the stream ended: our own shutdown, or the server closed it
-                if (!stopThreads_.load(std::memory_order_acquire)) markLost();
-                break;
-            }
-            bytesRead = n;
-            splitter_.Commit(static_cast<int32_t>(n));
-            const PacketSplitter::Status status =
-                splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) { batch.push_back(std::move(packet)); });
-            if (!batch.empty()) {
-                if (receive_) {
-                    std::lock_guard lock(recvQueueLocker_);
-                    for (auto& packet : batch) revCache_.push_back(std::move(packet));
-                }
-                batch.clear();
-            }
-            if (status == PacketSplitter::Status::BadLength) {
-                const int32_t len = splitter_.BadLength();
-                engine::Debug::LogError("packet length " + std::to_string(len) +
-                                        (len < SocketConst::HEAD_LEN
-                                             ? " below header size " + std::to_string(SocketConst::HEAD_LEN)
-                                             : " above receive buffer " + std::to_string(SocketConst::MAX_BUFFER_SIZE)) +
-                                        "; connection dropped");
-                ::shutdown(fd, SHUT_RDWR);
-                markLost();
-                bytesRead = 0;
-            }
-        } while (bytesRead > 0);
+        end = receiveUntilEnd(fd);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("receive thread error: ") + e.what());
-        ::shutdown(fd, SHUT_RDWR);
-        markLost();
+        end = ReceiveEnd::Failed;
     }
-    if (!stopThreads_.load(std::memory_order_acquire)) engine::Debug::LogError("receive bytes " + std::to_string(bytesRead));
+    switch (end) {
+        case ReceiveEnd::Stopped:  // a requested disconnect: nothing to say
+            return;
+        case ReceiveEnd::ClosedByServer:
+            engine::Debug::LogError("tcp stream ended by the server (receive bytes 0)");
+            markLost();
+            return;
+        case ReceiveEnd::ReadFailed:  // logged with its reason where it failed
+            markLost(true);
+            return;
+        case ReceiveEnd::BadFrame:
+        case ReceiveEnd::Failed:
+            ::shutdown(fd, SHUT_RDWR);  // the server sees the drop
+            markLost(true);
+            return;
+    }
+}
+
+ClientSocket::ReceiveEnd ClientSocket::receiveUntilEnd(int fd) {
+    auto stopping = [this] {
+        return !connected_.load(std::memory_order_acquire) || stopThreads_.load(std::memory_order_acquire);
+    };
+    for (;;) {
+        if (stopping()) return ReceiveEnd::Stopped;
+        // The splitter never holds a full buffer (a held frame is shorter than the buffer).
+        assert(splitter_.FreeRoom() > 0);
+        const ReadResult read = ReadSome(fd, splitter_.FreeSpace(), static_cast<size_t>(splitter_.FreeRoom()));
+        switch (read.status) {
+            case ReadResult::Status::Interrupted:
+                continue;
+            case ReadResult::Status::Ended:  // our own shutdown, or the server closed the stream
+                return stopThreads_.load(std::memory_order_acquire) ? ReceiveEnd::Stopped : ReceiveEnd::ClosedByServer;
+            case ReadResult::Status::Failed:
+                if (stopThreads_.load(std::memory_order_acquire)) return ReceiveEnd::Stopped;
+                if (read.error == EBADF || read.error == ENOTCONN) engine::Debug::LogError("tcp close");
+                else engine::Debug::LogError("tcp read error: " + ErrnoText(read.error));
+                return ReceiveEnd::ReadFailed;
+            case ReadResult::Status::Data:
+                break;
+        }
+        splitter_.Commit(static_cast<int32_t>(read.bytes));
+        // Each frame goes into the queue as it is cut, waiting there while the queue is full,
+        // so the frames of one read are never gathered anywhere outside the bounded queue.
+        const PacketSplitter::Status status = splitter_.SplitPackets([&](std::vector<uint8_t>&& packet) {
+            TrafficLog::Write([&] { return "tcp received frame of " + std::to_string(packet.size()) + " bytes"; });
+            if (receive_) queueFrame(std::move(packet));
+        });
+        receivedBytes_.fetch_add(read.bytes, std::memory_order_acq_rel);
+        if (status == PacketSplitter::Status::BadLength) {
+            const int32_t len = splitter_.BadLength();
+            engine::Debug::LogError("packet length " + std::to_string(len) +
+                                    (len < SocketConst::HEAD_LEN
+                                         ? " below header size " + std::to_string(SocketConst::HEAD_LEN)
+                                         : " above receive buffer " + std::to_string(SocketConst::MAX_BUFFER_SIZE)) +
+                                    "; connection dropped");
+            return ReceiveEnd::BadFrame;
+        }
+    }
 }
 
 }  // namespace VelaNet

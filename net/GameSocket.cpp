@@ -3,8 +3,13 @@
 #include <cstring>
 
 #include "net/SocketThread.h"
+#include "platform/engine/Log.h"
 
 namespace VelaNet {
+
+namespace {
+constexpr size_t kLengthFieldSize = 2;  // the int16 at the start of a typed frame
+}  // namespace
 
 std::shared_ptr<GameSocket> GameSocket::instance_;
 
@@ -40,15 +45,20 @@ void GameSocket::Tick() {
 
 bool GameSocket::SendByteArray(const VelaUtils::ByteArray& buffer) { return SendMessage(buffer.Buffer()); }
 
-void GameSocket::SendMsg(IEncode& encoder) {
+bool GameSocket::SendMsg(IEncode& encoder) {
     std::optional<VelaUtils::ByteArray> buffer = encoder.Encode();
-    if (!buffer) return;
+    if (!buffer) return false;
     std::vector<uint8_t> bytes = buffer->Buffer();
+    // The size is checked before the length field's two bytes are taken off it.
+    if (bytes.size() < kLengthFieldSize) {
+        engine::Debug::LogError("typed frame of " + std::to_string(bytes.size()) + " bytes below its " +
+                                std::to_string(kLengthFieldSize) + "-byte length field; not sent");
+        return false;
+    }
     // The first int16: the length of the rest (its low 16 bits).
-    const int16_t rest = static_cast<int16_t>(static_cast<uint16_t>(bytes.size() - 2));
-    if (bytes.size() < 2) bytes.resize(2);
+    const int16_t rest = static_cast<int16_t>(static_cast<uint16_t>(bytes.size() - kLengthFieldSize));
     std::memcpy(bytes.data(), &rest, sizeof rest);
-    SendMessage(std::move(bytes));
+    return SendMessage(std::move(bytes));
 }
 
 void GameSocket::Disconnect() {

@@ -31,8 +31,11 @@ public:
     void Tick();
     // Queues the buffer's whole content. Returns whether it was queued.
     bool SendByteArray(const VelaUtils::ByteArray& buffer);
-    // The typed path: the encoder's frame with its length (minus 2) at position 0.
-    void SendMsg(IEncode& encoder);
+    // The typed path: the encoder's frame with the length of its rest (its size minus 2, low
+    // 16 bits) written over its first two bytes. Returns whether it was queued: an encoder
+    // that gives nothing sends nothing; a frame shorter than the 2-byte length field is
+    // refused with a logged error.
+    bool SendMsg(IEncode& encoder);
     // Releases SocketThread, empties the class-wide slot, then the base Disconnect.
     void Disconnect() override;
 

@@ -6,6 +6,7 @@
 #include "NetFixture.h"
 #include "net/GameFrame.h"
 #include "net/SocketThread.h"
+#include "net/TrafficLog.h"
 
 using namespace nettest;
 using VelaNet::SocketError;
@@ -58,8 +59,8 @@ TEST_F(AppNetThreads, KnownPlayerIdGivesCheckValuesFromConsecutiveCountersUntilT
     EXPECT_EQ(header(c).checkValue, -583);
     EXPECT_EQ(net->CheckIndex(), 4);
     // Any connection result restarts the counter (here a second connect: "already connected").
-    EXPECT_THROW(net->Connect("127.0.0.1", peer.port(), Record()), VelaNet::SocketException);
-    EXPECT_EQ(results.back(), SocketError::Conntect);
+    EXPECT_NO_THROW(net->Connect("127.0.0.1", peer.port(), Record()));
+    EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));  // reported once
     EXPECT_EQ(net->CheckIndex(), 1);
 }
 
@@ -222,6 +223,67 @@ TEST_F(AppNetThreads, RequestedDisconnectResetsTheFacadeAndLogsNoError) {
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
     EXPECT_TRUE(sink->calls.empty());
     EXPECT_EQ(results.size(), 1u);
+}
+
+// Ordinary traffic goes to the log at Log level, and only while the switch is on; none of it
+// is an error.
+TEST_F(AppNetThreads, TrafficIsLoggedAtLogLevelOnlyWhileTheSwitchIsOn) {
+    struct Reset {
+        ~Reset() { VelaNet::TrafficLog::SetEnabled(false); }
+    } reset;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        VelaNet::TrafficLog::SetEnabled(on);
+        log.clear();
+        sink->calls.clear();
+        LoopbackPeer& peer = Peer();
+        ConnectIdentified(peer);  // one 20-byte frame from the server
+        AppNet* net = AppNet::Instance();
+        net->SendLuaMsg(9, {1, 2, 3});
+        ASSERT_EQ(peer.Read(23).size(), 23u);
+        ASSERT_TRUE(FramesUntil([&] { return Count(LuaCallCmd::ReqPing) == 1; }, 30 * 6));
+        AppNet::Disconnect();  // joins the socket's threads: their entries are all written
+        Frames(1);
+        const std::vector<std::string> expected = {
+            "[net] tcp connect 127.0.0.1:" + std::to_string(peer.port()) + ": SocketError_OK",
+            "[net] tcp received frame of 20 bytes",
+            "[net] tcp sent frame of 23 bytes",
+            "[net] heartbeat: ping",
+        };
+        for (const std::string& text : expected) EXPECT_EQ(HasLog(engine::LogType::Log, text), on) << text;
+        int traffic = 0;
+        for (const auto& e : log) traffic += e.message.rfind("[net] ", 0) == 0;
+        if (!on) {
+            EXPECT_EQ(traffic, 0);
+        }
+        EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+    }
+}
+
+TEST_F(NetTest, PauseAndResumeActOnTheirObjectAndTheStaticFormsForwardToTheInstance) {
+    AppNet* net = AppNet::Instance();
+    net->onAppPause();
+    EXPECT_TRUE(net->IsAppPause());
+    Frames(30);
+    net->onAppResume();
+    EXPECT_FALSE(net->IsAppPause());
+    EXPECT_FLOAT_EQ(net->HeartbreakTimestamp(), engine::Time::realtimeSinceStartup());
+
+    {
+        AppNet other;  // not the instance: its forms change it alone, the static ones do not reach it
+        other.onAppPause();
+        EXPECT_TRUE(other.IsAppPause());
+        EXPECT_FALSE(net->IsAppPause());
+        AppNet::OnAppPause();
+        EXPECT_TRUE(net->IsAppPause());
+        AppNet::OnAppResume();
+        EXPECT_FALSE(net->IsAppPause());
+        EXPECT_TRUE(other.IsAppPause());
+    }
+    AppNet::Release();
+    AppNet::OnAppPause();  // without an instance: nothing
+    AppNet::OnAppResume();
+    EXPECT_EQ(AppNet::Instance(), nullptr);
 }
 
 TEST_F(NetTest, UpcallsWithoutASinkAreDroppedAndTheFirstSinkStays) {

@@ -2,12 +2,19 @@
 // packets by the receive thread, the send thread's passes, and the threads' ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "LoopbackPeer.h"
+#include "core/log/LogUtils.h"
 #include "net/ClientSocket.h"
 #include "support/EngineFixture.h"
+#include "support/Poll.h"
 
 using namespace VelaNet;
 using namespace nettest;
@@ -18,9 +25,33 @@ struct NullReceiver : IReceive {
     void ReceiveMsg(VelaUtils::ByteArray&) override {}
 };
 
+// A log back end that only counts what is asked of it: how often it was flushed, and how many
+// error entries the engine's log had handed to its listeners by then.
+struct FlushCountingLog : VelaCommon::Log::Interface::ILog {
+    using LogListener = VelaCommon::Log::Interface::LogListener;
+    using LogItems = VelaCommon::Log::Interface::LogItems;
+    explicit FlushCountingLog(const std::vector<engine::LogEntry>& seen) : seen_(seen) {}
+    void RegisterLogListener(const LogListener&) override {}
+    void RemoveLogListener(const LogListener&) override {}
+    void Log(const LogItems&) override {}
+    void LogWarnning(const LogItems&) override {}
+    void LogError(const LogItems&) override {}
+    void Flush() override {
+        int errors = 0;
+        for (const auto& e : seen_) errors += e.type == engine::LogType::Error;
+        errorsSeenAtFlush.push_back(errors);
+    }
+    void Dispose() override {}
+    std::vector<int> errorsSeenAtFlush;  // one entry per flush
+
+private:
+    const std::vector<engine::LogEntry>& seen_;
+};
+
 class SocketThreads : public noxtest::EngineTest {
 protected:
     void TearDown() override {
+        VelaUtils::LogUtils::Register(nullptr);
         socket.reset();  // joins the threads before the peers go away
         peers.clear();
         engine::Debug::DeliverPending();  // this test's worker entries stay with this test
@@ -79,9 +110,12 @@ TEST_F(SocketThreads, PacketSplitAcrossReadsIsQueuedOnceAfterTheLastPart) {
     ConnectTo(peer);
     const auto f = Frame(400, 5);
     ASSERT_TRUE(peer.Write(f.data(), 10));  // a partial header
-    std::this_thread::sleep_for(30ms);
+    // The socket counts bytes once they have been through the splitter: nothing queued then
+    // means nothing was cut from them.
+    ASSERT_TRUE(WaitUntil([&] { return socket->ReceivedBytes() == 10; }));
+    EXPECT_EQ(socket->RecvQueueCount(), 0u);
     ASSERT_TRUE(peer.Write(f.data() + 10, 200));  // header complete, body partial
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(WaitUntil([&] { return socket->ReceivedBytes() == 210; }));
     EXPECT_EQ(socket->RecvQueueCount(), 0u);
     ASSERT_TRUE(peer.Write(f.data() + 210, f.size() - 210));
     ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
@@ -106,6 +140,7 @@ TEST_F(SocketThreads, FrameLengthOutsideLimitsDropsTheConnectionWithoutHanging) 
         EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{good}));
         Frames(1);  // hands the worker's log entries to the listener
         EXPECT_EQ(ErrorsContaining("packet length " + std::to_string(length)), 1);
+        EXPECT_EQ(CountLog(engine::LogType::Error), 1);  // the bad frame is the one error
         socket->Disconnect();
         log.clear();
     }
@@ -121,11 +156,12 @@ TEST_F(SocketThreads, RefusedPortReportsUnServerAndLeavesNoSocket) {
     EXPECT_EQ(socket->Port(), port);
 }
 
-TEST_F(SocketThreads, SecondConnectReportsConntectThrowsAndKeepsTheConnection) {
+TEST_F(SocketThreads, SecondConnectReportsConntectOnceAndKeepsTheConnection) {
     LoopbackPeer& peer = Peer();
     ConnectTo(peer);
-    EXPECT_THROW(socket->Connect("127.0.0.1", peer.port(), Record()), SocketException);
+    EXPECT_NO_THROW(socket->Connect("127.0.0.1", peer.port(), Record()));
     EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));
+    EXPECT_EQ(ErrorsContaining("a connection is up"), 1);
     EXPECT_TRUE(socket->Connected());
     // Still carrying data both ways.
     ASSERT_TRUE(socket->SendMessage(Frame(24, 3)));
@@ -134,45 +170,44 @@ TEST_F(SocketThreads, SecondConnectReportsConntectThrowsAndKeepsTheConnection) {
     EXPECT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
 }
 
-TEST_F(SocketThreads, BadAddressReportsUnknowAndThrows) {
-    for (int32_t port : {0, 70000}) {
+TEST_F(SocketThreads, FailedConnectReportsOnceThroughTheCallbackAndThrowsNothing) {
+    struct Case {
+        std::string host;
+        int32_t port;
+        const char* code;
+        std::string reason;  // the logged error's reason; empty: nothing is logged
+    };
+    const std::vector<Case> cases = {
+        {"127.0.0.1", ClosedPort(), SocketError::UnServer, ""},  // refused: the callback says it all
+        {"127.0.0.1", 0, SocketError::Unknow, "port 0 outside 1..65535"},
+        {"127.0.0.1", 70000, SocketError::Unknow, "port 70000 outside 1..65535"},
+        {"a..b", 80, SocketError::Unknow, "cannot resolve \"a..b\""},
+        {"host name with spaces", 80, SocketError::Unknow, "cannot resolve \"host name with spaces\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host + ":" + std::to_string(c.port));
         results.clear();
-        try {
-            socket->Connect("127.0.0.1", port, Record());
-            ADD_FAILURE() << "no exception for port " << port;
-        } catch (const SocketException& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Exception. the tcpClient do connecting error.", 0), 0u) << e.what();
-        }
-        EXPECT_EQ(results, (std::vector<std::string>{SocketError::Unknow}));
+        log.clear();
+        EXPECT_NO_THROW(socket->Connect(c.host, c.port, Record()));
+        EXPECT_EQ(results, (std::vector<std::string>{c.code}));
+        EXPECT_EQ(socket->code(), c.code);
         EXPECT_FALSE(socket->HasSocket());
+        if (c.reason.empty()) {
+            EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+        } else {
+            EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+            EXPECT_EQ(ErrorsContaining("tcp connect to " + c.host + ":" + std::to_string(c.port) + " failed: " + c.reason), 1);
+        }
     }
 }
 
 TEST_F(SocketThreads, UnansweredConnectTimesOutThroughTheCallback) {
     // A listener with a full accept queue drops further handshakes: the attempt never finishes.
-    LoopbackPeer& peer = Peer(AF_INET, 0);
-    ASSERT_TRUE(peer.ok());
-    std::vector<int> fillers;
-    bool full = false;
-    for (int i = 0; i < 16 && !full; ++i) {
-        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(peer.port()));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        fillers.push_back(fd);
-        pollfd p{fd, POLLOUT, 0};
-        full = ::poll(&p, 1, 200) == 0;
-    }
-    if (!full) {
-        for (int fd : fillers) ::close(fd);
-        GTEST_SKIP() << "this system completes every handshake";
-    }
+    UnansweringListener listener;
+    if (!listener.ok()) GTEST_SKIP() << "this system completes every handshake";
     const auto start = std::chrono::steady_clock::now();
-    socket->Connect("127.0.0.1", peer.port(), Record());
+    socket->Connect("127.0.0.1", listener.port(), Record());
     const auto waited = std::chrono::steady_clock::now() - start;
-    for (int fd : fillers) ::close(fd);
     EXPECT_EQ(results, (std::vector<std::string>{SocketError::TimeOut}));
     EXPECT_EQ(socket->code(), SocketError::TimeOut);
     EXPECT_FALSE(socket->HasSocket());
@@ -249,6 +284,61 @@ TEST_F(SocketThreads, RequestedDisconnectLogsNoErrorButALostConnectionDoes) {
     }
 }
 
+TEST_F(SocketThreads, ConnectionResetByThePeerIsOneReadErrorAndOneLoss) {
+    LoopbackPeer& peer = Peer();
+    ConnectTo(peer);
+    const auto f = Frame(28, 6);
+    ASSERT_TRUE(peer.Write(f));
+    ASSERT_TRUE(WaitUntil([&] { return socket->ReceivedBytes() == f.size(); }));
+    peer.ResetClient();  // the server aborts: the client's next read fails
+    ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+    EXPECT_EQ(TakeAll(), (std::vector<std::vector<uint8_t>>{f}));
+    EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+    EXPECT_EQ(socket->RecvError(), std::nullopt);
+    socket->Disconnect();  // joins the receive thread: its entries are all written
+    Frames(1);
+    EXPECT_EQ(ErrorsContaining("tcp read error: " + std::string(std::strerror(ECONNRESET))), 1);
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+}
+
+// A read error or a bad frame sends the pending log entries up at once: when the main thread
+// takes the loss, the worker's error entry goes to the log's listeners and then the back end
+// is flushed. An orderly close by the server flushes nothing.
+TEST_F(SocketThreads, ReadErrorAndBadFrameFlushTheLogWhenTheLossIsTaken) {
+    struct Case {
+        const char* name;
+        std::function<void(LoopbackPeer&)> end;
+        bool flushes;
+    };
+    const std::vector<Case> cases = {
+        {"reset", [](LoopbackPeer& p) { p.ResetClient(); }, true},
+        {"bad frame", [](LoopbackPeer& p) { ASSERT_TRUE(p.Write(RawFrame(7, 20))); }, true},
+        {"orderly close", [](LoopbackPeer& p) { p.CloseClient(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushCountingLog backEnd(log);
+        VelaUtils::LogUtils::Register(&backEnd);
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        ConnectTo(peer);
+        c.end(peer);
+        ASSERT_TRUE(WaitUntil([&] { return !socket->Connected(); }));
+        EXPECT_TRUE(backEnd.errorsSeenAtFlush.empty());  // nothing before the main thread takes the loss
+        EXPECT_EQ(socket->RecvError(), std::optional<std::string>(SocketError::Disconnect));
+        if (c.flushes) {
+            // Flushed once, with the worker's error already among the entries.
+            EXPECT_EQ(backEnd.errorsSeenAtFlush, std::vector<int>{1});
+        } else {
+            EXPECT_TRUE(backEnd.errorsSeenAtFlush.empty());
+        }
+        socket->Disconnect();
+        VelaUtils::LogUtils::Register(nullptr);
+        Frames(1);
+        log.clear();
+    }
+}
+
 TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
     LoopbackPeer& first = Peer();
     ConnectTo(first);
@@ -261,6 +351,127 @@ TEST_F(SocketThreads, ConnectAfterALostConnectionStartsFreshThreads) {
     EXPECT_EQ(second.Read(20), Frame(20));
     ASSERT_TRUE(second.Write(Frame(33, 8)));
     ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() == 1; }));
+}
+
+namespace {
+
+// A frame of `size` bytes whose body starts with its sequence number.
+std::vector<uint8_t> NumberedFrame(size_t size, uint32_t seq) {
+    std::vector<uint8_t> f = Frame(size, static_cast<uint8_t>(seq));
+    std::memcpy(f.data() + 20, &seq, sizeof seq);
+    return f;
+}
+
+// Writes `count` numbered frames to the peer's client from its own thread, as fast as the
+// connection takes them; done is set once every write has returned. Ending it shuts the
+// peer's side down, so a write still waiting on a client that takes nothing returns.
+class Flood {
+public:
+    Flood(LoopbackPeer& peer, size_t frameSize, uint32_t count)
+        : peer_(peer), thread_([this, frameSize, count] {
+              for (uint32_t seq = 0; seq < count; ++seq)
+                  if (!peer_.Write(NumberedFrame(frameSize, seq))) break;  // the client went away
+              done.store(true);
+          }) {}
+    ~Flood() {
+        peer_.ShutdownClient();
+        thread_.join();
+    }
+    std::atomic<bool> done{false};
+
+private:
+    LoopbackPeer& peer_;
+    std::thread thread_;
+};
+
+}  // namespace
+
+TEST_F(SocketThreads, FloodingServerIsHeldToTheQueueBoundsAndLosesNoFrame) {
+    struct Case {
+        const char* name;
+        ClientSocket::ReceiveLimits limits;
+        size_t frameSize;
+        uint32_t count;
+        bool outrunsTheBuffers;  // more than the queue, the splitter and both system buffers hold
+    };
+    const std::vector<Case> cases = {
+        {"frame bound", {SocketConst::MAX_BUFFER_SIZE, 64}, 40, 20000, false},
+        {"byte bound", {SocketConst::MAX_BUFFER_SIZE, 4096}, 200'000, 240, true},  // 48 MB
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        socket->SetReceiveLimits(c.limits);
+        ConnectTo(peer);
+        Flood flood(peer, c.frameSize, c.count);
+        auto full = [&] {
+            return socket->RecvQueueCount() >= c.limits.maxFrames ||
+                   socket->RecvQueueBytes() + c.frameSize > c.limits.maxBytes;
+        };
+        ASSERT_TRUE(WaitUntil(full, 30000ms));
+        // Nothing is taken yet: the server has to wait for the main thread.
+        if (c.outrunsTheBuffers) {
+            EXPECT_FALSE(flood.done.load());
+        }
+
+        // Drain slowly (a few frames per millisecond), checking the bounds and the order.
+        uint32_t next = 0;
+        size_t peakFrames = 0, peakBytes = 0;
+        bool inOrder = true;
+        ASSERT_TRUE(noxtest::PollUntil([&] { return next == c.count || !inOrder; },
+                                       [&] {
+                                           peakFrames = std::max(peakFrames, socket->RecvQueueCount());
+                                           peakBytes = std::max(peakBytes, socket->RecvQueueBytes());
+                                           for (int i = 0; i < 16; ++i) {
+                                               std::optional<std::vector<uint8_t>> f = socket->Recv();
+                                               if (!f) break;
+                                               inOrder = inOrder && *f == NumberedFrame(c.frameSize, next);
+                                               ++next;
+                                           }
+                                       },
+                                       60000ms));
+        EXPECT_TRUE(inOrder) << "frame " << next;
+        EXPECT_EQ(next, c.count);
+        EXPECT_LE(peakFrames, c.limits.maxFrames);
+        EXPECT_LE(peakBytes, c.limits.maxBytes);
+        EXPECT_TRUE(WaitUntil([&] { return flood.done.load(); }));
+        EXPECT_EQ(socket->Recv(), std::nullopt);  // none extra
+        EXPECT_EQ(socket->RecvQueueBytes(), 0u);
+        EXPECT_TRUE(socket->Connected());
+        socket->Disconnect();
+    }
+}
+
+TEST_F(SocketThreads, DisconnectAndDestructionWakeAReceiveThreadWaitingForRoom) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroy" : "disconnect");
+        LoopbackPeer& peer = Peer();
+        socket = std::make_unique<ClientSocket>(&receiver);
+        socket->SetReceiveLimits({SocketConst::MAX_BUFFER_SIZE, 8});
+        ConnectTo(peer);
+        Flood flood(peer, 64, 100000);
+        ASSERT_TRUE(WaitUntil([&] { return socket->RecvQueueCount() >= 8; }));
+        EXPECT_EQ(socket->RecvQueueCount(), 8u);
+        // The receive thread is waiting for room (or about to): both ends must join it.
+        if (destroy) {
+            socket.reset();
+        } else {
+            socket->Disconnect();
+            EXPECT_EQ(socket->RecvQueueCount(), 0u);
+            EXPECT_EQ(socket->RecvQueueBytes(), 0u);
+        }
+    }
+    socket = std::make_unique<ClientSocket>(&receiver);
+}
+
+TEST_F(SocketThreads, ReceiveLimitsHaveSoundDefaultsAndMinimums) {
+    EXPECT_EQ(socket->receiveLimits().maxBytes, 8u * 1024 * 1024);
+    EXPECT_EQ(socket->receiveLimits().maxFrames, 4096u);
+    socket->SetReceiveLimits({1, 0});  // below the largest frame and below one frame
+    EXPECT_EQ(socket->receiveLimits().maxBytes, static_cast<size_t>(SocketConst::MAX_BUFFER_SIZE));
+    EXPECT_EQ(socket->receiveLimits().maxFrames, 1u);
+    EXPECT_EQ(CountLog(engine::LogType::Warning), 2);  // each raise is logged with its limit
 }
 
 TEST_F(SocketThreads, FirstResolvedIpv6AddressGetsAnIpv6Socket) {

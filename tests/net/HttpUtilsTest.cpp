@@ -16,6 +16,7 @@
 #include "net/HttpClientMgr.h"
 #include "net/HttpUtils.h"
 #include "net/WebTools.h"
+#include "LoopbackPeer.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -159,6 +160,46 @@ TEST_F(HttpUtilsTest, FailuresCallBackOnceWithACodeThatTellsThemApart) {
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.code, HttpErrorCode::Error);
     EXPECT_EQ(refused.code, 100004);
+}
+
+// A connect phase that gets no answer (a listener whose accept queue is full) ends with the
+// ConnectionTimedOut code, whether the client's connect time-out or the request's own overall
+// time-out runs out first.
+TEST_F(HttpUtilsTest, UnansweredConnectEndsWithTheConnectionTimedOutCode) {
+    nettest::UnansweringListener listener;
+    if (!listener.ok()) GTEST_SKIP() << "this system completes every handshake";
+    const std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/";
+    const http::ClientOptions before = VelaNet::HttpClientMgr::Options();
+    struct Restore {
+        http::ClientOptions options;
+        ~Restore() { VelaNet::HttpClientMgr::SetOptions(options); }
+    } restore{before};
+
+    struct Case {
+        const char* name;
+        double clientConnectTimeout;  // of the client made for the case
+        std::function<void(VelaNet::HttpResult)> send;
+    };
+    const std::vector<Case> cases = {
+        {"the client's connect time-out", 0.3, [&](VelaNet::HttpResult cb) { HttpUtils::HttpReq(url, std::move(cb)); }},
+        {"the request's overall time-out", 30, [&](VelaNet::HttpResult cb) { WebTools::HttpReq(url, std::move(cb), 0.3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        http::ClientOptions options = before;
+        options.connectTimeoutSeconds = c.clientConnectTimeout;
+        VelaNet::HttpClientMgr::Release();
+        VelaNet::HttpClientMgr::SetOptions(options);
+        VelaNet::HttpClientMgr::Initilize();
+        Answer a;
+        c.send(a.Callback());
+        ASSERT_TRUE(WaitFor(a));
+        EXPECT_EQ(a.calls, 1);
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(a.code, HttpErrorCode::ConnectionTimedOut);
+        EXPECT_EQ(a.code, 100006);
+        EXPECT_EQ(a.text, "");
+    }
 }
 
 TEST_F(HttpUtilsTest, WebToolsTimesOutAndTreatsNullAsAFailedReply) {

@@ -78,6 +78,18 @@ public:
         if (clientFd_ >= 0) ::close(clientFd_);
         clientFd_ = -1;
     }
+    // Aborts the accepted connection: the close sends a reset instead of an orderly end.
+    void ResetClient() {
+        if (clientFd_ < 0) return;
+        linger abort{1, 0};
+        ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        CloseClient();
+    }
+    // Ends both directions of the accepted connection without closing it, so that a write
+    // under way on another thread returns.
+    void ShutdownClient() {
+        if (clientFd_ >= 0) ::shutdown(clientFd_, SHUT_RDWR);
+    }
     bool Write(const std::vector<uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
     bool Write(const uint8_t* data, size_t size) {
         while (size > 0) {
@@ -121,6 +133,42 @@ private:
     int listenFd_ = -1;
     int clientFd_ = -1;
     int port_ = 0;
+};
+
+// A loopback listener (backlog 0) that never accepts and whose accept queue is filled by
+// connections of its own, so that the system leaves every further handshake to it unanswered:
+// a connect attempt to port() neither succeeds nor is refused until its time-out. ok() is false
+// when this system completes every handshake anyway (then there is nothing to time out).
+class UnansweringListener {
+public:
+    UnansweringListener() : peer_(AF_INET, 0) {
+        if (!peer_.ok()) return;
+        for (int i = 0; i < 16 && !full_; ++i) {
+            int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd < 0) return;
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(static_cast<uint16_t>(peer_.port()));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            fillers_.push_back(fd);
+            pollfd p{fd, POLLOUT, 0};
+            full_ = ::poll(&p, 1, 200) == 0;  // this one got no answer: the queue is full
+        }
+    }
+    ~UnansweringListener() {
+        for (int fd : fillers_) ::close(fd);
+    }
+    UnansweringListener(const UnansweringListener&) = delete;
+    UnansweringListener& operator=(const UnansweringListener&) = delete;
+
+    bool ok() const { return full_; }
+    int port() const { return peer_.port(); }
+
+private:
+    LoopbackPeer peer_;
+    std::vector<int> fillers_;
+    bool full_ = false;
 };
 
 // A frame with the given total length field and `size` bytes in all (header included), the

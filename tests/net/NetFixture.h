@@ -14,6 +14,7 @@
 #include "net/AppNet.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
+#include "support/Poll.h"
 
 namespace nettest {
 
@@ -79,13 +80,16 @@ protected:
         ASSERT_EQ(results.back(), VelaNet::SocketError::OK);
         ASSERT_TRUE(peer.Accept());
     }
-    // Runs frames until pred holds, sleeping a little between them for the network; bounded.
+    // Runs frames until pred holds, sleeping a little between them for the network; bounded
+    // by maxFrames frames of simulated time (the real-time bound only guards against a hang).
     bool FramesUntil(const std::function<bool()>& pred, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        int frames = 0;
+        noxtest::PollUntil([&] { return frames >= maxFrames || pred(); },
+                           [&] {
+                               Frames(1);
+                               ++frames;
+                           },
+                           std::chrono::minutes(2));
         return pred();
     }
     int Count(LuaCallCmd id) const {
