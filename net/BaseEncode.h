@@ -1,8 +1,10 @@
 #pragma once
 // Base of typed outgoing messages (see BaseCode).
 #include <optional>
+#include <string>
 
 #include "core/io/ByteArray.h"
+#include "platform/engine/Log.h"
 #include "net/BaseCode.h"
 
 namespace VelaNet {
@@ -27,10 +29,17 @@ protected:
         buffer.WriteShort(protocol_);
         return buffer;
     }
-    // Overwrites the first int16 with the buffer's length minus 2 (its low 16 bits).
-    static void send(VelaUtils::ByteArray& buffer) {
+    // Overwrites the first int16 with the buffer's length minus 2 (its low 16 bits). A buffer
+    // shorter than the length field itself is left as it is and false returned (logged).
+    static bool send(VelaUtils::ByteArray& buffer) {
+        if (buffer.Capacity() < 2) {
+            engine::Debug::LogError("encoded message of " + std::to_string(buffer.Capacity()) +
+                                    " bytes is shorter than its 2-byte length field");
+            return false;
+        }
         buffer.SetPosition(0);
         buffer.WriteShort(static_cast<int16_t>(static_cast<uint16_t>(buffer.Capacity() - 2)));
+        return true;
     }
 };
 

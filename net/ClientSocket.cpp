@@ -123,15 +123,17 @@ ClientSocket::~ClientSocket() {
 
 void ClientSocket::Connect(const std::string& ip, int32_t port, SocketConnected onConnect) {
     std::lock_guard lock(socketLocker_);
+    if (Connected()) {
+        // The live connection keeps its address and callback; only this request is answered.
+        engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " refused: a connection is up");
+        TrafficLog::Write([&] { return "tcp connect " + ip + ":" + std::to_string(port) + ": " + SocketError::Conntect; });
+        code_ = SocketError::Conntect;
+        if (onConnect) onConnect(ip, port, SocketError::Conntect);
+        return;
+    }
     ip_ = ip;
     port_ = port;
     onConnect_ = std::move(onConnect);
-    if (Connected()) {
-        engine::Debug::LogError("tcp connect to " + ip + ":" + std::to_string(port) + " refused: a connection is up");
-        TrafficLog::Write([&] { return "tcp connect " + ip + ":" + std::to_string(port) + ": " + SocketError::Conntect; });
-        onContected(SocketError::Conntect);
-        return;
-    }
     if (fd_ >= 0) closeSocket();  // the old connection was lost: end its threads first
 
     std::string result, error;

@@ -70,7 +70,8 @@ public:
     // (ip, port, code). Without one: nothing.
     virtual void onContected(const std::string& code);
     // Queues a packet for the send thread; never blocks on the network. A packet longer than
-    // one send pass (MAX_BUFFER_SIZE - 1 bytes) or empty is refused with a logged error.
+    // one send pass (MAX_BUFFER_SIZE - 1 bytes) is refused with a logged error; an empty one is
+    // queued and sends nothing.
     // Returns whether it was queued. Any thread.
     bool SendMessage(std::vector<uint8_t> bytes);
     // The oldest whole received packet, or nothing; wakes a receive thread waiting for room

@@ -1,6 +1,7 @@
 #include "platform/engine/Log.h"
 
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -44,10 +45,14 @@ void CallListeners(const LogEntry& entry) {
         copy = s.listeners;
     }
     for (auto& [id, fn] : copy) {
+        // A throwing listener must not take the logger down with it, nor the other listeners;
+        // what it threw goes to standard error (logging it would reach the listeners again).
         try {
             fn(entry);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "[Error] log listener %lld error=%s\n", static_cast<long long>(id), e.what());
         } catch (...) {
-            // A throwing listener must not take the logger down with it.
+            std::fprintf(stderr, "[Error] log listener %lld error=unknown exception\n", static_cast<long long>(id));
         }
     }
     std::lock_guard lock(s.mutex);

@@ -159,9 +159,18 @@ TEST_F(SocketThreads, RefusedPortReportsUnServerAndLeavesNoSocket) {
 TEST_F(SocketThreads, SecondConnectReportsConntectOnceAndKeepsTheConnection) {
     LoopbackPeer& peer = Peer();
     ConnectTo(peer);
+    // A refused request to another address answers its own callback only; the live
+    // connection keeps its address.
+    std::vector<std::string> refused;
+    EXPECT_NO_THROW(socket->Connect("127.0.0.2", peer.port() + 1, [&](const std::string& ip, int32_t port, const std::string& code) {
+        refused.push_back(ip + ":" + std::to_string(port) + " " + code);
+    }));
+    EXPECT_EQ(refused, (std::vector<std::string>{"127.0.0.2:" + std::to_string(peer.port() + 1) + " " + SocketError::Conntect}));
+    EXPECT_EQ(socket->IP(), "127.0.0.1");
+    EXPECT_EQ(socket->Port(), peer.port());
     EXPECT_NO_THROW(socket->Connect("127.0.0.1", peer.port(), Record()));
     EXPECT_EQ(results, (std::vector<std::string>{SocketError::OK, SocketError::Conntect}));
-    EXPECT_EQ(ErrorsContaining("a connection is up"), 1);
+    EXPECT_EQ(ErrorsContaining("a connection is up"), 2);
     EXPECT_TRUE(socket->Connected());
     // Still carrying data both ways.
     ASSERT_TRUE(socket->SendMessage(Frame(24, 3)));

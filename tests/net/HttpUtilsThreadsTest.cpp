@@ -53,7 +53,7 @@ int ClosedPort() {
     return ntohs(addr.sin_port);
 }
 
-class HttpUtilsTest : public noxtest::EngineTest {
+class HttpUtilsThreads : public noxtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -92,7 +92,7 @@ protected:
     std::string seenType, seenBody;  // written by the server's thread before it answers
 };
 
-TEST_F(HttpUtilsTest, RepliesAreTrimmedStrippedOfBackslashNAndUnescaped) {
+TEST_F(HttpUtilsThreads, RepliesAreTrimmedStrippedOfBackslashNAndUnescaped) {
     struct Case {
         const char* body;
         const char* text;
@@ -113,7 +113,7 @@ TEST_F(HttpUtilsTest, RepliesAreTrimmedStrippedOfBackslashNAndUnescaped) {
     }
 }
 
-TEST_F(HttpUtilsTest, Unicode2StringDecodesEscapesOfEitherCase) {
+TEST_F(HttpUtilsThreads, Unicode2StringDecodesEscapesOfEitherCase) {
     struct Case {
         const char* in;
         const char* out;
@@ -127,7 +127,7 @@ TEST_F(HttpUtilsTest, Unicode2StringDecodesEscapesOfEitherCase) {
     }
 }
 
-TEST_F(HttpUtilsTest, PostsSendTheirBodyAndTheJsonVariantItsContentType) {
+TEST_F(HttpUtilsThreads, PostsSendTheirBodyAndTheJsonVariantItsContentType) {
     Answer plain, json, empty;
     HttpUtils::HttpPosReq(server.Url("/echo"), "a=1", plain.Callback());
     ASSERT_TRUE(WaitFor(plain));
@@ -145,7 +145,7 @@ TEST_F(HttpUtilsTest, PostsSendTheirBodyAndTheJsonVariantItsContentType) {
     EXPECT_EQ(seenBody, "");
 }
 
-TEST_F(HttpUtilsTest, FailuresCallBackOnceWithACodeThatTellsThemApart) {
+TEST_F(HttpUtilsThreads, FailuresCallBackOnceWithACodeThatTellsThemApart) {
     Answer status, refused;
     HttpUtils::HttpReq(server.Url("/fail"), status.Callback());
     ASSERT_TRUE(WaitFor(status));
@@ -165,7 +165,7 @@ TEST_F(HttpUtilsTest, FailuresCallBackOnceWithACodeThatTellsThemApart) {
 // A connect phase that gets no answer (a listener whose accept queue is full) ends with the
 // ConnectionTimedOut code, whether the client's connect time-out or the request's own overall
 // time-out runs out first.
-TEST_F(HttpUtilsTest, UnansweredConnectEndsWithTheConnectionTimedOutCode) {
+TEST_F(HttpUtilsThreads, UnansweredConnectEndsWithTheConnectionTimedOutCode) {
     nettest::UnansweringListener listener;
     if (!listener.ok()) GTEST_SKIP() << "this system completes every handshake";
     const std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/";
@@ -202,7 +202,7 @@ TEST_F(HttpUtilsTest, UnansweredConnectEndsWithTheConnectionTimedOutCode) {
     }
 }
 
-TEST_F(HttpUtilsTest, WebToolsTimesOutAndTreatsNullAsAFailedReply) {
+TEST_F(HttpUtilsThreads, WebToolsTimesOutAndTreatsNullAsAFailedReply) {
     Answer late;
     WebTools::HttpReq(server.Url("/hang"), late.Callback(), 0.3);
     ASSERT_TRUE(WaitFor(late));
@@ -230,7 +230,7 @@ TEST_F(HttpUtilsTest, WebToolsTimesOutAndTreatsNullAsAFailedReply) {
     EXPECT_EQ(posted.text, "posted:b=2");
 }
 
-TEST_F(HttpUtilsTest, ReleaseAbortsWhatIsOutstandingWithTheAbortedCode) {
+TEST_F(HttpUtilsThreads, ReleaseAbortsWhatIsOutstandingWithTheAbortedCode) {
     Answer a;
     HttpUtils::HttpReq(server.Url("/hang"), a.Callback());
     Frames(1);
@@ -261,7 +261,7 @@ TEST_F(HttpUtilsTest, ReleaseAbortsWhatIsOutstandingWithTheAbortedCode) {
     EXPECT_EQ(b.text, "again");
 }
 
-TEST_F(HttpUtilsTest, EngineGoingAwayAbortsOutstandingRequests) {
+TEST_F(HttpUtilsThreads, EngineGoingAwayAbortsOutstandingRequests) {
     Answer a;
     HttpUtils::HttpReq(server.Url("/hang"), a.Callback());
     engine.reset();
