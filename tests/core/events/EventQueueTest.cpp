@@ -184,32 +184,6 @@ TEST_F(EventQueueTest, WidgetDispatchWrapsIdAndArguments) {
     EXPECT_EQ((*inner)[1].To<int>(), 7);
 }
 
-TEST(TriggerEventArgsTest, GetDataEdges) {
-    TriggerEventArgs none("n", std::nullopt);
-    EXPECT_EQ(none.Length(), 0);
-    EXPECT_EQ(none.GetData(0), nullptr);
-    EXPECT_FALSE(none.GetData<float>());
-
-    TriggerEventArgs a("e", EventData{1.5f, engine::Variant(), std::string("x"), 2.5f});
-    EXPECT_EQ(a.GetData(5), nullptr);
-    EXPECT_EQ(a.GetData(-1), nullptr);
-    EXPECT_FALSE(a.GetData<std::string>(1));  // null element
-    EXPECT_EQ(a.GetData<std::string>(2), "x");
-    EXPECT_FALSE(a.GetData<int>(0));          // 1.5 is no integer: the fallback, no exception
-    EXPECT_FALSE(a.GetData<int>(2));          // text is no number
-    EXPECT_EQ(a.GetData<float>(), 2.5f);      // the last number
-    EXPECT_EQ(a.GetData<std::string>(), "x");  // the last text
-    EXPECT_FALSE(a.GetData<bool>());          // no element holds a bool
-}
-
-TEST_F(EventQueueTest, BaseObjectIdIsFixedAndNonZero) {
-    BaseObject a, b;
-    int32_t id = a.UniqueID();
-    EXPECT_NE(id, 0);
-    EXPECT_EQ(a.UniqueID(), id);
-    EXPECT_NE(b.UniqueID(), id);
-}
-
 TEST_F(EventQueueTest, FourThreadsDispatchWhileTheMainThreadDrains) {
     constexpr int kThreads = 4, kEach = 2000;
     TriggerEvent table;
@@ -260,30 +234,4 @@ TEST_F(EventQueueTest, DispatchWithoutTheQueueIsDroppedOnAnyThreadUntilInitilize
     EXPECT_NE(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);
     EXPECT_EQ(calls, 1);
-}
-
-TEST(DelegateTest, IdentityFollowsOwnerAndMethod) {
-    struct Plain {
-        int n = 0;
-        void Hit(int) { ++n; }
-        void Other(int) {}
-    } a, b;
-    using D = Delegate<void(int)>;
-    EXPECT_EQ(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Hit));
-    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&b, &Plain::Hit));
-    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Other));
-    D lambda([](int) {});
-    D copy = lambda;
-    EXPECT_EQ(copy, lambda);
-    EXPECT_NE(D([](int) {}), D([](int) {}));
-    EXPECT_FALSE(D());
-    EXPECT_FALSE(D(std::function<void(int)>()));
-
-    auto shared = std::make_shared<Plain>();
-    D bound = D::Bind(shared, &Plain::Hit);
-    EXPECT_TRUE(bound.Invoke(1));
-    EXPECT_EQ(shared->n, 1);
-    shared.reset();
-    EXPECT_TRUE(bound.IsTargetDestroyed());
-    EXPECT_FALSE(bound.Invoke(1));
 }

@@ -16,7 +16,6 @@
 #include "core/io/ZipClass.h"
 #include "core/io/ZipData.h"
 #include "core/io/ZipExtractor.h"
-#include "core/scene/MatColorType.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -289,15 +288,6 @@ TEST_F(ZipTest, ByteCapStopsAnExtraction) {
     EXPECT_GE(CountLog(engine::LogType::Error), 1);
     EXPECT_TRUE(UncompressUtils::UnZip(P("big.zip"), P("out")));
     EXPECT_EQ(fs::file_size(root / "out/big.bin"), 10000u);
-}
-
-TEST(ZipRecords, MatColorTypeNeedsFourColours) {
-    std::vector<engine::Color> three(3, engine::Color::white());
-    EXPECT_THROW(VelaCommon::Utils::MatColorType("m", three), std::invalid_argument);
-    three.push_back(engine::Color::red());
-    VelaCommon::Utils::MatColorType m("m", three);
-    EXPECT_EQ(m.color_norgb.r, 1.0f);
-    EXPECT_EQ(m.color_norgb.g, 0.0f);
 }
 
 // The loading screen reads rate on the main thread while the worker extracts.

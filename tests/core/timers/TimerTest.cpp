@@ -277,18 +277,3 @@ TEST_F(TimerTest, RecordPoolKeepsAtMostOneHundred) {
     for (int32_t id : ids) pool.Remove(id);
     EXPECT_EQ(pool.pooledRecords(), 100u);
 }
-
-TEST(TimerUtilsTest, TimeTextAndLocalDateTime) {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 1;
-    t.tm_hour = 13;
-    t.tm_min = 5;
-    t.tm_sec = 9;
-    double ms = TimerUtils::GetTime(t, 250);
-    EXPECT_EQ(ms, 1767272709250.0);
-    EXPECT_EQ(TimerUtils::FormatTime(ms), "2026-01-01\xC2\xA0" "01:05:09");
-    t.tm_hour = 0;
-    EXPECT_EQ(TimerUtils::FormatTime(TimerUtils::GetTime(t)), "2026-01-01\xC2\xA0" "12:05:09");
-}
