@@ -14,15 +14,18 @@ using namespace VelaEvent;
 
 namespace {
 
-int gListenerCalls = 0;
-
+// Records the events it hears, and counts them into the counter its test hands it (if any).
 class Listener : public engine::Component {
 public:
+    explicit Listener(int* calls = nullptr) : calls_(calls) {}
     std::vector<std::string> got;
     void OnEvent(const TriggerEventArgs& a) {
         got.push_back(a.EventName());
-        ++gListenerCalls;
+        if (calls_) ++*calls_;
     }
+
+private:
+    int* calls_;
 };
 
 class Widget : public BaseWidget {};
@@ -156,16 +159,16 @@ TEST_F(EventQueueTest, ReleaseInsideAHandlerDropsTheRestOfTheDrain) {
 }
 
 TEST_F(EventQueueTest, HandlerOfADestroyedComponentIsNotCalled) {
-    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    int calls = 0;
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>(&calls);
     VelaEventListener::AddListener("gone", TriggerEventHandler::Bind(l, &Listener::OnEvent));
     VelaEventListener::Dispatch("gone");
-    gListenerCalls = 0;
     engine::Object::Destroy(l->gameObject());
     Frames(2);  // marked destroyed before the drain: skipped, and never reached after it is freed
     VelaEventListener::Dispatch("gone");
     Frames(1);
     VelaEventListener::Remove("gone");
-    EXPECT_EQ(gListenerCalls, 0);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(EventQueueTest, WidgetDispatchWrapsIdAndArguments) {

@@ -25,10 +25,14 @@ protected:
     void Customize(engine::EngineOptions& o) override { o.clock.frameStep = 0.010; }
 };
 
+// Counts its completions into the counter its test hands it.
 class Owner : public engine::Component {
 public:
-    static inline int calls = 0;
-    void OnComplete(int32_t) { ++calls; }
+    explicit Owner(int* calls) : calls_(calls) {}
+    void OnComplete(int32_t) { ++*calls_; }
+
+private:
+    int* calls_;
 };
 
 }  // namespace
@@ -212,12 +216,12 @@ TEST_F(TimerTest, FrameRateMeasurementSetsTheBudget) {
 }
 
 TEST_F(TimerTest, HandlerOfADestroyedObjectIsNotCalledButIsRemoved) {
-    auto* owner = engine::GameObject::Create("o")->AddComponent<Owner>();
-    Owner::calls = 0;
+    int calls = 0;
+    auto* owner = engine::GameObject::Create("o")->AddComponent<Owner>(&calls);
     int32_t id = TimerMgr::SetCountDown(0.01, CompleteHandler::Bind(owner, &Owner::OnComplete));
     engine::Object::Destroy(owner->gameObject());
     Frames(3);
-    EXPECT_EQ(Owner::calls, 0);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(TimerMgr::Instance()->normalPool().size(), 0u);
     TimerMgr::Remove(id);  // stale id: no-op
 }
