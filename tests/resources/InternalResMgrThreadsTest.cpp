@@ -58,8 +58,9 @@ protected:
     }
     // Runs frames until the handler was called (the worker runs in real time).
     void RunUntilDone() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (results.empty() && std::chrono::steady_clock::now() < deadline) Frames(1);
+        EXPECT_TRUE(noxtest::PollUntil([this] { return !results.empty(); }, [this] { Frames(1); }, std::chrono::seconds(20),
+                                       std::chrono::milliseconds(0)))
+            << "the check did not answer";
         Frames(1);  // the finished check's object is destroyed at the end of a frame
     }
     std::string Text(const fs::path& p) {

@@ -1,9 +1,9 @@
 // The server clock's tick thread: zero until the clock exists, ticks in steps of the interval,
 // and stops and joins at release.
 #include <chrono>
-#include <thread>
 
 #include "support/GameSideFixture.h"
+#include "support/Poll.h"
 
 namespace noxtest {
 namespace {
@@ -12,12 +12,7 @@ class AppClockThreads : public GameSideTest {
 protected:
     // Waits (bounded) for the tick thread to move the clock past t.
     static bool AdvancesPast(int64_t t) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < until) {
-            if (AppClock::GetTime() > t) return true;
-            std::this_thread::yield();
-        }
-        return false;
+        return PollUntil([t] { return AppClock::GetTime() > t; }, {}, std::chrono::seconds(5));
     }
 };
 

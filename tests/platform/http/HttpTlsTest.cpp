@@ -47,12 +47,7 @@ protected:
             done = true;
         };
         client.Send(std::move(r));
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            client.Pump();
-            std::this_thread::sleep_for(2ms);
-        }
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(noxtest::PollUntil([&] { return done; }, [&] { client.Pump(); }, 5s, 2ms));
         return result;
     }
 
