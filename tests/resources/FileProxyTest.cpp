@@ -156,7 +156,7 @@ TEST_F(GzipPrefixTest, InflatingStopsAtTheCap) {
     Bytes lying = VelaZip::ZipClass::Compress(big);
     lying[lying.size() - 4] = 1;
     lying[lying.size() - 3] = lying[lying.size() - 2] = lying[lying.size() - 1] = 0;
-    EXPECT_THROW(FileProxy::DeCompress(lying), std::exception);
+    EXPECT_THROW(FileProxy::DeCompress(lying), std::length_error);  // the cap, not the trailer
 }
 
 }  // namespace
