@@ -15,6 +15,7 @@ TEST_F(LuaDataCacheTest, KeepsOrReplaces) {
     cache.AddDataToDic("path", 2, false);
     EXPECT_EQ(cache.GetDataWithDataName("path")->To<int>(), 1);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "cacheDataForLua   已经存在这个数据，而且是不可替换"));
     cache.AddDataToDic("path", 3, true);
     EXPECT_EQ(cache.GetDataWithDataName("path")->To<int>(), 3);
     cache.RemoveDataFromDic("path");

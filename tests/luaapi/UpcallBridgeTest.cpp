@@ -189,6 +189,7 @@ TEST_F(DispatchTest, AMessageAlreadyAtItsEndGivesAnEmptyByteArray) {
     EXPECT_TRUE(received[1].bytes.empty());
     EXPECT_EQ(beyond.Position(), 2);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "message of protocol 8: position 5 outside its 2 bytes; handed on empty"));
 }
 
 TEST_F(DispatchTest, WithoutASinkNothingIsDispatched) {

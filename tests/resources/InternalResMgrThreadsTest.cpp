@@ -133,6 +133,7 @@ TEST_F(InternalResMgrThreads, AMissingPackageZipFails) {
     EXPECT_FALSE(fs::exists(checkFile));
     EXPECT_FALSE(fs::exists(savedZip));
     EXPECT_GE(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "reading the packaged resources failed: not found"));
 }
 
 TEST_F(InternalResMgrThreads, ARefusedZipNameFailsWithoutReading) {

@@ -119,6 +119,7 @@ TEST_F(AppSettingTest, UnreadableCoreCfgGivesDefaultsAndAnError) {
         log.clear();
         InitSettings(text);
         EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+        EXPECT_TRUE(HasLog(engine::LogType::Error, "Cfg/CoreCfg is unreadable ("));
         EXPECT_EQ(AppSetting::Cfg().absRootPath, "");
         EXPECT_EQ(AppSetting::PkgFile(), "scripts.pkg");
         EXPECT_EQ(AppPath::RootPath, DataDir() + "/");
@@ -154,6 +155,7 @@ TEST_F(AppSettingTest, InstallAppWithoutAFileNameFails) {
     InitSettings(R"({"absCfgPath":"config"})");
     EXPECT_FALSE(AppSetting::InstallApp("v"));
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "InstallApp: cannot write " + DataDir() + "/config"));
 }
 
 }  // namespace

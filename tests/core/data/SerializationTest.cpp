@@ -105,10 +105,11 @@ TEST_F(Serialization, BinaryRejectsForeignOrBrokenBytes) {
     for (size_t n = 0; n < good.size(); ++n) {
         const std::string thrown =
             coretest::ThrownType([&] { StaticExpansion::BinaryDeSerialize<Leaf>(Bytes(good.begin(), good.begin() + n)); });
-        if (n < 5)
+        if (n < 5) {
             EXPECT_EQ(thrown, "std::runtime_error") << n;
-        else
+        } else {
             EXPECT_THAT(thrown, testing::AnyOf("std::runtime_error", "std::out_of_range")) << n;
+        }
     }
 }
 

@@ -137,6 +137,7 @@ TEST_F(EventQueueTest, FailingHandlerEndsTheDrainAndTheRestKeepTheirOrder) {
     // One entry in the guard's form, logged as an error.
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
     EXPECT_TRUE(HasLog(engine::LogType::Error, "VelaEventTrigger handler error=bad handler"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "VelaEventTrigger handler error=bad handler"));
     double last = VelaEventTrigger::Instance()->lastMillSecond();
     table.Dispatch("e", EventData{5});
     Frames(1);
@@ -224,6 +225,8 @@ TEST_F(EventQueueTest, DispatchWithoutTheQueueIsDroppedOnAnyThreadUntilInitilize
     EXPECT_EQ(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);  // the warning reaches the log listeners on the main thread
     EXPECT_EQ(CountLog(engine::LogType::Warning), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Warning,
+                       "VelaEventTrigger: event 'e' dispatched while the event queue does not exist; dropped"));
 
     table.Dispatch("e");  // main thread: dropped as well, without a second warning
     EXPECT_EQ(VelaEventTrigger::Instance(), nullptr);

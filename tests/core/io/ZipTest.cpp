@@ -248,6 +248,17 @@ TEST_F(ZipTest, EntriesOutsideTheDestinationAreNotWritten) {
     ASSERT_TRUE(UncompressUtils::UnZip(P("slip.zip"), P("dest")));
     checkNothingEscaped();
     EXPECT_EQ(Warnings(), 7);
+    const std::pair<std::string, std::string> refused[] = {
+        {"../x", "\"..\" in the path"},
+        {(root / "abs.txt").string(), "absolute path"},
+        {"a/../../x2", "\"..\" in the path"},
+        {"ok/../fine.txt", "\"..\" in the path"},
+        {"link", "symbolic links are not extracted"},
+        {"planted/y", "a symbolic link is on its path"},
+        {"planted/", "a symbolic link is on its path"},
+    };
+    for (const auto& [entry, reason] : refused)
+        EXPECT_TRUE(HasLog(engine::LogType::Warning, "zip entry \"" + entry + "\" not extracted: " + reason)) << entry;
     fs::remove(root / "dest/good.txt");
     ASSERT_TRUE(UncompressUtils::UnZipFiles(P("slip.zip"), P("dest")));
     checkNothingEscaped();
@@ -286,6 +297,8 @@ TEST_F(ZipTest, ByteCapStopsAnExtraction) {
     EXPECT_THROW(zc.UnZip(P("big.zip"), P("out")), std::runtime_error);
     ZipExtractor::SetMaxTotalBytes(ZipExtractor::kDefaultMaxTotalBytes);
     EXPECT_GE(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UnZip: extraction stopped at entry big.bin: more than 4096 bytes would be written"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UnZipFiles: extraction stopped at entry big.bin: more than 4096 bytes would be written"));
     EXPECT_TRUE(UncompressUtils::UnZip(P("big.zip"), P("out")));
     EXPECT_EQ(fs::file_size(root / "out/big.bin"), 10000u);
 }

@@ -134,6 +134,8 @@ TEST_F(NoxLogThreadsTest, FailedUploadKeepsItsEntriesForTheNextPass) {
     EXPECT_EQ(refused.pending().size(), 1u);
     Frames(1);
     EXPECT_GE(CountLog(engine::LogType::Warning), 2);
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "log upload to " + service.Url() + " failed; 2 entries kept for a later pass"));
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "log upload to http://127.0.0.1:1/log failed; 1 entries kept for a later pass"));
 }
 
 TEST_F(NoxLogThreadsTest, PendingListIsCappedByDroppingTheOldestWithACount) {
@@ -191,6 +193,8 @@ TEST_F(NoxLogThreadsTest, RunningThreadUploadsSoonAfterAFlushAndReleaseJoinsIt) 
     const int errors = CountLog(engine::LogType::Error);
     LogUtils::E({"after release"});  // still logged, no longer queued
     EXPECT_EQ(CountLog(engine::LogType::Error), errors + 1);
+    EXPECT_EQ(log.back().type, engine::LogType::Error);
+    EXPECT_EQ(log.back().message, "after release");
     EXPECT_TRUE(NoxLogThread::GetExcption().empty());
 }
 

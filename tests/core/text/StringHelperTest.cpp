@@ -51,6 +51,8 @@ TEST_F(StringHelperTest, RunawayBacktrackingEndsAsNoMatch) {
     text += "!";
     EXPECT_EQ(StringHelper::GetFirstMatch(text, "(a+)+$"), std::nullopt);
     EXPECT_EQ(CountLog(engine::LogType::Warning), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Warning,
+                       "regular expression gave up after 1000000 steps on a text of 41 bytes; treated as no match"));
 }
 
 TEST(StringHelperUnicode, CodeUnitsAndTypedSplits) {

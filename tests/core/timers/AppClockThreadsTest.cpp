@@ -21,6 +21,7 @@ TEST_F(AppClockThreads, TheClockReadsZeroUntilItExistsAndTicksInStepsOfTheInterv
     AppClock::InitilizeServerTime(1000);  // no clock yet: logged, ignored
     EXPECT_EQ(AppClock::GetTime(), 0);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "AppClock: server time 1000 before the clock was initialised"));
 
     AppClock::Initilize();
     EXPECT_FALSE(AppClock::IsTicking());

@@ -262,6 +262,7 @@ TEST_F(TimerTest, SetWithoutTheServiceIsRefusedAndLoggedOnce) {
     EXPECT_EQ(TimerMgr::SetFixTimer([&] { ++calls; }), -1);
     EXPECT_EQ(TimerMgr::SetEverySecond([&](int32_t, int32_t) { ++calls; }, 1), -1);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "TimerMgr.SetCountDown before Initilize or after Release; the timer is not set (-1)"));
     EXPECT_TRUE(HasLog(engine::LogType::Error, "TimerMgr.SetCountDown before Initilize or after Release"));
     Frames(2);
     EXPECT_EQ(calls, 0);

@@ -123,6 +123,7 @@ TEST_F(HttpTlsLogTest, UnreadableCaFileIsLogged) {
     options.caFile = (root / "missing.pem").string();
     http::HttpClient client(options);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "http: cannot read the CA file " + options.caFile));
     EXPECT_NE(log.at(0).message.find("missing.pem"), std::string::npos);
 }
 

@@ -135,4 +135,5 @@ TEST_F(PhysicsTest, LayerCollisionMatrixIsSymmetricAndChecked) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(3, 3));
     Physics::IgnoreLayerCollision(32, 1);
     EXPECT_EQ(CountLog(LogType::Error), 1);
+    EXPECT_TRUE(HasLog(LogType::Error, "IgnoreLayerCollision: layer numbers must be between 0 and 31 (got 32, 1)"));
 }

@@ -93,6 +93,11 @@ TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     Frames(3);
     EXPECT_EQ(t->updates, 3);
     EXPECT_EQ(CountLog(LogType::Exception), 3);
+    for (const LogEntry& e : log) {
+        if (e.type == LogType::Exception) {
+            EXPECT_EQ(e.message, "boom");
+        }
+    }
 }
 
 TEST_F(LifecycleTest, QuitAndPauseReachEveryLiveComponent) {

@@ -44,6 +44,7 @@ TEST_F(SceneManagerTest, LoadReplacesSceneButKeepsSurvivors) {
 
     SceneManager::LoadScene("missing");
     EXPECT_EQ(CountLog(LogType::Error), 1);
+    EXPECT_TRUE(HasLog(LogType::Error, "Scene 'missing' couldn't be loaded"));
     Frames(1);
     EXPECT_EQ(SceneManager::activeSceneName(), "two");
 }

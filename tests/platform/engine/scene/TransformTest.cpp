@@ -42,4 +42,5 @@ TEST_F(TransformTest, ReparentKeepsWorldPositionAndFindWalksPaths) {
     a->transform()->SetParent(c->transform());
     EXPECT_EQ(a->transform()->parent(), nullptr);
     EXPECT_EQ(CountLog(LogType::Error), 1);
+    EXPECT_TRUE(HasLog(LogType::Error, "SetParent: a transform cannot become a child of its own descendant"));
 }
