@@ -1,6 +1,6 @@
 // The game side's entry: the start-up chain from the hand-over to the Lua host, its two
 // failure stops, Escape, focus and pause, and the quit chain, in the order they run.
-
+#include "AppMainFixture.h"
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
 #include "net/HttpClientMgr.h"
@@ -18,7 +18,7 @@ const std::vector<std::string> kAwakeSteps = {
     "VelaLuaCallMgr.Register", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
 };
 const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
-                                           "InternalResMgr.Check"};
+                                              "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
     "FileProxy.Initilize", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
@@ -35,42 +35,7 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
     return out;
 }
 
-class AppMainTest : public GameSideTest {
-protected:
-    struct Progress {
-        int32_t value;
-        std::string text;
-    };
-    void SetUp() override {
-        GameSideTest::SetUp();
-        // The packaged core configuration, and the main script that records its commands.
-        WriteResource("Cfg/CoreCfg.json", kCoreCfgJson);
-        WriteResource("config/app.json", R"({"clientVersion":"1.0.0"})");
-        WriteResource("config/platform_demo.json", R"({"channel":"7"})");
-        AppEventDispatcher::Initilize();  // for the listener below; AppMain keeps it
-        AppEventDispatcher::Instance()->AddListener(
-            LoadingCmd::Loading_Progress, TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
-                progress.push_back({e.GetData<int32_t>(0).value_or(-1), e.GetData<std::string>(1).value_or("?")});
-            }));
-    }
-    // The script archive, holding the main script, in place: the first-run check passes at
-    // once and the main script comes out of the archive.
-    void PlaceScripts() {
-        AppSetting::initilize();
-        const std::string source = (root / "src").string();
-        WriteFile(source + "/main.lua", kRecordingMain);
-        auto writer = NoxFS::NoxFSFileWriter::GetWriter(VelaUtils::PathText::Join(AppPath::ScriptPath, "scripts.pkg"));
-        ASSERT_TRUE(writer && writer->WriteFiles(source, {source + "/main.lua"}));
-        writer->Dispose();
-        AppSetting::Release();
-        steps.clear();
-    }
-    AppMain* HandOver() {
-        NoxGameLaucher::Run(engine::GameObject::Create("_App"), nullptr);
-        return AppMain::Instance();
-    }
-    std::vector<Progress> progress;
-};
+class AppMainTest : public AppMainFixture {};
 
 TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     PlaceScripts();
@@ -215,24 +180,6 @@ TEST_F(AppMainTest, AFailedPoolStartStopsWithTheThreeTildeMessage) {
     EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>");
     EXPECT_FALSE(main->IsInitComplete);
     EXPECT_EQ(LuaMgr::Instance(), nullptr);
-}
-
-TEST_F(AppMainTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAndRestartNeedsAnAppMain) {
-    NoxGameLaucher::Restart();
-    EXPECT_FALSE(engine->quitRequested());
-    NoxGameLaucher::Run(nullptr, nullptr);
-    EXPECT_EQ(AppMain::Instance(), nullptr);
-    EXPECT_TRUE(steps.empty());
-
-    PlaceScripts();
-    AppMain* first = HandOver();
-    Frames(2);
-    steps.clear();
-    EXPECT_EQ(HandOver(), first);  // a second hand-over keeps the one AppMain
-    EXPECT_TRUE(steps.empty());
-    EXPECT_FALSE(engine->quitRequested());
-    ASSERT_TRUE(Eval<bool>("(function() NoxGameLaucher.Restart() return true end)()"));
-    EXPECT_TRUE(engine->quitRequested());
 }
 
 }  // namespace
