@@ -3,12 +3,12 @@
 // there, in the order shown; what a step does while a later service does not exist is that
 // service's business, the order is fixed here.
 //
-//   Awake (the awake steps): culture, time stamp and instance, the framework services (event queue,
-//     timers, input, app dispatcher, HTTP client), settings, upcall sink, loading listener,
-//     SDK, voice, loading screen, frame rate, shaders, web-image cache, keep across loads,
-//     loading progress 0.
-//   Start (the start steps, FristStartCheck): application configuration, profiler plug-in, screen,
-//     logging, develop tools, then the extraction check of the script archive.
+//   Awake (the awake steps): culture, time stamp and instance, the framework services (event
+//     queue, timers, input, app dispatcher, HTTP client), settings, upcall sink, loading
+//     listener, SDK, voice, loading screen, frame rate, shaders, web-image cache, keep across
+//     loads, loading progress 0.
+//   Start (the start steps, FristStartCheck): application configuration, profiler plug-in,
+//     screen, logging, develop tools, then the extraction check of the script archive.
 //   onInitNoxFS -> file proxy opens the archive -> pools -> onInitComplete -> tables ->
 //   onConfigComplete: physics layers, modules, server clock, entities, Lua host.
 //   onQuit: the quit chain (QuitChain): logging, tweens, Lua command 28, then every service

@@ -3,8 +3,8 @@
 // is marked by through AppSteps. AppMain's quit runs it; test fixtures run the same table to
 // release the game side between tests, so both follow one order. Main thread.
 //
-// Every step may run without the service it releases (each release then does nothing), so the
-// chain may run more than once.
+// Every step does nothing when its service does not exist (the Lua command is dropped without
+// the upcall sink), so the chain may run more than once.
 #include <string_view>
 #include <vector>
 
