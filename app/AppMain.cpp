@@ -1,16 +1,18 @@
-// The start-up and quit chains, step by step. Services that are not built yet join the chains
-// at the places marked "joins here", in the order shown; what a step does while a later
-// service does not exist is that service's business, the order is fixed here.
+// The start-up chain, step by step; the quit chain is the table in QuitChain. Services that
+// are not built yet have their places in the chains marked by a comment that says what starts
+// there, in the order shown; what a step does while a later service does not exist is that
+// service's business, the order is fixed here.
 //
-//   Awake (part 1): culture, time stamp and instance, the framework services (event queue,
-//     timers, input, app dispatcher, HTTP client), settings, upcall sink, loading listener,
-//     SDK, voice, loading screen, frame rate, shaders, web-image cache, keep across loads,
-//     loading progress 0.
-//   Start (part 2, FristStartCheck): application configuration, profiler plug-in, screen,
-//     logging, develop tools, then the extraction check of the script archive.
+//   Awake (the awake steps): culture, time stamp and instance, the framework services (event
+//     queue, timers, input, app dispatcher, HTTP client), settings, upcall sink, loading
+//     listener, SDK, voice, loading screen, frame rate, shaders, web-image cache, keep across
+//     loads, loading progress 0.
+//   Start (the start steps, FristStartCheck): application configuration, profiler plug-in,
+//     screen, logging, develop tools, then the extraction check of the script archive.
 //   onInitNoxFS -> file proxy opens the archive -> pools -> onInitComplete -> tables ->
 //   onConfigComplete: physics layers, modules, server clock, entities, Lua host.
-//   onQuit: logging, tweens, Lua command 28, then every service released in its order.
+//   onQuit: the quit chain (QuitChain): logging, tweens, Lua command 28, then every service
+//     released in its order.
 #include "app/AppMain.h"
 
 #include <clocale>
@@ -20,6 +22,7 @@
 #include "app/AppModulus.h"
 #include "app/AppSteps.h"
 #include "app/NoxGameLaucher.h"
+#include "app/QuitChain.h"
 #include "core/config/AppConfig.h"
 #include "core/config/AppPath.h"
 #include "core/config/AppSetting.h"
@@ -37,7 +40,6 @@
 #include "core/text/PathText.h"
 #include "core/timers/AppClock.h"
 #include "core/timers/TimerMgr.h"
-#include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaClient.h"
 #include "luaapi/LuaMgr.h"
 #include "luaapi/VelaLuaCall.h"
@@ -61,7 +63,8 @@ void AppMain::Release() {
 }
 
 void AppMain::dispatchProgress(int32_t progress, const std::string& text) {
-    // LuaExtend.Dispatch joins here; it dispatches on AppEventDispatcher as this does.
+    // Once the Lua-facing dispatch facade (LuaExtend) exists, the progress goes through it; it
+    // dispatches on AppEventDispatcher, as this does.
     AppEventDispatcher* dispatcher = AppEventDispatcher::Instance();
     if (!dispatcher) {
         engine::Debug::LogError("AppMain: loading progress " + std::to_string(progress) +
@@ -101,14 +104,16 @@ void AppMain::Awake() {
     VelaLuaCallMgr::Register(std::make_shared<VelaLuaCall>());
     AppSteps::Mark("VelaLuaCallMgr.Register");
     registerUpperServices();
-    // Game loading listener: VelaLoadingAgent.Register(InitGameLoadingHandler.Listener) joins here.
-    // SDK facade: SDKExtend.Initialize(new VelaSDKAgentHandler) joins here.
-    // Voice facade: GVoiceExtend.Initilize joins here.
-    // Loading screen: LoadingAgent.initilize joins here.
+    // The game loading listener (InitGameLoadingHandler's) registers with the loading agent
+    // (VelaLoadingAgent) here.
+    // The SDK facade (SDKExtend) starts here, with the system's SDK agent handler
+    // (VelaSDKAgentHandler).
+    // The voice facade starts here.
+    // The loading screen (LoadingAgent) starts here.
     AppSetting::SetFrameRate(30);
     AppSteps::Mark("AppSetting.SetFrameRate");
     // Shader warm-up: the headless engine compiles no shaders, so there is nothing to warm up.
-    // Web-image cache: WebImgCacheExtend.Initilize joins here.
+    // The web-image cache (WebImgCacheExtend) starts here.
     engine::DontDestroyOnLoad(gameObject());
     AppSteps::Mark("DontDestroyOnLoad");
     dispatchProgress(0, "");
@@ -127,12 +132,13 @@ void AppMain::Start() { FristStartCheck(); }
 void AppMain::FristStartCheck() {
     AppConfig::initilize();
     AppSteps::Mark("AppConfig.initilize");
-    // Profiler plug-in: UWATool.initilize(AppConfig.isUWA) joins here.
+    // The profiler plug-in starts here, switched on or off by the application configuration.
     ScreenConfig::initilize();
     AppSteps::Mark("ScreenConfig.initilize");
     startLog();
-    // Develop mode only: UIMonitor, DebugTool (printing on), TraceFrame on this object as the
-    // log listener of LogUtils: join here.
+    // In develop mode only, the UI monitor (UIMonitor) and the debug tool (DebugTool, with
+    // printing on) start here, and a frame tracer (TraceFrame) on this object becomes the log
+    // listener of LogUtils.
     // Extraction progress: the loading agent's Progress takes InternalResMgr's reports once
     // the loading screen exists.
     const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile());
@@ -160,8 +166,8 @@ void AppMain::startLog() {
     // "{0}.{1}_{2}": client version, resource version, build source.
     const std::string version = config.clientVersion.value_or("") + "." + config.resVersion.value_or("") + "_" +
                                 AppSetting::BuildFrom();
-    // The channel comes from SDKExtend.GetChannelId once the SDK facade exists; until then
-    // from the platform configuration, which is where that facade reads it.
+    // Once the SDK facade (SDKExtend) exists, the channel is the one it reports; until then it
+    // comes from the platform configuration, which is where that facade reads it.
     Ext::Monitor::Log::NoxLog::Initialize(config.clientlog_url, PlatformSetting::Channel(), version, config.isdevelop,
                                           config.log, AppPath::ClientTrace, engine::SystemInfo::deviceModel(),
                                           std::to_string(engine::SystemInfo::systemMemorySize()));
@@ -178,8 +184,8 @@ void AppMain::onInitNoxFS(bool success) {
     }
     VelaFile::FileProxy::Initilize(VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile()));
     AppSteps::Mark("FileProxy.Initilize");
-    // Pools: PoolMgr.initilizeAsyc(AppPath.ResPath, AppSetting.ResMainfest, onInitComplete)
-    // joins here and answers onInitComplete; until then the pool step succeeds at once.
+    // The pool service (PoolMgr) starts here, from the resource folder and the bundle manifest,
+    // and answers onInitComplete; until then the pool step succeeds at once.
     onInitComplete(true);
 }
 
@@ -191,8 +197,8 @@ void AppMain::onInitComplete(bool success) {
         return;
     }
     IsInitComplete = true;
-    // Tables: ConfMgr.Create(onConfigComplete) joins here and answers onConfigComplete; until
-    // then the table step completes at once.
+    // The table service (ConfMgr) is created here and answers onConfigComplete; until then the
+    // table step completes at once.
     onConfigComplete();
 }
 
@@ -203,7 +209,7 @@ void AppMain::onConfigComplete() {
     AppSteps::Mark("AppModulus.initilize");
     AppClock::Initilize();
     AppSteps::Mark("AppClock.Initilize");
-    // Entities: EntityMgr.initilize joins here.
+    // The entity registry (EntityMgr) starts here.
     LuaMgr::Initilize();
     AppSteps::Mark("LuaMgr.Initilize");
 }
@@ -214,13 +220,13 @@ void AppMain::Update() {
 
 void AppMain::OnApplicationFocus(bool focused) {
     if (!focused) return;
-    // SDK facade: SDKExtend.OnAppResume joins here.
+    // The SDK facade (SDKExtend) hears of the resume here.
     AppModulus::OnAppResume();
 }
 
 void AppMain::OnApplicationPause(bool paused) {
     if (!paused) return;
-    // SDK facade: SDKExtend.OnAppPause joins here.
+    // The SDK facade (SDKExtend) hears of the pause here.
     AppModulus::OnAppPause();
 }
 
@@ -233,38 +239,5 @@ void AppMain::OnDestroy() {
 void AppMain::onQuit() {
     if (quit_) return;
     quit_ = true;
-    VelaUtils::LogUtils::Release();
-    AppSteps::Mark("LogUtils.Release");
-    // Tweens: kill every running tween without completing it, then clear the tween engine's
-    // caches: joins here.
-    VelaLuaCallMgr::call(LuaCallCmd::onCloseGame);
-    AppSteps::Mark("call onCloseGame");
-    VelaLuaCallMgr::Release();
-    AppSteps::Mark("VelaLuaCallMgr.Release");
-    LuaCallMgr::Release();
-    AppSteps::Mark("LuaCallMgr.Release");
-    AppSetting::Release();
-    AppSteps::Mark("AppSetting.Release");
-    // Tables: ConfMgr.Release joins here.
-    AppClock::Release();
-    AppSteps::Mark("AppClock.Release");
-    AppModulus::Release();
-    AppSteps::Mark("AppModulus.Release");
-    // Pools: PoolMgr.Release joins here.
-    // Loading screen: LoadingAgent.Release joins here.
-    // SDK and voice facades: SDKExtend.Release, GVoiceExtend.Release join here.
-    VelaTimer::TimerMgr::Release();
-    AppSteps::Mark("TimerMgr.Release");
-    VelaEvent::VelaEventTrigger::Release();
-    AppSteps::Mark("VelaEventTrigger.Release");
-    VelaInput::InputMgr::Release();
-    AppSteps::Mark("InputMgr.Release");
-    AppEventDispatcher::Release();
-    AppSteps::Mark("AppEventDispatcher.Release");
-    LuaMgr::Release();
-    AppSteps::Mark("LuaMgr.Release");
-    // Timing profiler: NoxAnalyze.Release joins here.
-    VelaFile::FileProxy::Release();
-    AppSteps::Mark("FileProxy.Release");
-    // Profiler plug-in: UWATool.Release joins here (last).
+    QuitChain::Run();
 }

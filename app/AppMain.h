@@ -4,11 +4,12 @@
 // pause changes on, turns the Escape key into Lua command 33 and releases everything in a
 // fixed order at quit. Process-wide (one instance); main thread.
 //
-// Start-up part 1 runs when it is created (Awake), part 2 when it starts (Start); part 2 ends
-// in the first-run extraction check, whose answer drives onInitNoxFS, then onInitComplete,
-// then onConfigComplete. A failed file-system or pool step reports a red loading message
-// and stops there: there is no retry. The quit chain runs once, at application quit or from
-// Release. Each step is marked through AppSteps.
+// The awake steps of the start-up run when it is created (Awake), the start steps when it
+// starts (Start); the start steps end in the first-run extraction check, whose answer drives
+// onInitNoxFS, then onInitComplete, then onConfigComplete. A failed file-system or pool step
+// reports a red loading message and stops there: there is no retry. The quit chain (the table
+// in QuitChain) runs once, at application quit or from Release. Each step is marked through
+// AppSteps.
 //
 // A single instance: created by NoxGameLaucher::Run (which attaches it to the hand-over object;
 // the engine owns the component), released by Release (the quit chain, then forgotten).

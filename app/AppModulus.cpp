@@ -1,4 +1,5 @@
-// The modules that are not built yet join at the marked places, in the order shown.
+// The modules that are not built yet have their places marked by a comment that says what
+// starts or is released there, in the order shown.
 #include "app/AppModulus.h"
 
 #include <memory>
@@ -13,12 +14,12 @@ std::unique_ptr<AppModulus> AppModulus::instance_;
 void AppModulus::initilize() {
     if (instance_) return;
     instance_.reset(new AppModulus());
-    // UI resource service: UIExtend.initilize joins here.
+    // The UI resource service (UIExtend) starts here.
     NaviHandler::initilize();
     AppSteps::Mark("NaviHandler.initilize");
     AppNet::initilize();
     AppSteps::Mark("AppNet.initilize");
-    // Audio: AppAudioWidget.initilize joins here.
+    // The audio service (AppAudioWidget) starts here.
 }
 
 void AppModulus::Release() {
@@ -32,10 +33,12 @@ void AppModulus::Dispose() {
     AppSteps::Mark("NaviHandler.Release");
     AppNet::Release();
     AppSteps::Mark("AppNet.Release");
-    // Audio: AppAudioWidget.Release, then AppAudioListenerWidget.Release join here.
-    // Effects: EffectMgr.Release joins here.
-    // Role registries: RolesBasePool.RemoveAll on EntityMgr's, then on StaticEntityMgr's.
-    // Cameras: PlayerCameraWidget.Release, NpcCameraWidget.ReleaseRes, ShadowWidget.Release.
+    // The audio service (AppAudioWidget), then the audio listener (AppAudioListenerWidget), are
+    // released here, then the effect service (EffectMgr).
+    // The role registries are emptied here through their role pools (RolesBasePool): the
+    // entity registry's (EntityMgr), then the static entity registry's (StaticEntityMgr).
+    // The cameras are released here: the player camera (PlayerCameraWidget), then the NPC
+    // camera's resources (NpcCameraWidget), then the shadow (ShadowWidget).
     if (engine::GameObject* canvas = engine::GameObject::Find("Canvas(Clone)")) {
         engine::Object::Destroy(canvas);
         AppSteps::Mark("Canvas(Clone) destroyed");

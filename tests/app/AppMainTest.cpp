@@ -1,8 +1,6 @@
 // The game side's entry: the start-up chain from the hand-over to the Lua host, its two
 // failure stops, Escape, focus and pause, and the quit chain, in the order they run.
-#include <chrono>
-#include <thread>
-
+#include "AppMainFixture.h"
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
 #include "core/io/ZipClass.h"
@@ -15,13 +13,13 @@
 namespace noxtest {
 namespace {
 
-const std::vector<std::string> kPartOne = {
+const std::vector<std::string> kAwakeSteps = {
     "culture en", "VelaEventTrigger.Initilize", "TimerMgr.Initilize", "InputMgr.Initilize",
     "AppEventDispatcher.Initilize", "HttpClientMgr.Initilize", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
     "VelaLuaCallMgr.Register", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
 };
-const std::vector<std::string> kPartTwo = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
-                                           "InternalResMgr.Check"};
+const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
+                                              "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
     "FileProxy.Initilize", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
@@ -38,42 +36,7 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
     return out;
 }
 
-class AppMainTest : public GameSideTest {
-protected:
-    struct Progress {
-        int32_t value;
-        std::string text;
-    };
-    void SetUp() override {
-        GameSideTest::SetUp();
-        // The packaged core configuration, and the main script that records its commands.
-        WriteResource("Cfg/CoreCfg.json", kCoreCfgJson);
-        WriteResource("config/app.json", R"({"clientVersion":"1.0.0"})");
-        WriteResource("config/platform_demo.json", R"({"channel":"7"})");
-        AppEventDispatcher::Initilize();  // for the listener below; AppMain keeps it
-        AppEventDispatcher::Instance()->AddListener(
-            LoadingCmd::Loading_Progress, TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
-                progress.push_back({e.GetData<int32_t>(0).value_or(-1), e.GetData<std::string>(1).value_or("?")});
-            }));
-    }
-    // The script archive, holding the main script, in place: the first-run check passes at
-    // once and the main script comes out of the archive.
-    void PlaceScripts() {
-        AppSetting::initilize();
-        const std::string source = (root / "src").string();
-        WriteFile(source + "/main.lua", kRecordingMain);
-        auto writer = NoxFS::NoxFSFileWriter::GetWriter(VelaUtils::PathText::Join(AppPath::ScriptPath, "scripts.pkg"));
-        ASSERT_TRUE(writer && writer->WriteFiles(source, {source + "/main.lua"}));
-        writer->Dispose();
-        AppSetting::Release();
-        steps.clear();
-    }
-    AppMain* HandOver() {
-        NoxGameLaucher::Run(engine::GameObject::Create("_App"), nullptr);
-        return AppMain::Instance();
-    }
-    std::vector<Progress> progress;
-};
+class AppMainTest : public AppMainFixture {};
 
 TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     PlaceScripts();
@@ -83,7 +46,7 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     EXPECT_EQ(VelaNet::HttpClientMgr::Instance(), nullptr);
     AppMain* main = HandOver();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(steps, kPartOne);  // at creation
+    EXPECT_EQ(steps, kAwakeSteps);  // at creation
     EXPECT_NE(VelaTimer::TimerMgr::Instance(), nullptr);
     EXPECT_NE(VelaEvent::VelaEventTrigger::Instance(), nullptr);
     EXPECT_NE(VelaInput::InputMgr::Instance(), nullptr);
@@ -93,8 +56,8 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
 
-    Frames(2);  // Start: part two; the archive is there, so the check answers at once
-    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    Frames(2);  // Start: the start steps; the archive is there, so the check answers at once
+    EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_TRUE(main->IsInitComplete);
     EXPECT_NE(AppModulus::Instance(), nullptr);
     EXPECT_NE(AppClock::Instance(), nullptr);
@@ -262,7 +225,7 @@ TEST_F(AppMainTest, AFailedFileSystemCheckStopsWithTheRedMessageAndEscapeIsDropp
     // Android, no archive on disk and no packaged resources to extract.
     HandOver();
     Frames(4);
-    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, {"file system failed"}}));
+    EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, {"file system failed"}}));
     ASSERT_EQ(progress.size(), 2u);
     EXPECT_EQ(progress[1].value, 1);
     EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~</color>");
@@ -287,89 +250,6 @@ TEST_F(AppMainTest, AFailedPoolStartStopsWithTheThreeTildeMessage) {
     EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>");
     EXPECT_FALSE(main->IsInitComplete);
     EXPECT_EQ(LuaMgr::Instance(), nullptr);
-}
-
-TEST_F(AppMainTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAndRestartNeedsAnAppMain) {
-    NoxGameLaucher::Restart();
-    EXPECT_FALSE(engine->quitRequested());
-    NoxGameLaucher::Run(nullptr, nullptr);
-    EXPECT_EQ(AppMain::Instance(), nullptr);
-    EXPECT_TRUE(steps.empty());
-
-    PlaceScripts();
-    AppMain* first = HandOver();
-    Frames(2);
-    steps.clear();
-    EXPECT_EQ(HandOver(), first);  // a second hand-over keeps the one AppMain
-    EXPECT_TRUE(steps.empty());
-    EXPECT_FALSE(engine->quitRequested());
-    ASSERT_TRUE(Eval<bool>("(function() NoxGameLaucher.Restart() return true end)()"));
-    EXPECT_TRUE(engine->quitRequested());
-}
-
-class AppModulusTest : public GameSideTest {};
-
-TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsOrdered) {
-    AppModulus::OnAppPause();
-    AppModulus::OnAppResume();
-    EXPECT_EQ(AppNet::Instance(), nullptr);
-
-    EXPECT_EQ(AppModulus::Instance(), nullptr);
-    AppModulus::initilize();
-    AppModulus* first = AppModulus::Instance();
-    ASSERT_NE(first, nullptr);
-    AppModulus::initilize();
-    EXPECT_EQ(AppModulus::Instance(), first);
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize"}));
-    engine::GameObject::Create("Canvas(Clone)");
-    steps.clear();
-    AppModulus::Release();
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "Canvas(Clone) destroyed"}));
-    Frames(1);
-    EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
-    EXPECT_EQ(NaviHandler::Current(), nullptr);
-    EXPECT_EQ(AppModulus::Instance(), nullptr);
-    AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 3u);
-}
-
-class AppClockThreads : public GameSideTest {
-protected:
-    // Waits (bounded) for the tick thread to move the clock past t.
-    static bool AdvancesPast(int64_t t) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < until) {
-            if (AppClock::GetTime() > t) return true;
-            std::this_thread::yield();
-        }
-        return false;
-    }
-};
-
-TEST_F(AppClockThreads, TheClockReadsZeroUntilItExistsAndTicksInStepsOfTheInterval) {
-    EXPECT_EQ(AppClock::GetTime(), 0);
-    AppClock::InitilizeServerTime(1000);  // no clock yet: logged, ignored
-    EXPECT_EQ(AppClock::GetTime(), 0);
-    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
-
-    AppClock::Initilize();
-    EXPECT_FALSE(AppClock::IsTicking());
-    EXPECT_EQ(AppClock::GetTime(), 0);
-    AppClock::InitilizeServerTime(1000);
-    EXPECT_TRUE(AppClock::IsTicking());
-    ASSERT_TRUE(AdvancesPast(1000));
-    EXPECT_EQ(AppClock::GetTime() % 100, 0);
-
-    AppClock::InitilizeServerTime(5000);  // only sets the time; the one thread goes on
-    int64_t t = AppClock::GetTime();
-    EXPECT_GE(t, 5000);
-    EXPECT_EQ(t % 100, 0);
-    EXPECT_TRUE(AppClock::IsTicking());
-
-    AppClock::Release();  // stops and joins the thread
-    EXPECT_FALSE(AppClock::IsTicking());
-    EXPECT_EQ(AppClock::GetTime(), 0);
-    AppClock::Release();
 }
 
 }  // namespace

@@ -75,7 +75,10 @@ TEST_F(LuaHostTest, SchemaNamesThatLeaveTheScriptFolderAreRefused) {
     EXPECT_EQ(Eval<std::string>("d"), "");
     EXPECT_EQ(Eval<std::string>("e"), "");
     EXPECT_EQ(CountLog(engine::LogType::Error), 5);
-    EXPECT_TRUE(Logged("schema file name '../secret.pb' refused"));
+    for (const char* name : {"../secret.pb", "proto/../../secret.pb", "/etc/passwd", "..\\secret.pb", "C:/secret.pb"})
+        EXPECT_TRUE(HasLog(engine::LogType::Error,
+                           std::string("schema file name '") + name + "' refused: names are relative to the script folder"))
+            << name;
     // A name that only contains dots stays a name.
     EXPECT_EQ(LuaCallMgr::SchemaName("a..b/c.pb"), "a..b/c.pb");
 }
@@ -119,6 +122,7 @@ TEST_F(LuaHostTest, AMissingOrBrokenMainScriptIsLoggedAndTheHostStaysUp) {
     LuaMgr::Release();
     StartLua("this is not lua");
     EXPECT_EQ(CountLog(engine::LogType::Error), 2);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "main.lua:1: syntax error near 'is'"));
     Frames(2);
     ASSERT_NE(L(), nullptr);
 }

@@ -117,6 +117,7 @@ TEST_F(AppNetThreads, OversizedBodyIsRefusedBeforeTheCounterMoves) {
     net->SendLuaMsg(3, std::vector<uint8_t>(VelaNet::SocketConst::MAX_BUFFER_SIZE - 20, 0));
     EXPECT_EQ(net->CheckIndex(), 1);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "bytes for protocol 3 exceeds"));
     net->SendLuaMsg(3, {});
     auto f = peer.Read(20);
     ASSERT_EQ(f.size(), 20u);

@@ -118,6 +118,7 @@ TEST_F(GzipPrefixTest, ThePrefixRuleInflatesOnlyPrefixedGzip) {
         Bytes in;
         Bytes out;
         int warnings;
+        std::string reason = "";  // what the warning says, when there is one
     };
     const std::vector<Case> cases = {
         {"three bytes", {1, 2, 3}, {1, 2, 3}, 0},
@@ -127,9 +128,10 @@ TEST_F(GzipPrefixTest, ThePrefixRuleInflatesOnlyPrefixedGzip) {
          [&] { Bytes b = Prefixed(gz); b[0]++; return b; }(), 0},
         {"length-prefixed string", str.Buffer(), str.Buffer(), 0},
         {"four zero bytes", {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
-        {"prefixed magic then garbage", Prefixed({0x1f, 0x8b, 9, 9, 9}), Prefixed({0x1f, 0x8b, 9, 9, 9}), 1},
+        {"prefixed magic then garbage", Prefixed({0x1f, 0x8b, 9, 9, 9}), Prefixed({0x1f, 0x8b, 9, 9, 9}), 1,
+         "unknown compression method"},
         {"prefixed gzip cut short", Prefixed(Bytes(gz.begin(), gz.end() - 6)),
-         Prefixed(Bytes(gz.begin(), gz.end() - 6)), 1},
+         Prefixed(Bytes(gz.begin(), gz.end() - 6)), 1, "data cut short"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +140,10 @@ TEST_F(GzipPrefixTest, ThePrefixRuleInflatesOnlyPrefixedGzip) {
         ASSERT_TRUE(out);
         EXPECT_EQ(*out, c.out);
         EXPECT_EQ(CountLog(engine::LogType::Warning), c.warnings);
+        if (c.warnings) {
+            EXPECT_TRUE(HasLog(engine::LogType::Warning,
+                               "absFile : case  not inflated (gzip: " + c.reason + "); returned as stored"));
+        }
     }
     EXPECT_FALSE(FileProxy::GetDecodeBytes(std::nullopt));
     EXPECT_EQ(FileProxy::GetDecodeStr(std::nullopt), "");
@@ -152,11 +158,12 @@ TEST_F(GzipPrefixTest, InflatingStopsAtTheCap) {
     FileProxy::SetMaxInflatedBytes(4095);
     EXPECT_EQ(*FileProxy::GetDecodeBytes(stored), stored);
     EXPECT_EQ(CountLog(engine::LogType::Warning), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "not inflated (gzip: output passes the cap of 4095 bytes); returned as stored"));
     // A trailer that understates the size is caught by the size of the real output.
     Bytes lying = VelaZip::ZipClass::Compress(big);
     lying[lying.size() - 4] = 1;
     lying[lying.size() - 3] = lying[lying.size() - 2] = lying[lying.size() - 1] = 0;
-    EXPECT_THROW(FileProxy::DeCompress(lying), std::exception);
+    EXPECT_THROW(FileProxy::DeCompress(lying), std::length_error);  // the cap, not the trailer
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ protected:
     }
     // Runs frames until the handler was called (the worker runs in real time).
     void RunUntilDone() {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (results.empty() && std::chrono::steady_clock::now() < deadline) Frames(1);
+        EXPECT_TRUE(noxtest::PollUntil([this] { return !results.empty(); }, [this] { Frames(1); }, std::chrono::seconds(20),
+                                       std::chrono::milliseconds(0)))
+            << "the check did not answer";
         Frames(1);  // the finished check's object is destroyed at the end of a frame
     }
     std::string Text(const fs::path& p) {
@@ -176,6 +177,7 @@ TEST_F(InternalResMgrThreads, AMissingPackageZipFails) {
     EXPECT_FALSE(fs::exists(checkFile));
     EXPECT_FALSE(fs::exists(savedZip));
     EXPECT_GE(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "reading the packaged resources failed: not found"));
 }
 
 TEST_F(InternalResMgrThreads, ARefusedZipNameFailsWithoutReading) {

@@ -151,26 +151,38 @@ TEST_F(NoxFSArchiveTest, BrokenArchivesAreRefusedWithALoggedError) {
     struct Case {
         const char* what;
         std::function<void(ArchiveImage&)> breakIt;
+        std::string reason;  // what the refusal says
     };
     const std::vector<Case> cases = {
-        {"shorter than the head", [](ArchiveImage& a) { a.bytes.resize(8); }},
-        {"stored size too large", [](ArchiveImage& a) { a.Put(0, int64_t(a.bytes.size() + 1)); }},
-        {"bytes added at the end", [](ArchiveImage& a) { a.bytes.push_back(0); }},
-        {"table offset inside the head", [](ArchiveImage& a) { a.Put(8, int64_t(8)); }},
-        {"table offset negative", [](ArchiveImage& a) { a.Put(8, int64_t(-1)); }},
-        {"table offset past the end", [](ArchiveImage& a) { a.Put(8, int64_t(a.bytes.size() - 3)); }},
-        {"negative count", [&](ArchiveImage& a) { a.Put(table, int32_t(-1)); }},
-        {"count beyond the table", [&](ArchiveImage& a) { a.Put(table, int32_t(0x7fffffff)); }},
-        {"count one too many", [&](ArchiveImage& a) { a.Put(table, int32_t(3)); }},
-        {"negative path length", [&](ArchiveImage& a) { a.Put(entry0, int32_t(-5)); }},
-        {"path length past the table", [&](ArchiveImage& a) { a.Put(entry0, int32_t(1000)); }},
-        {"body inside the head", [&](ArchiveImage& a) { a.Put(position0, int64_t(4)); }},
-        {"body over the table", [&](ArchiveImage& a) { a.Put(size0, int64_t(a.tableOffset)); }},
-        {"negative body size", [&](ArchiveImage& a) { a.Put(size0, int64_t(-1)); }},
-        {"position and size overflow", [&](ArchiveImage& a) {
+        {"shorter than the head", [](ArchiveImage& a) { a.bytes.resize(8); }, "length 8 below the 16-byte head"},
+        {"stored size too large", [](ArchiveImage& a) { a.Put(0, int64_t(a.bytes.size() + 1)); },
+         "stored size 82 differs from the file's length 81"},
+        {"bytes added at the end", [](ArchiveImage& a) { a.bytes.push_back(0); },
+         "stored size 81 differs from the file's length 82"},
+        {"table offset inside the head", [](ArchiveImage& a) { a.Put(8, int64_t(8)); }, "table offset 8 outside 16..77"},
+        {"table offset negative", [](ArchiveImage& a) { a.Put(8, int64_t(-1)); }, "table offset -1 outside 16..77"},
+        {"table offset past the end", [](ArchiveImage& a) { a.Put(8, int64_t(a.bytes.size() - 3)); },
+         "table offset 78 outside 16..77"},
+        {"negative count", [&](ArchiveImage& a) { a.Put(table, int32_t(-1)); }, "entry count -1 outside 0..2"},
+        {"count beyond the table", [&](ArchiveImage& a) { a.Put(table, int32_t(0x7fffffff)); },
+         "entry count 2147483647 outside 0..2"},
+        {"count one too many", [&](ArchiveImage& a) { a.Put(table, int32_t(3)); }, "entry count 3 outside 0..2"},
+        {"negative path length", [&](ArchiveImage& a) { a.Put(entry0, int32_t(-5)); },
+         "entry 0 path length -5 outside 0..30"},
+        {"path length past the table", [&](ArchiveImage& a) { a.Put(entry0, int32_t(1000)); },
+         "entry 0 path length 1000 outside 0..30"},
+        {"body inside the head", [&](ArchiveImage& a) { a.Put(position0, int64_t(4)); },
+         "entry \"a.txt\" body at 4 of 5 bytes outside the bodies 16..27"},
+        {"body over the table", [&](ArchiveImage& a) { a.Put(size0, int64_t(a.tableOffset)); },
+         "entry \"a.txt\" body at 16 of 27 bytes outside the bodies 16..27"},
+        {"negative body size", [&](ArchiveImage& a) { a.Put(size0, int64_t(-1)); },
+         "entry \"a.txt\" body at 16 of -1 bytes outside the bodies 16..27"},
+        {"position and size overflow",
+         [&](ArchiveImage& a) {
              a.Put(position0, kMax - 1);
              a.Put(size0, int64_t(10));
-         }},
+         },
+         "entry \"a.txt\" body at 9223372036854775806 of 10 bytes outside the bodies 16..27"},
     };
     ASSERT_TRUE(OpenImage(good.bytes));
     for (const Case& c : cases) {
@@ -180,6 +192,7 @@ TEST_F(NoxFSArchiveTest, BrokenArchivesAreRefusedWithALoggedError) {
         log.clear();
         EXPECT_FALSE(OpenImage(broken.bytes));
         EXPECT_GE(CountLog(engine::LogType::Error), 1);
+        EXPECT_TRUE(HasLog(engine::LogType::Error, "packed archive refused: " + c.reason));
     }
 }
 

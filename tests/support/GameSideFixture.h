@@ -9,6 +9,7 @@
 #include "app/AppMain.h"
 #include "app/AppModulus.h"
 #include "app/AppSteps.h"
+#include "app/QuitChain.h"
 #include "core/events/VelaEventTrigger.h"
 #include "core/input/InputMgr.h"
 #include "core/log/NoxLog.h"
@@ -53,19 +54,18 @@ protected:
     void TearDown() override {
         AppSteps::SetListener(nullptr);
         AppMain::Release();
-        LuaMgr::Release();
-        VelaLuaCallMgr::Release();
-        LuaCallMgr::Release();
-        AppModulus::Release();
-        AppClock::Release();
-        AppNet::Release();
-        NaviHandler::Release();
-        VelaEvent::VelaEventTrigger::Release();
-        VelaTimer::TimerMgr::Release();
-        VelaInput::InputMgr::Release();
-        AppEventDispatcher::Release();
+        // The game side, released by the quit chain AppMain runs (again, for the services a test
+        // started without AppMain); the modules a test starts without AppModulus go where
+        // AppModulus releases its own.
+        for (const QuitChain::Step& step : QuitChain::Steps()) {
+            step.run();
+            if (step.name == "AppModulus.Release") {
+                NaviHandler::Release();
+                AppNet::Release();
+            }
+        }
+        // Beyond the chain: the HTTP client service and the log back end.
         VelaNet::HttpClientMgr::Release();
-        VelaFile::FileProxy::Release();
         Ext::Monitor::Log::NoxLog::Release();
         engine::Debug::DeliverPending();
         SettingsTest::TearDown();

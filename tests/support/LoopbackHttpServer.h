@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Poll.h"
+
 namespace noxtest {
 
 class LoopbackHttpServer {
@@ -33,10 +35,7 @@ public:
         port_ = server_->bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0) << "cannot bind a loopback port";
         thread_ = std::thread([this] { server_->listen_after_bind(); });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(server_->is_running());
+        ASSERT_TRUE(PollUntil([this] { return server_->is_running(); }, {}, std::chrono::seconds(5)));
     }
 
     void Stop() {
@@ -53,9 +52,7 @@ public:
     }
 
     void Hold(std::chrono::milliseconds bound = std::chrono::milliseconds(5000)) {
-        auto deadline = std::chrono::steady_clock::now() + bound;
-        while (!released_ && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        PollUntil([this] { return released_.load(); }, {}, bound, std::chrono::milliseconds(5));
     }
     void Release() { released_ = true; }
 

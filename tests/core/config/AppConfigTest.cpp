@@ -84,6 +84,7 @@ TEST_F(AppConfigTest, OffsetSetsUoffsetWhateverTheFileSays) {
     WriteFile(ConfigFile(), R"({"offset":-5})");
     EXPECT_EQ(Reload().uoffset, 0u);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "AppConfig: offset -5 is negative; 0 is used"));
 }
 
 class AppConfigPlatformTest : public AppConfigTest, public ::testing::WithParamInterface<RuntimePlatform> {
@@ -117,6 +118,7 @@ TEST_F(AppConfigTest, MissingEverywhereGivesDefaultsAndAnError) {
     EXPECT_TRUE(c.needUpdate);
     EXPECT_FALSE(c.language.has_value());
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "AppConfig: no application configuration at " + ConfigFile()));
 }
 
 TEST_F(AppConfigTest, UnreadableFileGivesDefaultsWithoutLeakingTheKey) {
@@ -130,6 +132,7 @@ TEST_F(AppConfigTest, UnreadableFileGivesDefaultsWithoutLeakingTheKey) {
         EXPECT_EQ(c.log, 0);
         EXPECT_EQ(c.encryptKey, "");
         EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+        EXPECT_TRUE(HasLog(engine::LogType::Error, "AppConfig: " + ConfigFile() + " is unreadable ("));
         EXPECT_FALSE(Logged("k3y-secret"));
     }
 }

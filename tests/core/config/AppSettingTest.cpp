@@ -122,6 +122,7 @@ TEST_F(AppSettingTest, UnreadableCoreCfgGivesDefaultsAndAnError) {
         log.clear();
         InitSettings(text);
         EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+        EXPECT_TRUE(HasLog(engine::LogType::Error, "Cfg/CoreCfg is unreadable ("));
         EXPECT_EQ(AppSetting::Cfg().absRootPath, "");
         EXPECT_EQ(AppSetting::PkgFile(), "scripts.pkg");
         EXPECT_EQ(AppPath::RootPath, DataDir() + "/");
@@ -157,6 +158,7 @@ TEST_F(AppSettingTest, InstallAppWithoutAFileNameFails) {
     InitSettings(R"({"absCfgPath":"config"})");
     EXPECT_FALSE(AppSetting::InstallApp("v"));
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "InstallApp: cannot write " + DataDir() + "/config"));
 }
 
 // The core configuration with one member's JSON text replaced (or added).

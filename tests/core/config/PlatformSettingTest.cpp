@@ -45,6 +45,7 @@ TEST_F(PlatformSettingTest, MissingOrUnreadableGivesDefaultsAndAnError) {
     PlatformSetting::initilize();
     EXPECT_EQ(PlatformSetting::Channel(), "0");
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "PlatformSetting: no platform configuration at " + PlatformFile()));
 
     PlatformSetting::Release();
     log.clear();
@@ -53,6 +54,7 @@ TEST_F(PlatformSettingTest, MissingOrUnreadableGivesDefaultsAndAnError) {
     ASSERT_NE(PlatformSetting::Instance(), nullptr);
     EXPECT_EQ(PlatformSetting::Channel(), "0");
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "PlatformSetting: " + PlatformFile() + " is unreadable (not JSON)"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TestTypes.h"
+#include "ThrownType.h"
 #include "core/data/Json.h"
 #include "platform/engine/Log.h"
 
@@ -205,16 +206,18 @@ TEST(JsonTyped, MapsByFieldName) {
 }
 
 TEST(JsonTyped, MappingFaultsThrow) {
+    // A value of the wrong kind is an invalid_argument, a number that does not fit out_of_range.
     struct Case {
         const char* text;
+        const char* error;
     } cases[] = {
-        {R"({"a":1.5})"},        // fraction into int32
-        {R"({"a":"word"})"},     // not a number
-        {R"({"tiny":256})"},     // outside uint8
-        {R"({"a":3000000000})"}, // outside int32
-        {R"({"dict":[1]})"},     // dictionary from a non-object
+        {R"({"a":1.5})", "std::invalid_argument"},        // fraction into int32
+        {R"({"a":"word"})", "std::invalid_argument"},     // not a number
+        {R"({"tiny":256})", "std::out_of_range"},         // outside uint8
+        {R"({"a":3000000000})", "std::out_of_range"},     // outside int32
+        {R"({"dict":[1]})", "std::invalid_argument"},     // dictionary from a non-object
     };
-    for (const Case& c : cases) EXPECT_ANY_THROW(Json::ToObject<Sample>(c.text)) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(coretest::ThrownType([&] { Json::ToObject<Sample>(c.text); }), c.error) << c.text;
     // A list field from a non-array is an empty list.
     EXPECT_TRUE(Json::ToObject<Sample>(R"({"list":5})")->list.empty());
 }

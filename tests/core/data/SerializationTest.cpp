@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "TestTypes.h"
+#include "ThrownType.h"
 #include "core/data/Dumper.h"
 #include "core/data/ReflectionUtil.h"
 #include "core/data/StaticExpansion.h"
@@ -79,23 +81,36 @@ TEST_F(Serialization, BinaryRejectsForeignOrBrokenBytes) {
     Bytes huge = StaticExpansion::BinarySerialize(std::vector<int32_t>{1});
     huge[5] = 0xFF, huge[6] = 0xFF, huge[7] = 0xFF, huge[8] = 0x7F;
     coretest::Unregistered u;
+    // The header and the record checks fail as runtime_error; bytes that end inside a value
+    // fail in the byte reader, as out_of_range.
     struct Case {
         const char* name;
         Bytes bytes;
+        const char* error;
     } cases[] = {
-        {"empty", {}},
-        {"bad magic", {'X', 'X', 'O', 'B', 1}},
-        {"wrong version", wrongVersion},
-        {"truncated", Bytes(good.begin(), good.end() - 3)},
-        {"other record type", StaticExpansion::BinarySerialize(Node{})},
+        {"empty", {}, "std::runtime_error"},
+        {"bad magic", {'X', 'X', 'O', 'B', 1}, "std::runtime_error"},
+        {"wrong version", wrongVersion, "std::runtime_error"},
+        {"truncated", Bytes(good.begin(), good.end() - 3), "std::out_of_range"},
+        {"other record type", StaticExpansion::BinarySerialize(Node{}), "std::runtime_error"},
     };
-    for (const Case& c : cases) EXPECT_ANY_THROW(StaticExpansion::BinaryDeSerialize<Leaf>(c.bytes)) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(coretest::ThrownType([&] { StaticExpansion::BinaryDeSerialize<Leaf>(c.bytes); }), c.error) << c.name;
     EXPECT_THROW(StaticExpansion::BinaryDeSerialize<std::vector<int32_t>>(huge), std::runtime_error);
     EXPECT_THROW(StaticExpansion::BinaryDeSerialize<coretest::Unregistered>(StaticExpansion::BinarySerialize(u)),
                  std::runtime_error);
-    // Every cut of a good graph fails cleanly.
-    for (size_t n = 0; n < good.size(); ++n)
-        EXPECT_ANY_THROW(StaticExpansion::BinaryDeSerialize<Leaf>(Bytes(good.begin(), good.begin() + n))) << n;
+    // Every cut of a good graph fails cleanly: inside the header as a bad header
+    // (runtime_error); after it either as a count that passes the bytes left (runtime_error) or
+    // as a value that the byte reader finds cut (out_of_range).
+    for (size_t n = 0; n < good.size(); ++n) {
+        const std::string thrown =
+            coretest::ThrownType([&] { StaticExpansion::BinaryDeSerialize<Leaf>(Bytes(good.begin(), good.begin() + n)); });
+        if (n < 5) {
+            EXPECT_EQ(thrown, "std::runtime_error") << n;
+        } else {
+            EXPECT_THAT(thrown, testing::AnyOf("std::runtime_error", "std::out_of_range")) << n;
+        }
+    }
 }
 
 TEST_F(Serialization, BinaryStopsOnCycles) {

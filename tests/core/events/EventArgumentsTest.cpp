@@ -132,4 +132,22 @@ TEST(EventArgumentsReadTest, WrongKindReadsGiveTheCallersFallback) {
     EXPECT_EQ(a.GetData<int32_t>(), 7);
 }
 
+TEST(TriggerEventArgsTest, GetDataEdges) {
+    TriggerEventArgs none("n", std::nullopt);
+    EXPECT_EQ(none.Length(), 0);
+    EXPECT_EQ(none.GetData(0), nullptr);
+    EXPECT_FALSE(none.GetData<float>());
+
+    TriggerEventArgs a("e", EventData{1.5f, engine::Variant(), std::string("x"), 2.5f});
+    EXPECT_EQ(a.GetData(5), nullptr);
+    EXPECT_EQ(a.GetData(-1), nullptr);
+    EXPECT_FALSE(a.GetData<std::string>(1));  // null element
+    EXPECT_EQ(a.GetData<std::string>(2), "x");
+    EXPECT_FALSE(a.GetData<int>(0));          // 1.5 is no integer: the fallback, no exception
+    EXPECT_FALSE(a.GetData<int>(2));          // text is no number
+    EXPECT_EQ(a.GetData<float>(), 2.5f);      // the last number
+    EXPECT_EQ(a.GetData<std::string>(), "x");  // the last text
+    EXPECT_FALSE(a.GetData<bool>());          // no element holds a bool
+}
+
 }  // namespace

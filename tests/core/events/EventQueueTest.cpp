@@ -14,15 +14,18 @@ using namespace VelaEvent;
 
 namespace {
 
-int gListenerCalls = 0;
-
+// Records the events it hears, and counts them into the counter its test hands it (if any).
 class Listener : public engine::Component {
 public:
+    explicit Listener(int* calls = nullptr) : calls_(calls) {}
     std::vector<std::string> got;
     void OnEvent(const TriggerEventArgs& a) {
         got.push_back(a.EventName());
-        ++gListenerCalls;
+        if (calls_) ++*calls_;
     }
+
+private:
+    int* calls_;
 };
 
 class Widget : public BaseWidget {};
@@ -134,6 +137,7 @@ TEST_F(EventQueueTest, FailingHandlerEndsTheDrainAndTheRestKeepTheirOrder) {
     // One entry in the guard's form, logged as an error.
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
     EXPECT_TRUE(HasLog(engine::LogType::Error, "VelaEventTrigger handler error=bad handler"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "VelaEventTrigger handler error=bad handler"));
     double last = VelaEventTrigger::Instance()->lastMillSecond();
     table.Dispatch("e", EventData{5});
     Frames(1);
@@ -156,16 +160,16 @@ TEST_F(EventQueueTest, ReleaseInsideAHandlerDropsTheRestOfTheDrain) {
 }
 
 TEST_F(EventQueueTest, HandlerOfADestroyedComponentIsNotCalled) {
-    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>();
+    int calls = 0;
+    auto* l = engine::GameObject::Create("l")->AddComponent<Listener>(&calls);
     VelaEventListener::AddListener("gone", TriggerEventHandler::Bind(l, &Listener::OnEvent));
     VelaEventListener::Dispatch("gone");
-    gListenerCalls = 0;
     engine::Object::Destroy(l->gameObject());
     Frames(2);  // marked destroyed before the drain: skipped, and never reached after it is freed
     VelaEventListener::Dispatch("gone");
     Frames(1);
     VelaEventListener::Remove("gone");
-    EXPECT_EQ(gListenerCalls, 0);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(EventQueueTest, WidgetDispatchWrapsIdAndArguments) {
@@ -182,32 +186,6 @@ TEST_F(EventQueueTest, WidgetDispatchWrapsIdAndArguments) {
     ASSERT_EQ(inner->size(), 2u);
     EXPECT_EQ((*inner)[0].To<std::string>(), "a");
     EXPECT_EQ((*inner)[1].To<int>(), 7);
-}
-
-TEST(TriggerEventArgsTest, GetDataEdges) {
-    TriggerEventArgs none("n", std::nullopt);
-    EXPECT_EQ(none.Length(), 0);
-    EXPECT_EQ(none.GetData(0), nullptr);
-    EXPECT_FALSE(none.GetData<float>());
-
-    TriggerEventArgs a("e", EventData{1.5f, engine::Variant(), std::string("x"), 2.5f});
-    EXPECT_EQ(a.GetData(5), nullptr);
-    EXPECT_EQ(a.GetData(-1), nullptr);
-    EXPECT_FALSE(a.GetData<std::string>(1));  // null element
-    EXPECT_EQ(a.GetData<std::string>(2), "x");
-    EXPECT_FALSE(a.GetData<int>(0));          // 1.5 is no integer: the fallback, no exception
-    EXPECT_FALSE(a.GetData<int>(2));          // text is no number
-    EXPECT_EQ(a.GetData<float>(), 2.5f);      // the last number
-    EXPECT_EQ(a.GetData<std::string>(), "x");  // the last text
-    EXPECT_FALSE(a.GetData<bool>());          // no element holds a bool
-}
-
-TEST_F(EventQueueTest, BaseObjectIdIsFixedAndNonZero) {
-    BaseObject a, b;
-    int32_t id = a.UniqueID();
-    EXPECT_NE(id, 0);
-    EXPECT_EQ(a.UniqueID(), id);
-    EXPECT_NE(b.UniqueID(), id);
 }
 
 TEST_F(EventQueueTest, FourThreadsDispatchWhileTheMainThreadDrains) {
@@ -247,6 +225,8 @@ TEST_F(EventQueueTest, DispatchWithoutTheQueueIsDroppedOnAnyThreadUntilInitilize
     EXPECT_EQ(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);  // the warning reaches the log listeners on the main thread
     EXPECT_EQ(CountLog(engine::LogType::Warning), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Warning,
+                       "VelaEventTrigger: event 'e' dispatched while the event queue does not exist; dropped"));
 
     table.Dispatch("e");  // main thread: dropped as well, without a second warning
     EXPECT_EQ(VelaEventTrigger::Instance(), nullptr);
@@ -260,30 +240,4 @@ TEST_F(EventQueueTest, DispatchWithoutTheQueueIsDroppedOnAnyThreadUntilInitilize
     EXPECT_NE(engine::GameObject::Find(VelaEventTrigger::Tag), nullptr);
     Frames(1);
     EXPECT_EQ(calls, 1);
-}
-
-TEST(DelegateTest, IdentityFollowsOwnerAndMethod) {
-    struct Plain {
-        int n = 0;
-        void Hit(int) { ++n; }
-        void Other(int) {}
-    } a, b;
-    using D = Delegate<void(int)>;
-    EXPECT_EQ(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Hit));
-    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&b, &Plain::Hit));
-    EXPECT_NE(D::Bind(&a, &Plain::Hit), D::Bind(&a, &Plain::Other));
-    D lambda([](int) {});
-    D copy = lambda;
-    EXPECT_EQ(copy, lambda);
-    EXPECT_NE(D([](int) {}), D([](int) {}));
-    EXPECT_FALSE(D());
-    EXPECT_FALSE(D(std::function<void(int)>()));
-
-    auto shared = std::make_shared<Plain>();
-    D bound = D::Bind(shared, &Plain::Hit);
-    EXPECT_TRUE(bound.Invoke(1));
-    EXPECT_EQ(shared->n, 1);
-    shared.reset();
-    EXPECT_TRUE(bound.IsTargetDestroyed());
-    EXPECT_FALSE(bound.Invoke(1));
 }

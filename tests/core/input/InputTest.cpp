@@ -206,6 +206,7 @@ TEST_F(InputTest, ReleaseDestroysAndTheServiceCanComeBack) {
     InputMgr::AddKeyDownListener([](engine::KeyCode) {});
     InputMgr::RemoveClickListener([](float, float) {});
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "InputMgr: AddClickListener before Initilize or after Release; the handler is not kept"));
     EXPECT_TRUE(HasLog(engine::LogType::Error, "InputMgr: AddClickListener before Initilize or after Release"));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find(InputMgr::Tag), nullptr);

@@ -16,7 +16,6 @@
 #include "core/io/ZipClass.h"
 #include "core/io/ZipData.h"
 #include "core/io/ZipExtractor.h"
-#include "core/scene/MatColorType.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -249,6 +248,17 @@ TEST_F(ZipTest, EntriesOutsideTheDestinationAreNotWritten) {
     ASSERT_TRUE(UncompressUtils::UnZip(P("slip.zip"), P("dest")));
     checkNothingEscaped();
     EXPECT_EQ(Warnings(), 7);
+    const std::pair<std::string, std::string> refused[] = {
+        {"../x", "\"..\" in the path"},
+        {(root / "abs.txt").string(), "absolute path"},
+        {"a/../../x2", "\"..\" in the path"},
+        {"ok/../fine.txt", "\"..\" in the path"},
+        {"link", "symbolic links are not extracted"},
+        {"planted/y", "a symbolic link is on its path"},
+        {"planted/", "a symbolic link is on its path"},
+    };
+    for (const auto& [entry, reason] : refused)
+        EXPECT_TRUE(HasLog(engine::LogType::Warning, "zip entry \"" + entry + "\" not extracted: " + reason)) << entry;
     fs::remove(root / "dest/good.txt");
     ASSERT_TRUE(UncompressUtils::UnZipFiles(P("slip.zip"), P("dest")));
     checkNothingEscaped();
@@ -287,17 +297,10 @@ TEST_F(ZipTest, ByteCapStopsAnExtraction) {
     EXPECT_THROW(zc.UnZip(P("big.zip"), P("out")), std::runtime_error);
     ZipExtractor::SetMaxTotalBytes(ZipExtractor::kDefaultMaxTotalBytes);
     EXPECT_GE(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UnZip: extraction stopped at entry big.bin: more than 4096 bytes would be written"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UnZipFiles: extraction stopped at entry big.bin: more than 4096 bytes would be written"));
     EXPECT_TRUE(UncompressUtils::UnZip(P("big.zip"), P("out")));
     EXPECT_EQ(fs::file_size(root / "out/big.bin"), 10000u);
-}
-
-TEST(ZipRecords, MatColorTypeNeedsFourColours) {
-    std::vector<engine::Color> three(3, engine::Color::white());
-    EXPECT_THROW(VelaCommon::Utils::MatColorType("m", three), std::invalid_argument);
-    three.push_back(engine::Color::red());
-    VelaCommon::Utils::MatColorType m("m", three);
-    EXPECT_EQ(m.color_norgb.r, 1.0f);
-    EXPECT_EQ(m.color_norgb.g, 0.0f);
 }
 
 // The loading screen reads rate on the main thread while the worker extracts.

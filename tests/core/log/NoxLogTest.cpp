@@ -53,6 +53,14 @@ TEST_F(NoxLogTest, LevelsFilterWhatTheFacadePrints) {
         EXPECT_EQ(CountLog(engine::LogType::Log), c.log ? 1 : 0);
         EXPECT_EQ(CountLog(engine::LogType::Warning), c.warning ? 1 : 0);
         EXPECT_EQ(CountLog(engine::LogType::Error), c.error ? 1 : 0);
+        for (const auto& e : log) {
+            if (e.type == engine::LogType::Warning) {
+                EXPECT_EQ(e.message, "w");
+            }
+            if (e.type == engine::LogType::Error) {
+                EXPECT_EQ(e.message, "e");
+            }
+        }
         if (c.log) {
             ASSERT_EQ(log.at(0).message, "1  ,  null  ,  x");
             EXPECT_EQ(log.at(0).message.size(), 16u);

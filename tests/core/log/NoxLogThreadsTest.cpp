@@ -11,10 +11,6 @@
 #include "core/io/FileUtils.h"
 #include "core/log/LogUtils.h"
 #include "core/log/NoxHttpUtils.h"
-#include "core/log/UpLogToBackground.h"
-#include "net/HttpClientMgr.h"
-#include "net/HttpUtils.h"
-#include "support/SelfSignedCert.h"
 
 namespace {
 
@@ -138,6 +134,8 @@ TEST_F(NoxLogThreadsTest, FailedUploadKeepsItsEntriesForTheNextPass) {
     EXPECT_EQ(refused.pending().size(), 1u);
     Frames(1);
     EXPECT_GE(CountLog(engine::LogType::Warning), 2);
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "log upload to " + service.Url() + " failed; 2 entries kept for a later pass"));
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "log upload to http://127.0.0.1:1/log failed; 1 entries kept for a later pass"));
 }
 
 TEST_F(NoxLogThreadsTest, PendingListIsCappedByDroppingTheOldestWithACount) {
@@ -195,6 +193,8 @@ TEST_F(NoxLogThreadsTest, RunningThreadUploadsSoonAfterAFlushAndReleaseJoinsIt) 
     const int errors = CountLog(engine::LogType::Error);
     LogUtils::E({"after release"});  // still logged, no longer queued
     EXPECT_EQ(CountLog(engine::LogType::Error), errors + 1);
+    EXPECT_EQ(log.back().type, engine::LogType::Error);
+    EXPECT_EQ(log.back().message, "after release");
     EXPECT_TRUE(NoxLogThread::GetExcption().empty());
 }
 
@@ -297,75 +297,6 @@ TEST_F(NoxLogThreadsTest, DamagedCacheFileDoesNotStopStartUp) {
     EXPECT_FALSE(std::filesystem::exists(cacheFile));
     ASSERT_TRUE(WaitFor([&] { return service.count() >= 1; }));
     EXPECT_EQ(UploadAt(0).entries, (std::vector<std::string>{"kept\nstack"}));
-}
-
-TEST_F(NoxLogThreadsTest, BlockingRequestsTellFailuresFromReplies) {
-    EXPECT_EQ(NoxHttpUtils::GetParam(nullptr), "");
-    StringPairs params;
-    EXPECT_EQ(NoxHttpUtils::GetParam(&params), "");
-    params.Set("b", "2");
-    params.Set("a", "x y");
-    EXPECT_EQ(NoxHttpUtils::GetParam(&params), "b=2&a=x y");
-
-    EXPECT_EQ(NoxHttpUtils::TryHttpPosReq(service.Url(), "body"), std::optional<std::string>("ok"));
-    service.FailNext(1, 404);
-    EXPECT_EQ(NoxHttpUtils::TryHttpPosReq(service.Url(), "body"), std::nullopt);
-    EXPECT_EQ(NoxHttpUtils::HttpPosReq("http://127.0.0.1:1/log", "body"), "");
-    EXPECT_EQ(NoxHttpUtils::HttpReq("not a url"), "");
-    EXPECT_EQ(service.body(0), "body");
-}
-
-TEST(NoxHttpUtilsTlsTest, HttpsPostsVerifyTheServerAndGoAsHttp10) {
-    noxtest::SelfSigned identity;
-    auto dir = noxtest::MakeTempDir("noxlogtls");
-    identity.WritePem(dir / "ca.pem");
-    noxtest::LoopbackHttpServer server(std::make_unique<httplib::SSLServer>(identity.cert, identity.key));
-    std::mutex mutex;
-    std::vector<std::string> versions;
-    server.server().Post("/log", [&](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(mutex);
-        versions.push_back(req.version);
-        res.set_content("got:" + req.body, "text/plain");
-    });
-    server.Start();
-    const std::string url = "HTTPS://127.0.0.1:" + std::to_string(server.port()) + "/log";
-
-    EXPECT_EQ(NoxHttpUtils::TryHttpPosReq(url, "x"), std::nullopt);  // not trusted yet
-    http::ClientOptions trusting;
-    trusting.caFile = (dir / "ca.pem").string();
-    NoxHttpUtils::SetOptions(trusting);
-    EXPECT_EQ(NoxHttpUtils::HttpPosReq(url, "x"), "got:x");
-    EXPECT_EQ(NoxHttpUtils::HttpPosReq("https://localhost:" + std::to_string(server.port()) + "/log", "x"), "");
-    NoxHttpUtils::SetOptions({});
-    server.Stop();
-    std::lock_guard lock(mutex);
-    EXPECT_EQ(versions, (std::vector<std::string>{"HTTP/1.0"}));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-
-TEST_F(NoxLogThreadsTest, EventReportsGoScrambledToTheEventService) {
-    UpLogToBackground::SdkIds ids{"c1", "dev-9", "sub"};
-    EXPECT_EQ(UpLogToBackground::EventReport("2", ids, "Phone X"),
-              R"({"event":"2","channelId":"c1","developTag":"dev-9","model":"Phone X","childChannel":"sub"})");
-    AppConfig::Instance()->uplog_url = service.Url();
-    VelaNet::HttpClientMgr::Initilize();  // the poster sends through the game side's HTTP client
-    UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
-        VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
-    });
-    UpLogToBackground::OnAppUpdate(ids);
-    ASSERT_TRUE(WaitFor([&] { return service.count() >= 1; }));
-    auto report = VelaJson::Json::Deserialize(GameUtil::passport_decrypt(service.body(0), logtest::kKey));
-    ASSERT_EQ(report.kind(), VelaJson::JsonValue::Kind::Dict);
-    ASSERT_EQ(report.Find("event")->kind(), VelaJson::JsonValue::Kind::String);
-    EXPECT_EQ(report.Find("event")->AsString(), "2");
-    EXPECT_EQ(report.Find("model")->AsString(), engine::SystemInfo::deviceModel());
-
-    // Without a poster the report is not sent, and the reason is logged.
-    UpLogToBackground::SetPoster({});
-    UpLogToBackground::OnAppUpdate(ids);
-    EXPECT_TRUE(HasLog(engine::LogType::Error, "UpLoggToHttp error:no HTTP poster is registered"));
-    VelaNet::HttpClientMgr::Release();
 }
 
 }  // namespace

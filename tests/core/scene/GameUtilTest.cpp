@@ -1,13 +1,111 @@
-// The scrambler's refusal of text whose Base64 layer decodes to an odd number of bytes: the
-// pairs of the format cannot be formed, so it fails as the other malformed texts do.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "core/scene/GameUtil.h"
+#include "core/scene/LayerHelper.h"
+#include "core/scene/MathHelper.h"
+#include "core/scene/MeshHelper.h"
 #include "core/text/Base64.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/scene/GameObject.h"
+#include "support/EngineFixture.h"
 
+using engine::Vector3;
+
+namespace {
+// The tests that place objects in a scene.
+class GameUtilSceneTest : public noxtest::EngineTest {};
+}  // namespace
+
+TEST(GameUtilTest, StringToColor32ParsesCachesAndRejects) {
+    EXPECT_EQ(GameUtil::StringToColor32(""), engine::Color32(255, 255, 255, 255));
+    EXPECT_EQ(GameUtil::StringToColor32("255,0,0,128"), engine::Color32(255, 0, 0, 128));
+    EXPECT_EQ(GameUtil::StringToColor32("255,0,0,128"), engine::Color32(255, 0, 0, 128));
+    EXPECT_EQ(GameUtil::StringToColor32("1, 2 ,3,4,99"), engine::Color32(1, 2, 3, 4));
+    for (const char* bad : {"1,2,3", "1,2,3,256", "a,b,c,d", "1,,3,4", "-1,0,0,0"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(GameUtil::StringToColor32(bad), std::invalid_argument);
+    }
+}
+
+TEST(GameUtilTest, Md5HashIsLowerCaseHex) {
+    EXPECT_EQ(GameUtil::Md5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(GameUtil::Md5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(GameUtilTest, ScramblerKnownVectorsAndRoundTrip) {
+    // Worked from the format: pad "98956" (the fixed generator's number), key "k" with MD5
+    // "8ce4b16b...". "Hi" -> pairs ('9', 'H'^'9' = 0x71), ('8', 'i'^'8' = 0x51); XOR with
+    // '8','c','e','4' -> 01 12 5d 65 -> Base64 "ARJdZQ==".
+    EXPECT_EQ(GameUtil::passport_encrypt("Hi", "k"), "ARJdZQ==");
+    // Decoding does not depend on the pad: this one was made with the pad "7".
+    EXPECT_EQ(GameUtil::passport_decrypt("AhpVNwVpDm9SOw==", "secret"), "Hello");
+    EXPECT_EQ(GameUtil::passport_encrypt("", "k"), "");
+    EXPECT_EQ(GameUtil::passport_decrypt("", "k"), "");
+
+    const std::string texts[] = {"a", "{\"message\":\"aGVsbG8=\",\"time\":12}", std::string(1000, 'z') + "~!"};
+    for (const std::string& t : texts) {
+        for (const char* key : {"k", "encryptKey-2026", ""}) {
+            std::string enc = GameUtil::passport_encrypt(t, key);
+            EXPECT_EQ(GameUtil::passport_decrypt(enc, key), t);
+            std::string other = GameUtil::passport_encrypt(t, "another key");
+            EXPECT_NE(other, enc);
+            EXPECT_EQ(other.size(), enc.size());
+        }
+    }
+    // passport_key is its own inverse on 7-bit text.
+    EXPECT_EQ(GameUtil::passport_key(GameUtil::passport_key("plain text", "k"), "k"), "plain text");
+}
+
+TEST(GameUtilTest, ScramblerRejectsBadInput) {
+    EXPECT_THROW(GameUtil::passport_decrypt("not base64!", "k"), std::invalid_argument);
+    EXPECT_THROW(GameUtil::passport_decrypt("QUJD", "k"), std::invalid_argument);  // 3 bytes: odd
+    EXPECT_THROW(GameUtil::passport_decrypt("QU=D", "k"), std::invalid_argument);
+    EXPECT_THROW(GameUtil::passport_decrypt("QUJ", "k"), std::invalid_argument);
+}
+
+TEST_F(GameUtilSceneTest, FindChildsByNamePrefersTheRoot) {
+    auto* root = engine::GameObject::Create("hit");
+    auto* a = engine::GameObject::Create("a");
+    a->transform()->SetParent(root->transform());
+    auto* deep = engine::GameObject::Create("target");
+    deep->transform()->SetParent(a->transform());
+    auto* later = engine::GameObject::Create("target");
+    later->transform()->SetParent(root->transform());
+    auto* alsoHit = engine::GameObject::Create("hit");
+    alsoHit->transform()->SetParent(a->transform());
+    EXPECT_EQ(GameUtil::findChildsByName(root->transform(), "hit"), root->transform());
+    EXPECT_EQ(GameUtil::findChildsByName(root->transform(), "target"), deep->transform());  // pre-order
+    EXPECT_EQ(GameUtil::findChildsByName(root->transform(), "Target"), nullptr);
+    EXPECT_EQ(GameUtil::findChildsByName(nullptr, "x"), nullptr);
+}
+
+TEST_F(GameUtilSceneTest, GroundSamplingOnTheRightAndWrongLayer) {
+    auto* ground = engine::GameObject::Create("ground");
+    ground->SetLayer(LayerHelper::GroundMask());
+    ground->transform()->SetPosition({0, 2, 0});
+    ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(MeshHelper::DrawRectMesh(10, 10));
+    auto* wall = engine::GameObject::Create("wall");
+    wall->SetLayer(LayerHelper::Ground());  // another layer: invisible to the sample
+    wall->transform()->SetPosition({20, 5, 5});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({4, 1, 4});
+    auto* high = engine::GameObject::Create("high");
+    high->SetLayer(LayerHelper::GroundMask());
+    high->transform()->SetPosition({-20, 310, 5});
+    high->AddComponent<engine::BoxCollider>();
+
+    Vector3 p = GameUtil::GetGroundMask({1, -50, 3});  // the reference's y does not matter
+    EXPECT_EQ(p, Vector3(1, 2, 3));
+    EXPECT_EQ(GameUtil::GetGroundMask({20, 0, 5}), MathHelper::Invalid3);
+    EXPECT_EQ(GameUtil::GetGroundMask({-20, 0, 5}), MathHelper::Invalid3);  // above the ray's start
+    EXPECT_EQ(GameUtil::GetGroundMask({100, 0, 100}), MathHelper::Invalid3);
+}
+
+// The scrambler's refusal of text whose Base64 layer decodes to an odd number of bytes: the
+// pairs of the format cannot be formed, so it fails as the other malformed texts do.
 TEST(GameUtilScrambler, DecodedTextOfOddLengthIsRefusedLikeOtherMalformedText) {
     const std::string good = GameUtil::passport_encrypt("Hello!", "k3y");
     const auto bytes = VelaUtils::Base64::Decode(good);

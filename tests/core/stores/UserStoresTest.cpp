@@ -94,6 +94,7 @@ TEST_F(UserStoresTest, DeviceStoreOldFileWithPercentReadsAsItIs) {
 TEST_F(UserStoresTest, DeviceStoreRefusesAnEmptyKey) {
     Auth().SetConfig("", "v");
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UserAuthConfig.SetConfig: an empty key is not stored"));
     Auth().Save();
     EXPECT_EQ(ReadFile(DeviceFile()), "\n");
 }
@@ -202,6 +203,8 @@ TEST_F(UserStoresTest, PathPartsThatLeaveTheFolderAreRefused) {
         UserSocialityConfig& u = Social();
         EXPECT_EQ(u.Helper(id).dbPath(), "");
         EXPECT_GE(CountLog(engine::LogType::Error), 1);
+        EXPECT_TRUE(HasLog(engine::LogType::Error, std::string("SaveHelper: the login server '") + c.ip + "', id '" + c.id +
+                                                       "' or user '" + c.user + "' is not a single file name"));
         u.SetConfig(id, "k", "v");
         EXPECT_EQ(u.GetValue(id, "k"), "v");  // usable in memory
         u.Save(id);

@@ -1,15 +1,52 @@
-// The server clock read from several threads while the main thread starts and releases it.
-// Run under ThreadSanitizer in CI (filter *Threads*).
-#include <gtest/gtest.h>
-
+// The server clock's tick thread: zero until the clock exists, ticks in steps of the interval,
+// stops and joins at release, and is read from several threads while the main thread starts
+// and releases it. Run under ThreadSanitizer in CI (filter *Threads*).
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
-#include "core/timers/AppClock.h"
+#include "support/GameSideFixture.h"
+#include "support/Poll.h"
 
+namespace noxtest {
 namespace {
+
+class AppClockThreads : public GameSideTest {
+protected:
+    // Waits (bounded) for the tick thread to move the clock past t.
+    static bool AdvancesPast(int64_t t) {
+        return PollUntil([t] { return AppClock::GetTime() > t; }, {}, std::chrono::seconds(5));
+    }
+};
+
+TEST_F(AppClockThreads, TheClockReadsZeroUntilItExistsAndTicksInStepsOfTheInterval) {
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    AppClock::InitilizeServerTime(1000);  // no clock yet: logged, ignored
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "AppClock: server time 1000 before the clock was initialised"));
+
+    AppClock::Initilize();
+    EXPECT_FALSE(AppClock::IsTicking());
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    AppClock::InitilizeServerTime(1000);
+    EXPECT_TRUE(AppClock::IsTicking());
+    ASSERT_TRUE(AdvancesPast(1000));
+    EXPECT_EQ(AppClock::GetTime() % 100, 0);
+
+    AppClock::InitilizeServerTime(5000);  // only sets the time; the one thread goes on
+    int64_t t = AppClock::GetTime();
+    EXPECT_GE(t, 5000);
+    EXPECT_EQ(t % 100, 0);
+    EXPECT_TRUE(AppClock::IsTicking());
+
+    AppClock::Release();  // stops and joins the thread
+    EXPECT_FALSE(AppClock::IsTicking());
+    EXPECT_EQ(AppClock::GetTime(), 0);
+    AppClock::Release();
+}
 
 class AppClockReleaseThreads : public ::testing::Test {
 protected:
@@ -52,3 +89,4 @@ TEST_F(AppClockReleaseThreads, GetTimeFromSeveralThreadsWhileReleaseRuns) {
 }
 
 }  // namespace
+}  // namespace noxtest

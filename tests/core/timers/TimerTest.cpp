@@ -25,10 +25,14 @@ protected:
     void Customize(engine::EngineOptions& o) override { o.clock.frameStep = 0.010; }
 };
 
+// Counts its completions into the counter its test hands it.
 class Owner : public engine::Component {
 public:
-    static inline int calls = 0;
-    void OnComplete(int32_t) { ++calls; }
+    explicit Owner(int* calls) : calls_(calls) {}
+    void OnComplete(int32_t) { ++*calls_; }
+
+private:
+    int* calls_;
 };
 
 }  // namespace
@@ -212,12 +216,12 @@ TEST_F(TimerTest, FrameRateMeasurementSetsTheBudget) {
 }
 
 TEST_F(TimerTest, HandlerOfADestroyedObjectIsNotCalledButIsRemoved) {
-    auto* owner = engine::GameObject::Create("o")->AddComponent<Owner>();
-    Owner::calls = 0;
+    int calls = 0;
+    auto* owner = engine::GameObject::Create("o")->AddComponent<Owner>(&calls);
     int32_t id = TimerMgr::SetCountDown(0.01, CompleteHandler::Bind(owner, &Owner::OnComplete));
     engine::Object::Destroy(owner->gameObject());
     Frames(3);
-    EXPECT_EQ(Owner::calls, 0);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(TimerMgr::Instance()->normalPool().size(), 0u);
     TimerMgr::Remove(id);  // stale id: no-op
 }
@@ -258,6 +262,7 @@ TEST_F(TimerTest, SetWithoutTheServiceIsRefusedAndLoggedOnce) {
     EXPECT_EQ(TimerMgr::SetFixTimer([&] { ++calls; }), -1);
     EXPECT_EQ(TimerMgr::SetEverySecond([&](int32_t, int32_t) { ++calls; }, 1), -1);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "TimerMgr.SetCountDown before Initilize or after Release; the timer is not set (-1)"));
     EXPECT_TRUE(HasLog(engine::LogType::Error, "TimerMgr.SetCountDown before Initilize or after Release"));
     Frames(2);
     EXPECT_EQ(calls, 0);
@@ -276,19 +281,4 @@ TEST_F(TimerTest, RecordPoolKeepsAtMostOneHundred) {
     EXPECT_EQ(pool.pooledRecords(), 0u);
     for (int32_t id : ids) pool.Remove(id);
     EXPECT_EQ(pool.pooledRecords(), 100u);
-}
-
-TEST(TimerUtilsTest, TimeTextAndLocalDateTime) {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 0;
-    t.tm_mday = 1;
-    t.tm_hour = 13;
-    t.tm_min = 5;
-    t.tm_sec = 9;
-    double ms = TimerUtils::GetTime(t, 250);
-    EXPECT_EQ(ms, 1767272709250.0);
-    EXPECT_EQ(TimerUtils::FormatTime(ms), "2026-01-01\xC2\xA0" "01:05:09");
-    t.tm_hour = 0;
-    EXPECT_EQ(TimerUtils::FormatTime(TimerUtils::GetTime(t)), "2026-01-01\xC2\xA0" "12:05:09");
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "support/Poll.h"
 
 using engine::Vector3;
 
@@ -22,12 +23,7 @@ namespace {
 
 // Waits (real time, bounded) for the seek thread to produce an answer.
 bool WaitForTicket(int32_t ticket) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (NaviHandler::HasTicket(ticket)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return noxtest::PollUntil([ticket] { return NaviHandler::HasTicket(ticket); }, {}, std::chrono::seconds(30));
 }
 
 class NaviThreads : public ::testing::Test {

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +78,7 @@ protected:
     void SetUp() override {
         auto& s = server.server();
         s.Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
+            Served("hello");
             seenToken = req.get_header_value("X-Token");
             seenAgent = req.get_header_value("User-Agent");
             res.set_header("X-Reply", "yes");
@@ -101,25 +104,44 @@ protected:
         s.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             ++hangHits;
             server.Hold();
+            Served("hang answered");
             res.set_content("late", "text/plain");
         });
-        // Sends a first chunk at once, then holds before the rest.
+        // Sends a first chunk at once, then holds before the rest; records when it is done
+        // with the reply (sent or not).
         s.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-                std::string chunk(1000, 'x');
-                sink.write(chunk.data(), chunk.size());
-                if (offset == 0) {
-                    server.Hold();
+            res.set_chunked_content_provider(
+                "application/octet-stream",
+                [this](size_t offset, httplib::DataSink& sink) {
+                    std::string chunk(1000, 'x');
+                    sink.write(chunk.data(), chunk.size());
+                    if (offset == 0) {
+                        server.Hold();
+                        return true;
+                    }
+                    sink.done();
                     return true;
-                }
-                sink.done();
-                return true;
-            });
+                },
+                [this](bool) { trickleEnded = true; });
         });
         server.Start();
     }
 
+    // What the server did, in order (written by its threads).
+    void Served(const std::string& what) {
+        std::lock_guard lock(servedMutex);
+        served.push_back(what);
+    }
+    std::vector<std::string> ServedSoFar() {
+        std::lock_guard lock(servedMutex);
+        return served;
+    }
+
     const std::string big = Pattern(700001);
+    // Declared before the server, so they outlive the handlers it runs while it stops.
+    std::mutex servedMutex;
+    std::vector<std::string> served;
+    std::atomic<bool> trickleEnded{false};
     noxtest::LoopbackHttpServer server;
     std::string seenToken, seenAgent, seenRange;
     std::atomic<int> hangHits{0};
@@ -342,7 +364,8 @@ TEST_F(HttpClientTest, AbortEndsARequestWithOneAbortedCompletionAndNoLaterFragme
     streamId = client.Send(std::move(request));
     ASSERT_TRUE(PumpUntil(client, [&] { return streamed.done(); }));
     server.Release();
-    std::this_thread::sleep_for(50ms);
+    // The server is done with the reply: whatever rest it sent has been sent.
+    ASSERT_TRUE(PumpUntil(client, [&] { return trickleEnded.load(); }));
     client.Pump();
     EXPECT_EQ(fragments, 1);
     EXPECT_EQ(streamed.completions, 1);
@@ -380,12 +403,13 @@ TEST_F(HttpClientTest, AtMostMaxConnectionsRunAtOnceAndTheRestFollow) {
     Outcome first, second;
     client.Send(MakeRequest(http::Method::Get, server.Url("/hang"), first));
     client.Send(MakeRequest(http::Method::Get, server.Url("/hello"), second));
-    ASSERT_TRUE(PumpUntil(client, [&] { return hangHits > 0; }));
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(PumpUntil(client, [&] { return hangHits > 0; }));  // the server holds the first
     client.Pump();
     EXPECT_FALSE(second.done());  // waits for the one running transfer
     server.Release();
     ASSERT_TRUE(PumpUntil(client, [&] { return first.done() && second.done(); }));
+    // The server heard the second request only after it had answered the first.
+    EXPECT_EQ(ServedSoFar(), (std::vector<std::string>{"hang answered", "hello"}));
     EXPECT_EQ(first.response.BodyText(), "late");
     EXPECT_EQ(second.response.statusCode, 200);
 }
@@ -416,12 +440,7 @@ TEST_F(HttpClientEngineTest, TheFrameLoopPumpsTheClientUntilItIsShutDown) {
     auto client = std::make_unique<http::HttpClient>(http::HttpClient::Options{}, engine.get());
     Outcome out;
     client->Send(MakeRequest(http::Method::Get, server.Url("/x"), out));
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!out.done() && std::chrono::steady_clock::now() < deadline) {
-        Frames(1);
-        std::this_thread::sleep_for(2ms);
-    }
-    ASSERT_TRUE(out.done());
+    ASSERT_TRUE(RunFramesUntil([&] { return out.done(); }));
     EXPECT_EQ(out.response.BodyText(), "frame");
     EXPECT_EQ(out.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
 

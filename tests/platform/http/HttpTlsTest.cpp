@@ -47,12 +47,7 @@ protected:
             done = true;
         };
         client.Send(std::move(r));
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            client.Pump();
-            std::this_thread::sleep_for(2ms);
-        }
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(noxtest::PollUntil([&] { return done; }, [&] { client.Pump(); }, 5s, 2ms));
         return result;
     }
 
@@ -128,6 +123,7 @@ TEST_F(HttpTlsLogTest, UnreadableCaFileIsLogged) {
     options.caFile = (root / "missing.pem").string();
     http::HttpClient client(options);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "http: cannot read the CA file " + options.caFile));
     EXPECT_NE(log.at(0).message.find("missing.pem"), std::string::npos);
 }
 

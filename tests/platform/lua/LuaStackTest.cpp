@@ -135,6 +135,7 @@ TEST_F(LuaStackTest, TablesThatHoldThemselvesOrNestTooDeepReadAsNilWithAnError) 
     const std::optional<Variant> deep = Eval<Variant>("deep");
     ASSERT_TRUE(deep);
     EXPECT_EQ(CountLog(engine::LogType::Error), errors + 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "LuaBind: a table nested deeper than 64 levels reads as nil"));
     int depth = 0;
     for (const Variant* v = &*deep; v->kind() == Variant::Kind::Array && !v->AsArray().empty(); v = &v->AsArray()[0]) ++depth;
     EXPECT_EQ(depth, 64);  // 64 tables read as arrays; the 65th reads as nil inside the last

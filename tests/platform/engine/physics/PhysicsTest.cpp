@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/JsonFields.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
-#include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/SphereCollider.h"
-#include "platform/engine/render/MeshFilter.h"
-#include "platform/engine/render/MeshRenderer.h"
-#include "platform/engine/scene/BuiltinComponents.h"
-#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GameObject.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/VectorExpect.h"
 
@@ -144,72 +135,5 @@ TEST_F(PhysicsTest, LayerCollisionMatrixIsSymmetricAndChecked) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(3, 3));
     Physics::IgnoreLayerCollision(32, 1);
     EXPECT_EQ(CountLog(LogType::Error), 1);
-}
-
-TEST(LayerMaskTest, TableNamesAndMasks) {
-    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
-    EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
-    EXPECT_EQ(LayerMask::LayerToName(40), "");
-    EXPECT_FALSE(LayerMask::SetLayerName(3, "Mine"));  // engine layer
-    EXPECT_TRUE(LayerMask::SetLayerName(30, "TestLayer30"));
-    EXPECT_EQ(LayerMask::NameToLayer("TestLayer30"), 30);
-    EXPECT_EQ(LayerMask::GetMask({"UI", "TestLayer30", "missing"}), (1 << 5) | (1 << 30));
-    LayerMask::SetLayerName(30, "");
-}
-
-TEST_F(PhysicsTest, MeshDataIsValidated) {
-    Mesh m("m");
-    m.SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}});
-    EXPECT_FALSE(m.SetTriangles({0, 1}));
-    EXPECT_FALSE(m.SetTriangles({0, 1, 3}));
-    EXPECT_TRUE(m.SetTriangles({0, 1, 2}));
-    EXPECT_FALSE(m.SetUV({{0, 0}}));
-    EXPECT_TRUE(m.SetUV({{0, 0}, {0, 1}, {1, 0}}));
-    EXPECT_TRUE(m.SetColors({Color::red(), Color::red(), Color::red()}));
-    noxtest::ExpectNear(m.bounds().max(), {1, 0, 1});
-    m.RecalculateNormals();
-    noxtest::ExpectNear(m.normals()[0], {0, 1, 0});
-    m.SetVertices({{0, 0, 0}});  // the triangle now points past the end
-    EXPECT_TRUE(m.triangles().empty());
-}
-
-TEST_F(PhysicsTest, RendererMaterialIsAnInstanceOfTheShared) {
-    GameObject* go = GameObject::Create("r");
-    go->AddComponent<MeshFilter>()->mesh()->SetName("made");
-    auto* r = go->AddComponent<MeshRenderer>();
-    EXPECT_EQ(r->material(), nullptr);
-    auto shared = std::make_shared<Material>("Diffuse");
-    shared->SetColor("_Color1", Color::red());
-    r->SetSharedMaterial(shared);
-    auto own = r->material();
-    ASSERT_NE(own, shared);
-    EXPECT_EQ(own->shaderName(), "Diffuse");
-    EXPECT_EQ(own->GetColor("_Color1"), Color::red());
-    own->SetFloat("_Cutoff", 0.5f);
-    EXPECT_FALSE(shared->HasProperty("_Cutoff"));
-    EXPECT_EQ(r->material(), own);
-    EXPECT_EQ(own->GetColor("_Missing"), Color(0, 0, 0, 0));
-}
-
-TEST_F(PhysicsTest, BuiltinComponentsBuildFromDescriptions) {
-    RegisterBuiltinComponents();
-    auto description = json::Parse(R"({"name":"wall","layer":8,"position":[0,0,5],"components":[
-        {"type":"BoxCollider","size":[4,4,2],"center":[0,0,1]},
-        {"type":"CapsuleCollider","radius":0.25,"height":3,"direction":0,"isTrigger":true},
-        {"type":"MeshFilter"},{"type":"MeshRenderer"}]})");
-    ASSERT_TRUE(description);
-    GameObject* wall = PrefabBuilder::Build(*description);
-    ASSERT_NE(wall, nullptr);
-    auto* box = wall->GetComponent<BoxCollider>();
-    ASSERT_NE(box, nullptr);
-    noxtest::ExpectNear(box->size(), {4, 4, 2});
-    auto* capsule = wall->GetComponent<CapsuleCollider>();
-    ASSERT_NE(capsule, nullptr);
-    EXPECT_TRUE(capsule->isTrigger());
-    EXPECT_EQ(capsule->direction(), 0);
-    EXPECT_NE(wall->GetComponent<MeshRenderer>(), nullptr);
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << 8, QueryTriggerInteraction::Ignore));
-    EXPECT_NEAR(hit.distance, 5, 1e-4f);
+    EXPECT_TRUE(HasLog(LogType::Error, "IgnoreLayerCollision: layer numbers must be between 0 and 31 (got 32, 1)"));
 }

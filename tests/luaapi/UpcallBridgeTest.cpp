@@ -16,7 +16,7 @@ using C = LuaCallCmd;
 
 constexpr int64_t kBig = (int64_t{1} << 53) + 1;  // not exact in a double
 
-class LuaBridgeTest : public GameSideTest {
+class UpcallBridgeTest : public GameSideTest {
 protected:
     void SetUp() override {
         GameSideTest::SetUp();
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(LuaBridgeTest, EveryShapeReachesTheHandlerWithItsTypesInOrder) {
+TEST_F(UpcallBridgeTest, EveryShapeReachesTheHandlerWithItsTypesInOrder) {
     engine::GameObject* button = engine::GameObject::Create("Button");
     struct Case {
         std::function<void()> send;
@@ -72,7 +72,7 @@ TEST_F(LuaBridgeTest, EveryShapeReachesTheHandlerWithItsTypesInOrder) {
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
 }
 
-TEST_F(LuaBridgeTest, ADestroyedTransformReachesLuaAsNil) {
+TEST_F(UpcallBridgeTest, ADestroyedTransformReachesLuaAsNil) {
     engine::GameObject* button = engine::GameObject::Create("Button");
     engine::Ref<engine::Transform> ref(button->transform());
     engine::Object::Destroy(button);
@@ -81,7 +81,7 @@ TEST_F(LuaBridgeTest, ADestroyedTransformReachesLuaAsNil) {
     EXPECT_EQ(Got(), std::vector<std::string>{"18|nil:nil"});
 }
 
-TEST_F(LuaBridgeTest, CallsWithoutASinkOrWithoutALiveHandlerAreDropped) {
+TEST_F(UpcallBridgeTest, CallsWithoutASinkOrWithoutALiveHandlerAreDropped) {
     M::Release();
     M::call(C::CheckShouldShowExitWin);
     M::callSixFloat(C::ReqMoveMsg, 1, 1, 2, 3, 4, 5, 6);
@@ -100,7 +100,7 @@ TEST_F(LuaBridgeTest, CallsWithoutASinkOrWithoutALiveHandlerAreDropped) {
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
 }
 
-TEST_F(LuaBridgeTest, TheFirstRegisteredSinkIsKeptUntilRelease) {
+TEST_F(UpcallBridgeTest, TheFirstRegisteredSinkIsKeptUntilRelease) {
     struct Counting : IVelaLua {
         int calls = 0;
         void call(LuaCallCmd) override { ++calls; }
@@ -120,14 +120,14 @@ TEST_F(LuaBridgeTest, TheFirstRegisteredSinkIsKeptUntilRelease) {
     EXPECT_EQ(Got().size(), 1u);
 }
 
-TEST_F(LuaBridgeTest, ALaterRegisteredHandlerReplacesTheFirst) {
+TEST_F(UpcallBridgeTest, ALaterRegisteredHandlerReplacesTheFirst) {
     ASSERT_TRUE(Eval<bool>("(function() LuaCallMgr.RegisterHandle(function(id) second = id end) return true end)()"));
     M::call(C::ReqPing);
     EXPECT_TRUE(Got().empty());
     EXPECT_EQ(Eval<int>("second"), 11);
 }
 
-TEST_F(LuaBridgeTest, ALuaErrorInTheHandlerIsLoggedWithItsTracebackAndTheNextCallGoesThrough) {
+TEST_F(UpcallBridgeTest, ALuaErrorInTheHandlerIsLoggedWithItsTracebackAndTheNextCallGoesThrough) {
     ASSERT_TRUE(Eval<bool>(R"((function()
         LuaCallMgr.RegisterHandle(function(id, ...)
             if id == 33 then error("exit window broke") end
@@ -143,14 +143,14 @@ TEST_F(LuaBridgeTest, ALuaErrorInTheHandlerIsLoggedWithItsTracebackAndTheNextCal
     EXPECT_EQ(Got(), std::vector<std::string>{"11|"});
 }
 
-class DispatchTest : public LuaBridgeTest {
+class DispatchTest : public UpcallBridgeTest {
 protected:
     struct Received {
         int16_t protocol = 0;
         std::vector<uint8_t> bytes;
     };
     void SetUp() override {
-        LuaBridgeTest::SetUp();
+        UpcallBridgeTest::SetUp();
         AppNet::initilize();
         AppNet::Instance()->AddListener("Lua_Protocol", TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
             ASSERT_EQ(e.Length(), 2);
@@ -189,6 +189,7 @@ TEST_F(DispatchTest, AMessageAlreadyAtItsEndGivesAnEmptyByteArray) {
     EXPECT_TRUE(received[1].bytes.empty());
     EXPECT_EQ(beyond.Position(), 2);
     EXPECT_EQ(CountLog(engine::LogType::Error), 1);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "message of protocol 8: position 5 outside its 2 bytes; handed on empty"));
 }
 
 TEST_F(DispatchTest, WithoutASinkNothingIsDispatched) {

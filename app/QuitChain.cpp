@@ -1,0 +1,50 @@
+// The services that are not built yet have their places in the chain marked by a comment, in
+// the order shown.
+#include "app/QuitChain.h"
+
+#include "app/AppModulus.h"
+#include "app/AppSteps.h"
+#include "core/config/AppSetting.h"
+#include "core/events/VelaEventTrigger.h"
+#include "core/input/InputMgr.h"
+#include "core/log/LogUtils.h"
+#include "core/lua/VelaLuaCallMgr.h"
+#include "core/timers/AppClock.h"
+#include "core/timers/TimerMgr.h"
+#include "luaapi/LuaCallMgr.h"
+#include "luaapi/LuaMgr.h"
+#include "net/AppEventDispatcher.h"
+#include "resources/FileProxy.h"
+
+const std::vector<QuitChain::Step>& QuitChain::Steps() {
+    static const std::vector<Step> steps = {
+        {"LogUtils.Release", [] { VelaUtils::LogUtils::Release(); }},
+        // Every running tween is killed here without completing, then the tween engine's caches
+        // are cleared.
+        {"call onCloseGame", [] { VelaLuaCallMgr::call(LuaCallCmd::onCloseGame); }},
+        {"VelaLuaCallMgr.Release", [] { VelaLuaCallMgr::Release(); }},
+        {"LuaCallMgr.Release", [] { LuaCallMgr::Release(); }},
+        {"AppSetting.Release", [] { AppSetting::Release(); }},
+        // The table service (ConfMgr) is released here.
+        {"AppClock.Release", [] { AppClock::Release(); }},
+        {"AppModulus.Release", [] { AppModulus::Release(); }},
+        // The pool service (PoolMgr) is released here, then the loading screen (LoadingAgent),
+        // then the SDK facade (SDKExtend) and the voice facade.
+        {"TimerMgr.Release", [] { VelaTimer::TimerMgr::Release(); }},
+        {"VelaEventTrigger.Release", [] { VelaEvent::VelaEventTrigger::Release(); }},
+        {"InputMgr.Release", [] { VelaInput::InputMgr::Release(); }},
+        {"AppEventDispatcher.Release", [] { AppEventDispatcher::Release(); }},
+        {"LuaMgr.Release", [] { LuaMgr::Release(); }},
+        // The timing profiler (NoxAnalyze) is released here.
+        {"FileProxy.Release", [] { VelaFile::FileProxy::Release(); }},
+        // The profiler plug-in is released here, last.
+    };
+    return steps;
+}
+
+void QuitChain::Run() {
+    for (const Step& step : Steps()) {
+        step.run();
+        AppSteps::Mark(step.name);
+    }
+}
