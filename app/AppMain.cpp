@@ -99,7 +99,7 @@ void AppMain::Awake() {
     AppSteps::Mark("AppSetting.initilize");
     PlatformSetting::initilize();
     AppSteps::Mark("PlatformSetting.initilize");
-    RuntimeSetting::initilize(VelaCommon::SDKAgent::SDKAgentService::GetCpuInfo());
+    RuntimeSetting::initilize(VelaCommon::SDKAgent::SDKAgentService::GetCpuInfo(), AppSetting::LowQualityModel());
     AppSteps::Mark("RuntimeSetting.initilize");
     VelaLuaCallMgr::Register(std::make_shared<VelaLuaCall>());
     AppSteps::Mark("VelaLuaCallMgr.Register");

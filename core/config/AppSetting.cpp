@@ -30,7 +30,9 @@ std::string PackagedName(const std::string& folder, const std::string& file) {
 }
 
 // The keys of CoreCfg whose text is a name, not a path below a folder.
-bool IsPathKey(std::string_view key) { return key != "buildFrom" && key != "appTag" && key != "sdkTag"; }
+bool IsPathKey(std::string_view key) {
+    return key != "buildFrom" && key != "appTag" && key != "sdkTag" && key != "lowQualityModel";
+}
 
 const char* KindName(const VelaJson::JsonValue& value) {
     using Kind = VelaJson::JsonValue::Kind;

@@ -49,6 +49,8 @@ public:
         std::string absClientTrace = "log/clienttrace.txt";
         std::string absAdfixFile;
         std::string aabPath;
+        // Text in a device model name that marks a low-quality device; "" marks none.
+        std::string lowQualityModel;
     };
 
     static constexpr const char* kCoreCfgResource = "Cfg/CoreCfg";
@@ -85,6 +87,7 @@ public:
     static std::string BuildFrom() { return Cfg().buildFrom; }
     static std::string AppTag() { return Cfg().appTag; }
     static std::string SdkTag() { return Cfg().sdkTag; }
+    static std::string LowQualityModel() { return Cfg().lowQualityModel; }
     // absRootPath and absLogPath put together as they are, without a separator.
     static std::string AbsLogPath() { return Cfg().absRootPath + Cfg().absLogPath; }
     // Packaged resource names of the application, platform and SDK configurations.
@@ -142,4 +145,5 @@ NOX_DESCRIBE(AppSetting::CoreCfg) {
     t.Field("absClientTrace", &AppSetting::CoreCfg::absClientTrace);
     t.Field("absAdfixFile", &AppSetting::CoreCfg::absAdfixFile);
     t.Field("aabPath", &AppSetting::CoreCfg::aabPath);
+    t.Field("lowQualityModel", &AppSetting::CoreCfg::lowQualityModel);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Application.h"
 
-void RuntimeSetting::initilize(const std::string& cpuInfo) {
+void RuntimeSetting::initilize(const std::string& cpuInfo, const std::string& lowQualityModel) {
     const bool android = engine::Application::platform() == engine::RuntimePlatform::Android;
     if (android) {
         if (cpuInfo.find("intel") != std::string::npos || cpuInfo.find("amd") != std::string::npos) isAndroidSim = true;
@@ -12,6 +12,8 @@ void RuntimeSetting::initilize(const std::string& cpuInfo) {
         isAndroidSim = false;
     }
     isAndroid64bit = engine::SystemInfo::pointerSize() == 8;
-    isSimqualityDevice = engine::SystemInfo::deviceModel().find("Netease") != std::string::npos ||
+    const bool markedModel =
+        !lowQualityModel.empty() && engine::SystemInfo::deviceModel().find(lowQualityModel) != std::string::npos;
+    isSimqualityDevice = markedModel ||
                          (android && engine::SystemInfo::systemMemorySize() <= 1024);
 }

@@ -101,7 +101,7 @@ TEST_F(AppMainTest, TheEventQueueExistsBeforeAnyStepThatMayStartAWorker) {
     EXPECT_TRUE(delivered.empty());                                   // never inside the dispatch
 
     Frames(2);  // Start, then the drains
-    ASSERT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    ASSERT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_EQ(sent, (std::vector<std::string>{"HttpClientMgr.Initilize", "NoxLog.Initialize", "InternalResMgr.Check"}));
     Frames(1);
     EXPECT_EQ(delivered, sent);
@@ -156,7 +156,7 @@ TEST_P(AppMainRepairTest, AnExtractedArchiveThatNoLongerOpensIsExtractedAgainAnd
     AppMain* main = HandOver();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(RunFramesUntil([&] { return main->IsInitComplete; }));
-    EXPECT_EQ(steps, Concat({kPartOne, kPartTwo, kToLua}));
+    EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_EQ(ReadFile(archive), good);
     EXPECT_TRUE(VelaFile::FileProxy::HasArchive());
     ASSERT_NE(LuaMgr::Instance(), nullptr);

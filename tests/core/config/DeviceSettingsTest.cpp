@@ -25,8 +25,8 @@ TEST_F(DeviceSettingsTest, RuntimeFlagsOnAndroid) {
         bool is64;
     } cases[] = {
         {"Pixel 7", 8192, 8, false, true},
-        {"Netease X1", 8192, 8, true, true},
-        {"netease x1", 8192, 8, false, true},  // case-sensitive
+        {"LowEnd X1", 8192, 8, true, true},
+        {"lowend x1", 8192, 8, false, true},  // case-sensitive
         {"Pixel", 1024, 4, true, false},
         {"Pixel", 1025, 8, false, true},
     };
@@ -35,7 +35,7 @@ TEST_F(DeviceSettingsTest, RuntimeFlagsOnAndroid) {
         Device().deviceModel = c.model;
         Device().systemMemorySize = c.memory;
         Device().pointerSize = c.pointer;
-        RuntimeSetting::initilize();
+        RuntimeSetting::initilize({}, "LowEnd");
         EXPECT_EQ(RuntimeSetting::IsSimqualityDevice(), c.lowQuality);
         EXPECT_EQ(RuntimeSetting::IsAndroid64bit(), c.is64);
         // No SDK agent reports a processor yet.
@@ -50,9 +50,12 @@ TEST_F(DeviceSettingsTest, LowMemoryCountsOnlyOnAndroidAndEmulatorFlagClearsElse
     RuntimeSetting::initilize();
     EXPECT_FALSE(RuntimeSetting::IsSimqualityDevice());
     EXPECT_FALSE(RuntimeSetting::IsAndroidSim());
-    Device().deviceModel = "Netease";
-    RuntimeSetting::initilize();
+    Device().deviceModel = "LowEnd";
+    RuntimeSetting::initilize({}, "LowEnd");
     EXPECT_TRUE(RuntimeSetting::IsSimqualityDevice());
+    // Without a marker no model name marks the device.
+    RuntimeSetting::initilize({}, "");
+    EXPECT_FALSE(RuntimeSetting::IsSimqualityDevice());
 }
 
 TEST_F(DeviceSettingsTest, InitilizeSetsLandscapeRulesAndSizes) {
