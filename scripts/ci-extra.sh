@@ -25,7 +25,7 @@ fi
 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNOX_TSAN=ON -DNOX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs"
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp}
 if ctest --test-dir build-tsan -N -R 'Threads' | grep -q 'Total Tests: [1-9]'; then
   ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R 'Threads'
 else
