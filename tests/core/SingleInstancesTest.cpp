@@ -1,5 +1,6 @@
 // Every single instance of the framework in one table: null before its Initilize, one instance
-// however often Initilize runs, null again after Release, and a second Release harmless.
+// however often Initilize runs, null again after Release, a second Release harmless, and
+// created again after a Release.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,18 +22,14 @@
 #include "core/timers/TimerMgr.h"
 #include "platform/engine/scene/GameObject.h"
 #include "support/SettingsFixture.h"
+#include "support/SingleInstanceCheck.h"
 
 namespace {
 
 using Ext::Monitor::Log::NoxLog;
 using Ext::Monitor::Log::NoxLogThread;
 
-struct SingleInstance {
-    const char* name;
-    std::function<void()> create;
-    std::function<const void*()> instance;
-    std::function<void()> release;
-};
+using noxtest::SingleInstance;
 
 const std::vector<SingleInstance>& Table() {
     static const std::vector<SingleInstance> table = {
@@ -77,35 +74,10 @@ protected:
 };
 
 TEST_F(SingleInstancesTest, NullBeforeInitilizeOneInstanceNullAfterReleaseAndReleaseTwiceIsHarmless) {
-    for (const SingleInstance& s : Table()) {
-        SCOPED_TRACE(s.name);
-        EXPECT_EQ(s.instance(), nullptr);
-        s.release();  // nothing to release yet
-        EXPECT_EQ(s.instance(), nullptr);
-        s.create();
-        const void* first = s.instance();
-        ASSERT_NE(first, nullptr);
-        s.create();  // a second call keeps the first instance
-        EXPECT_EQ(s.instance(), first);
-        s.release();
-        EXPECT_EQ(s.instance(), nullptr);
-        s.release();
-        EXPECT_EQ(s.instance(), nullptr);
-    }
+    for (const SingleInstance& s : Table()) noxtest::ExpectSingleInstanceLifecycle(s);
     Frames(2);  // the released components' objects go at the end of a frame
     for (const char* tag : {VelaEvent::VelaEventTrigger::Tag, VelaInput::InputMgr::Tag, VelaTimer::TimerMgr::Tag})
         EXPECT_EQ(engine::GameObject::Find(tag), nullptr) << tag;
-}
-
-TEST_F(SingleInstancesTest, EveryOneCanBeCreatedAgainAfterRelease) {
-    for (const SingleInstance& s : Table()) {
-        SCOPED_TRACE(s.name);
-        s.create();
-        s.release();
-        s.create();
-        EXPECT_NE(s.instance(), nullptr);
-        s.release();
-    }
 }
 
 }  // namespace

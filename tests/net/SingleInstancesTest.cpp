@@ -12,15 +12,11 @@
 #include "net/SocketThread.h"
 #include "platform/engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/SingleInstanceCheck.h"
 
 namespace {
 
-struct SingleInstance {
-    const char* name;
-    std::function<void()> create;
-    std::function<const void*()> instance;
-    std::function<void()> release;
-};
+using noxtest::SingleInstance;
 
 const std::vector<SingleInstance>& Table() {
     static const std::vector<SingleInstance> table = {
@@ -46,24 +42,7 @@ protected:
 };
 
 TEST_F(NetSingleInstancesTest, NullBeforeInitilizeOneInstanceNullAfterReleaseAndReleaseTwiceIsHarmless) {
-    for (const SingleInstance& s : Table()) {
-        SCOPED_TRACE(s.name);
-        EXPECT_EQ(s.instance(), nullptr);
-        s.release();
-        EXPECT_EQ(s.instance(), nullptr);
-        s.create();
-        const void* first = s.instance();
-        ASSERT_NE(first, nullptr);
-        s.create();
-        EXPECT_EQ(s.instance(), first);
-        s.release();
-        EXPECT_EQ(s.instance(), nullptr);
-        s.release();
-        EXPECT_EQ(s.instance(), nullptr);
-        s.create();  // and it comes back
-        EXPECT_NE(s.instance(), nullptr);
-        s.release();
-    }
+    for (const SingleInstance& s : Table()) noxtest::ExpectSingleInstanceLifecycle(s);
     Frames(2);
     for (const char* tag : {VelaNet::SocketThread::Tag, VelaNet::HttpClientMgr::Tag})
         EXPECT_EQ(engine::GameObject::Find(tag), nullptr) << tag;

@@ -12,7 +12,14 @@ namespace {
 namespace fs = std::filesystem;
 using engine::RuntimePlatform;
 
-class AppSettingTest : public noxtest::SettingsTest {};
+class AppSettingTest : public noxtest::SettingsTest {
+public:
+    // The table helpers below drive the fixture from outside a test body.
+    using SettingsTest::CountLog;
+    using SettingsTest::InitSettings;
+    using SettingsTest::ResetStatics;
+    using SettingsTest::log;
+};
 
 TEST_F(AppSettingTest, AndroidRootIsUnderPersistentData) {
     InitSettings();
@@ -190,6 +197,20 @@ const KeyUnderTest kPathKeys[] = {
     {"mapCfgPah", &AppSetting::CoreCfg::mapCfgPah},
 };
 
+// Builds the settings with one member's JSON text replaced and expects the value refused:
+// one error naming the key and the reason, and the member's default in force.
+void ExpectRefused(AppSettingTest& test, const KeyUnderTest& k, const std::string& json, const std::string& why) {
+    SCOPED_TRACE(std::string(k.key) + " = " + json);
+    test.ResetStatics();
+    test.log.clear();
+    test.InitSettings(CoreCfgWith(k.key, json));
+    ASSERT_EQ(test.CountLog(engine::LogType::Error), 1);
+    const std::string& message = test.log.back().message;
+    EXPECT_NE(message.find(std::string("\"") + k.key + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(why), std::string::npos) << message;
+    EXPECT_EQ(AppSetting::Cfg().*k.member, AppSetting::CoreCfg{}.*k.member);
+}
+
 TEST_F(AppSettingTest, PathValuesOutsideTheDataFolderAreRefusedAndTheDefaultIsUsed) {
     // The absolute one points into the test's own folder, so a build that takes it makes no
     // folder anywhere else.
@@ -202,19 +223,8 @@ TEST_F(AppSettingTest, PathValuesOutsideTheDataFolderAreRefusedAndTheDefaultIsUs
         {"\"a\\\\..\\\\..\\\\b\"", "\"..\""},
         {"\"..\"", "\"..\""},
     };
-    for (const KeyUnderTest& k : kPathKeys) {
-        for (const auto& [json, why] : badPaths) {
-            SCOPED_TRACE(std::string(k.key) + " = " + json);
-            ResetStatics();
-            log.clear();
-            InitSettings(CoreCfgWith(k.key, json));
-            ASSERT_EQ(CountLog(engine::LogType::Error), 1);
-            const std::string& message = log.back().message;
-            EXPECT_NE(message.find(std::string("\"") + k.key + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find(why), std::string::npos) << message;
-            EXPECT_EQ(AppSetting::Cfg().*k.member, AppSetting::CoreCfg{}.*k.member);
-        }
-    }
+    for (const KeyUnderTest& k : kPathKeys)
+        for (const auto& [json, why] : badPaths) ExpectRefused(*this, k, json, why);
     // The refused root puts nothing beside the data folder: the folders are made inside it.
     ResetStatics();
     InitSettings(CoreCfgWith("absRootPath", "\"../escaped\""));
@@ -234,19 +244,8 @@ TEST_F(AppSettingTest, ValuesOfTheWrongTypeAreLoggedWithTheirKeyAndTheDefaultIsU
     std::vector<KeyUnderTest> keys(std::begin(kPathKeys), std::end(kPathKeys));
     keys.push_back({"appTag", &AppSetting::CoreCfg::appTag});  // not a path: its type is checked all the same
     keys.push_back({"buildFrom", &AppSetting::CoreCfg::buildFrom});
-    for (const KeyUnderTest& k : keys) {
-        for (const auto& [json, kind] : badTypes) {
-            SCOPED_TRACE(std::string(k.key) + " = " + json);
-            ResetStatics();
-            log.clear();
-            InitSettings(CoreCfgWith(k.key, json));
-            ASSERT_EQ(CountLog(engine::LogType::Error), 1);
-            const std::string& message = log.back().message;
-            EXPECT_NE(message.find(std::string("\"") + k.key + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find(kind), std::string::npos) << message;
-            EXPECT_EQ(AppSetting::Cfg().*k.member, AppSetting::CoreCfg{}.*k.member);
-        }
-    }
+    for (const KeyUnderTest& k : keys)
+        for (const auto& [json, kind] : badTypes) ExpectRefused(*this, k, json, kind);
     // "zipFile": null keeps the packaged zip's name instead of becoming "null".
     ResetStatics();
     InitSettings(CoreCfgWith("zipFile", "null"));
