@@ -53,6 +53,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
+#include "resources/tables/ConfMgr.h"
 #include "sdk/SDKAgentService.h"
 
 engine::Ref<AppMain> AppMain::instance_;
@@ -139,8 +140,6 @@ void AppMain::FristStartCheck() {
     // In develop mode only, the UI monitor (UIMonitor) and the debug tool (DebugTool, with
     // printing on) start here, and a frame tracer (TraceFrame) on this object becomes the log
     // listener of LogUtils.
-    // Extraction progress: the loading agent's Progress takes InternalResMgr's reports once
-    // the loading screen exists.
     const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile());
     engine::Ref<AppMain> self(this);
     AppSteps::Mark("InternalResMgr.Check");
@@ -197,9 +196,11 @@ void AppMain::onInitComplete(bool success) {
         return;
     }
     IsInitComplete = true;
-    // The table service (ConfMgr) is created here and answers onConfigComplete; until then the
-    // table step completes at once.
-    onConfigComplete();
+    AppSteps::Mark("ConfMgr.Create");
+    engine::Ref<AppMain> self(this);
+    ConfMgr::Instance()->Create([self] {
+        if (AppMain* main = self.get()) main->onConfigComplete();
+    });
 }
 
 void AppMain::onConfigComplete() {

@@ -15,6 +15,8 @@
 #include "luaapi/LuaMgr.h"
 #include "net/AppEventDispatcher.h"
 #include "resources/FileProxy.h"
+#include "resources/bundles/AssetThread.h"
+#include "resources/tables/ConfMgr.h"
 
 const std::vector<QuitChain::Step>& QuitChain::Steps() {
     static const std::vector<Step> steps = {
@@ -25,11 +27,14 @@ const std::vector<QuitChain::Step>& QuitChain::Steps() {
         {"VelaLuaCallMgr.Release", [] { VelaLuaCallMgr::Release(); }},
         {"LuaCallMgr.Release", [] { LuaCallMgr::Release(); }},
         {"AppSetting.Release", [] { AppSetting::Release(); }},
-        // The table service (ConfMgr) is released here.
+        {"ConfMgr.Release", [] { ConfMgr::Release(); }},
         {"AppClock.Release", [] { AppClock::Release(); }},
         {"AppModulus.Release", [] { AppModulus::Release(); }},
-        // The pool service (PoolMgr) is released here, then the loading screen (LoadingAgent),
-        // then the SDK facade (SDKExtend) and the voice facade.
+        // The pool service (PoolMgr) is released here; releasing it destroys the task host. Until
+        // it exists the task host is released in its place.
+        {"AssetThread.Release", [] { VelaBundle::AssetThread::Release(); }},
+        // The loading screen (LoadingAgent) is released here, then the SDK facade (SDKExtend) and
+        // the voice facade.
         {"TimerMgr.Release", [] { VelaTimer::TimerMgr::Release(); }},
         {"VelaEventTrigger.Release", [] { VelaEvent::VelaEventTrigger::Release(); }},
         {"InputMgr.Release", [] { VelaInput::InputMgr::Release(); }},

@@ -24,9 +24,8 @@
 #include <thread>
 
 #include "app/AppMain.h"
+#include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
-#include "core/data/SystemTypes.h"
-#include "core/data/TypeRegistry.h"
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -274,7 +273,7 @@ int main(int argc, char** argv) {
 
     // What every component and record type the client knows, in a fixed order.
     engine::RegisterBuiltinComponents();
-    VelaUtils::RegisterSystemTypes(VelaUtils::TypeRegistry::Instance());
+    AppTypes::RegisterAll();
 
     try {
         engine::Engine engine(options.engine);

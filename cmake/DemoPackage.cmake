@@ -2,7 +2,9 @@
 # <build>/package is what `noxclient --package` is given.
 #
 # demo/protocol (the C++ header of the demo's protocol numbers, shared by the demo server and
-# the tests) stays out of the package. demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
+# the tests) stays out of the package. demo/tables (JSON sources) becomes the configuration
+# table files, written by nox-tables in the Android form (lower-cased names) to the packaged
+# table folder, <package>/assets/<absConfigPath>. demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
 # into the internal resource zip in the package's streaming assets (<package>/assets/<zip>),
 # placed at the script folder the core configuration names, so that the first-run
 # extraction unpacks it to <root>/<script folder>/<archive>. The names come from the demo's
@@ -11,6 +13,7 @@ set(NOX_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 file(GLOB_RECURSE NOX_DEMO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*)
 
 set(NOX_DEMO_SCRIPT_FOLDER "")
+set(NOX_DEMO_TABLE_FOLDER "")
 set(NOX_DEMO_INTERNAL_ZIP "rreess")
 set(NOX_DEMO_SCRIPT_ARCHIVE "scripts.pkg")
 foreach(ext txt json bytes)
@@ -18,7 +21,7 @@ foreach(ext txt json bytes)
   if(EXISTS ${cfgfile})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cfgfile})
     file(READ ${cfgfile} cfgjson)
-    foreach(pair "absScriptPath;NOX_DEMO_SCRIPT_FOLDER" "zipFile;NOX_DEMO_INTERNAL_ZIP" "pkgFile;NOX_DEMO_SCRIPT_ARCHIVE")
+    foreach(pair "absConfigPath;NOX_DEMO_TABLE_FOLDER" "absScriptPath;NOX_DEMO_SCRIPT_FOLDER" "zipFile;NOX_DEMO_INTERNAL_ZIP" "pkgFile;NOX_DEMO_SCRIPT_ARCHIVE")
       list(GET pair 0 key)
       list(GET pair 1 var)
       string(JSON value ERROR_VARIABLE jsonerror GET "${cfgjson}" ${key})
@@ -41,13 +44,14 @@ add_custom_command(
   OUTPUT ${NOX_PACKAGE_DIR}/.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/demo ${NOX_PACKAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts ${NOX_PACKAGE_DIR}/protocol
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts ${NOX_PACKAGE_DIR}/protocol ${NOX_PACKAGE_DIR}/tables
   COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
+  COMMAND $<TARGET_FILE:nox-tables> ${CMAKE_SOURCE_DIR}/demo/tables ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_TABLE_FOLDER} --lower
   COMMAND ${CMAKE_COMMAND} -E chdir ${NOX_DEMO_INTERNAL_DIR}
           ${CMAKE_COMMAND} -E tar cf ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_INTERNAL_ZIP} --format=zip ${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E touch ${NOX_PACKAGE_DIR}/.stamp
-  DEPENDS ${NOX_DEMO_FILES} nox-pack
+  DEPENDS ${NOX_DEMO_FILES} nox-pack nox-tables
   COMMENT "Laying out the demo package (scripts packed into ${NOX_DEMO_INTERNAL_ZIP}/${NOX_DEMO_ARCHIVE_ENTRY})"
   VERBATIM)
 add_custom_target(demo_package ALL DEPENDS ${NOX_PACKAGE_DIR}/.stamp)

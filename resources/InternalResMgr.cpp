@@ -21,6 +21,7 @@
 
 #include "core/io/FileUtils.h"
 #include "core/io/UncompressUtils.h"
+#include "core/loading/VelaLoadingAgent.h"
 #include "core/text/PathText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -54,7 +55,6 @@ bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::
 }  // namespace
 
 engine::Ref<InternalResMgr> InternalResMgr::instance_;
-InternalResMgr::ProgressReporter InternalResMgr::reporter_;
 
 InternalResMgr* InternalResMgr::Instance() { return instance_.IsLive() ? instance_.get() : nullptr; }
 
@@ -72,8 +72,6 @@ void InternalResMgr::Release() {
     mgr->dispose();
     if (mgr->gameObject()) engine::Object::Destroy(mgr->gameObject());
 }
-
-void InternalResMgr::SetProgressReporter(ProgressReporter reporter) { reporter_ = std::move(reporter); }
 
 InternalResMgr::~InternalResMgr() { dispose(); }
 
@@ -193,7 +191,7 @@ void InternalResMgr::Update() {
 }
 
 void InternalResMgr::report(float progress) {
-    if (reporter_) reporter_(kProgressStage, progress, kProgressTips);
+    VelaLoadingAgent::Progress(kProgressStage, progress, kProgressTips);
 }
 
 void InternalResMgr::complete(bool result) {

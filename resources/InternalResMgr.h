@@ -29,10 +29,6 @@ class InternalResMgr : public engine::Component {
 public:
     enum class LState : int32_t { None = 0, Load = 1, Finish = 2 };
     using FinishHandler = std::function<void(bool)>;
-    // Receives the loading progress: (stage, progress 0..1, tips). Stands in for the loading
-    // agent's Progress until the loading screen exists.
-    using ProgressReporter = std::function<void(int32_t state, float progress, const std::string& tips)>;
-
     static constexpr int32_t kProgressStage = 0;  // the file-system and archive stage
     static constexpr const char* kProgressTips = "正在初始化资源，不会消耗流量哦";
     static constexpr const char* kObjectName = "_InternalRes";
@@ -44,8 +40,6 @@ public:
     // Stops a check under way (its handler is not called), destroys the scene object and
     // forgets the instance; nothing without one. Main thread.
     static void Release();
-    // Where the progress goes (none by default). Main thread.
-    static void SetProgressReporter(ProgressReporter reporter);
 
     // checkFile: the scripts archive (ScriptPath joined with PkgFile); storagePath: the
     // resource root; internalRes: the zip's name in the package's streaming assets. The
@@ -75,7 +69,7 @@ private:
     void startCheck();
     // Reads the zip out of the package, saves it and starts the worker.
     void readPackage();
-    // Hands the progress to the reporter, when there is one.
+    // Reports the extraction progress to the loading agent (stage 0).
     void report(float progress);
     void complete(bool result);
     void dispose();
@@ -91,5 +85,4 @@ private:
     int64_t readFrame_ = -1;  // the frame the package read was asked in; -1: none asked
 
     static engine::Ref<InternalResMgr> instance_;
-    static ProgressReporter reporter_;
 };

@@ -15,8 +15,7 @@ void RegisterSystemTypes(TypeRegistry& registry) {
     registry.Register<engine::Vector4>();
     registry.Register<engine::Quaternion>();
     registry.Register<engine::Color>();
-    // The system's own types follow here, folder by folder, each in definition order.
-    // core: configuration records and the base of the Lua-filled records.
+    // core's own types: configuration records and the base of the Lua-filled records.
     registry.Register<AppSetting::CoreCfg>();
     registry.Register<AppConfig>();
     registry.Register<PlatformSetting::PlatformCfg>();

@@ -1,11 +1,12 @@
 #pragma once
-// The one list of the program's described types, in definition order. Start-up calls it once
-// before anything reads the registry; every folder's records are added here, in order.
+// The described types of core/ (and the engine values they hold), in definition order. Each
+// folder above registers its own types the same way; start-up (app/AppTypes) calls them
+// bottom-up before anything reads the registry.
 namespace VelaUtils {
 
 class TypeRegistry;
 
-// Registers the engine value types, then the system's own types, in a fixed order.
+// Registers the engine value types, then core's own types, in a fixed order.
 // Idempotent.
 void RegisterSystemTypes(TypeRegistry& registry);
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/AppMain.h"
+#include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
+#include "luaapi/LuaMgr.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/NoxFSFileWriter.h"
 #include "support/GameSideFixture.h"
@@ -22,6 +24,7 @@ protected:
     };
     void SetUp() override {
         GameSideTest::SetUp();
+        AppTypes::RegisterAll();
         // The packaged core configuration, and the main script that records its commands.
         WriteResource("Cfg/CoreCfg.json", kCoreCfgJson);
         WriteResource("config/app.json", R"({"clientVersion":"1.0.0"})");
@@ -47,6 +50,10 @@ protected:
     AppMain* HandOver() {
         NoxGameLaucher::Run(engine::GameObject::Create("_App"), nullptr);
         return AppMain::Instance();
+    }
+    // Frames until the Lua host has started (the tables load over a few frames), at most 20.
+    void RunToLua() {
+        for (int i = 0; i < 20 && !LuaMgr::Instance(); ++i) Frames(1);
     }
     std::vector<Progress> progress;
 };

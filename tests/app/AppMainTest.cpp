@@ -21,12 +21,12 @@ const std::vector<std::string> kAwakeSteps = {
 const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
                                               "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
-    "FileProxy.Initilize", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
+    "FileProxy.Initilize", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
-    "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "AppClock.Release",
-    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
+    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "AssetThread.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
 
@@ -56,7 +56,7 @@ TEST_F(AppMainTest, StartUpRunsEveryServiceInOrderUpToTheLuaMainScript) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
 
-    Frames(2);  // Start: the start steps; the archive is there, so the check answers at once
+    RunToLua();  // Start: the start steps; the archive is there, so the check answers at once, then the tables
     EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_TRUE(main->IsInitComplete);
     EXPECT_NE(AppModulus::Instance(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(AppMainTest, TheEventQueueExistsBeforeAnyStepThatMayStartAWorker) {
     EXPECT_EQ(VelaEvent::VelaEventTrigger::QueuedCount(), 2u);  // the HTTP step's event and progress 0, waiting
     EXPECT_TRUE(delivered.empty());                                   // never inside the dispatch
 
-    Frames(2);  // Start, then the drains
+    RunToLua();  // Start, then the drains
     ASSERT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_EQ(sent, (std::vector<std::string>{"HttpClientMgr.Initilize", "NoxLog.Initialize", "InternalResMgr.Check"}));
     Frames(1);
@@ -155,7 +155,8 @@ TEST_P(AppMainRepairTest, AnExtractedArchiveThatNoLongerOpensIsExtractedAgainAnd
     WriteFile(archive, how == "truncated" ? good.substr(0, good.size() / 2) : std::string(good.size(), 'x'));
     AppMain* main = HandOver();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(RunFramesUntil([&] { return main->IsInitComplete; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return LuaMgr::Instance() != nullptr; }));
+    EXPECT_TRUE(main->IsInitComplete);
     EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_EQ(ReadFile(archive), good);
     EXPECT_TRUE(VelaFile::FileProxy::HasArchive());
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(BrokenCopies, AppMainRepairTest, ::testing::Values("tru
 TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
     PlaceScripts();
     HandOver();
-    Frames(2);
+    RunToLua();
     steps.clear();
     engine->Shutdown();  // application quit
     EXPECT_EQ(steps, kQuit);
@@ -186,7 +187,7 @@ TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
 TEST_F(AppMainTest, LuaReceivesCloseGameWhileTheBridgeStillExistsAndTheChainRunsOnce) {
     PlaceScripts();
     HandOver();
-    Frames(2);
+    RunToLua();
     ASSERT_TRUE(Eval<bool>(R"((function()
         LuaCallMgr.RegisterHandle(function(id, ...) print("lua got " .. id) end)
         return true end)())"));
@@ -201,7 +202,7 @@ TEST_F(AppMainTest, LuaReceivesCloseGameWhileTheBridgeStillExistsAndTheChainRuns
 TEST_F(AppMainTest, EscapeSendsCommand33AndFocusAndPausePassOnOnlyWhenTrue) {
     PlaceScripts();
     HandOver();
-    Frames(2);
+    RunToLua();
     engine->input().TapKey(engine::KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(Got(), std::vector<std::string>{"33|"});

@@ -19,7 +19,7 @@ TEST_F(NoxGameLaucherTest, TheLauncherEntryWithoutAnObjectOnlyStoresTheFactoryAn
 
     PlaceScripts();
     AppMain* first = HandOver();
-    Frames(2);
+    RunToLua();
     steps.clear();
     EXPECT_EQ(HandOver(), first);  // a second hand-over keeps the one AppMain
     EXPECT_TRUE(steps.empty());

@@ -9,6 +9,7 @@
 #include "core/config/AppSetting.h"
 #include "core/io/ZipClass.h"
 #include "core/io/ZipExtractor.h"
+#include "core/loading/VelaLoadingAgent.h"
 #include "core/text/PathText.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
@@ -22,19 +23,26 @@ namespace {
 
 class InternalResMgrThreads : public EngineTest {
 protected:
+    // Keeps what the loading agent is told.
+    struct Recorder : IVelaLoadingListener {
+        explicit Recorder(InternalResMgrThreads* test) : test(test) {}
+        void Progress(int32_t stage, float p, const std::string& tips) override {
+            test->progress.push_back({stage, p});
+            test->lastTips = tips;
+        }
+        InternalResMgrThreads* test;
+    };
+
     void SetUp() override {
         EngineTest::SetUp();
         storage = root / "data" / "res";
         checkFile = storage / "scripts" / "scripts.pkg";
         savedZip = storage / "rreess";
-        InternalResMgr::SetProgressReporter([this](int32_t stage, float p, const std::string& tips) {
-            progress.push_back({stage, p});
-            lastTips = tips;
-        });
+        VelaLoadingAgent::Register(std::make_shared<Recorder>(this));
     }
     void TearDown() override {
         InternalResMgr::Release();
-        InternalResMgr::SetProgressReporter(nullptr);
+        VelaLoadingAgent::Release();
         VelaUtils::ZipExtractor::SetMaxTotalBytes(VelaUtils::ZipExtractor::kDefaultMaxTotalBytes);
         VelaFile::FileProxy::Release();
         EngineTest::TearDown();

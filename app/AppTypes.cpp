@@ -1,0 +1,15 @@
+#include "app/AppTypes.h"
+
+#include "core/data/SystemTypes.h"
+#include "core/data/TypeRegistry.h"
+#include "resources/ResourceTypes.h"
+
+namespace AppTypes {
+
+void RegisterAll() {
+    VelaUtils::TypeRegistry& registry = VelaUtils::TypeRegistry::Instance();
+    VelaUtils::RegisterSystemTypes(registry);
+    VelaFile::RegisterResourceTypes(registry);
+}
+
+}  // namespace AppTypes

@@ -1,0 +1,18 @@
+#include "resources/ResourceTypes.h"
+
+#include "core/data/TypeRegistry.h"
+#include "resources/tables/ConfBase.h"
+#include "resources/tables/ModelConfig.h"
+#include "resources/tables/ModelInfo.h"
+#include "resources/tables/PoolCacheConfig.h"
+
+namespace VelaFile {
+
+void RegisterResourceTypes(VelaUtils::TypeRegistry& registry) {
+    registry.Register<ConfBase>();
+    registry.Register<ModelConfig>();
+    registry.Register<ModelInfo>();
+    registry.Register<PoolCacheConfig>();
+}
+
+}  // namespace VelaFile
