@@ -7,6 +7,9 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace engine {
 
@@ -17,6 +20,9 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
 }
 
 }  // namespace engine

@@ -43,4 +43,40 @@ TEST_F(ResourcesTest, MissingOrOutsidePathsLoadNothing) {
     EXPECT_TRUE(engine::Resources::Load("a/b"));
 }
 
+TEST_F(ResourcesTest, MaterialLoadsItsShaderQueueAndName) {
+    Put("mats/OutlineMat.mat", R"({"shader": "Rhom Shaders/UI/OutlineEx", "renderQueue": 3000})");
+    Put("mats/Plain.mat", R"({"shader": "Plain"})");
+    auto outline = engine::Resources::Load<engine::Material>("mats/OutlineMat");
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->shaderName(), "Rhom Shaders/UI/OutlineEx");
+    EXPECT_EQ(outline->renderQueue(), 3000);
+    EXPECT_EQ(outline->name(), "OutlineMat");
+    auto plain = engine::Resources::Load<engine::Material>("mats/Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->renderQueue(), 2000);
+    // A material is not a text resource, and a text resource is not a material.
+    EXPECT_FALSE(engine::Resources::Load("mats/OutlineMat"));
+    EXPECT_FALSE(engine::Resources::Load<engine::TextAsset>("mats/OutlineMat"));
+}
+
+TEST_F(ResourcesTest, MissingOrBrokenMaterialsLoadNull) {
+    Put("Cfg/CoreCfg.json", R"({"shader": "looks like one"})");
+    Put("mats/Garbage.mat", "{not json");
+    Put("mats/Array.mat", R"(["shader"])");
+    Put("mats/NoShader.mat", R"({"renderQueue": 1})");
+    Put("mats/NumberShader.mat", R"({"shader": 5})");
+    struct Case {
+        const char* path;
+        bool logged;  // a file that is there but is no material description is a packaging fault
+    };
+    for (Case c : {Case{"mats/Missing", false}, Case{"Cfg/CoreCfg", false}, Case{"../mats/Garbage", false},
+                   Case{"mats/Garbage", true}, Case{"mats/Array", true}, Case{"mats/NoShader", true},
+                   Case{"mats/NumberShader", true}}) {
+        log.clear();
+        EXPECT_FALSE(engine::Resources::Load<engine::Material>(c.path)) << c.path;
+        EXPECT_EQ(CountLog(engine::LogType::Error), c.logged ? 1 : 0) << c.path;
+        if (c.logged) EXPECT_TRUE(HasLog(engine::LogType::Error, c.path)) << c.path;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A sprite asset: a named rectangle of a texture. `rect` is the area in texture pixels, `uv`
+// the same area in texture coordinates (0..1 across the texture); images draw their quad with
+// `uv`. Nothing is sampled headless. Held by shared_ptr. Main thread.
+#include <memory>
+#include <string>
+
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/scene/Object.h"
+
+namespace engine {
+
+class Sprite : public Object {
+public:
+    explicit Sprite(std::string name, Rect rect = {}, Rect uv = {0, 0, 1, 1})
+        : name_(std::move(name)), rect_(rect), uv_(uv) {}
+
+    // A sprite from an asset description {"name": "icon", "rect": [x, y, w, h], "uv": [x, y, w, h]}
+    // ("rect" and "uv" optional). Null, with an error logged, when it is not an object with a
+    // text "name" or a rectangle is not four numbers.
+    static std::shared_ptr<Sprite> FromDescription(const json::Value& description);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const Rect& rect() const { return rect_; }
+    const Rect& uv() const { return uv_; }
+
+private:
+    std::string name_;
+    Rect rect_;
+    Rect uv_;
+};
+
+}  // namespace engine

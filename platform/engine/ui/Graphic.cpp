@@ -1,0 +1,81 @@
+#include "platform/engine/ui/Graphic.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/BaseMeshEffect.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+// n numbers (n or n - 1 of them when the last is optional) into out; false otherwise.
+bool ReadNumbers(const json::Value& v, float* out, size_t n, bool lastOptional) {
+    if (!v.is_array() || v.size() > n || v.size() < (lastOptional ? n - 1 : n)) return false;
+    for (const json::Value& item : v)
+        if (!item.is_number()) return false;
+    for (size_t i = 0; i < v.size(); ++i) out[i] = v[i].get<float>();
+    return true;
+}
+}  // namespace
+
+void Graphic::SetColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    SetVerticesDirty();
+}
+
+void Graphic::SetRect(Rect rect) {
+    if (rect == rect_) return;
+    rect_ = rect;
+    SetVerticesDirty();
+}
+
+Canvas* Graphic::canvas() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+void Graphic::Rebuild() {
+    verticesDirty_ = false;
+    VertexHelper helper;
+    OnPopulateMesh(helper);
+    if (GameObject* object = gameObject())
+        for (BaseMeshEffect* effect : object->GetComponents<BaseMeshEffect>())
+            if (effect->isActiveAndEnabled()) effect->ModifyMesh(helper);
+    mesh_ = std::move(helper);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& helper) {
+    helper.Clear();
+    AddQuad(helper, {0, 0, 1, 1});
+}
+
+void Graphic::AddQuad(VertexHelper& helper, Rect uv) const {
+    const Color32 c = color_;
+    const float x0 = rect_.xMin(), y0 = rect_.yMin(), x1 = rect_.xMax(), y1 = rect_.yMax();
+    const float u0 = uv.xMin(), v0 = uv.yMin(), u1 = uv.xMax(), v1 = uv.yMax();
+    const int32_t first = helper.currentVertCount();
+    helper.AddVert({x0, y0, 0}, c, {u0, v0, 0, 0});
+    helper.AddVert({x0, y1, 0}, c, {u0, v1, 0, 0});
+    helper.AddVert({x1, y1, 0}, c, {u1, v1, 0, 0});
+    helper.AddVert({x1, y0, 0}, c, {u1, v0, 0, 0});
+    helper.AddTriangle(first, first + 1, first + 2);
+    helper.AddTriangle(first + 2, first + 3, first);
+}
+
+void Graphic::LateUpdate() {
+    if (verticesDirty_) Rebuild();
+}
+
+void Graphic::OnDeserialize(const json::Value& fields) {
+    float c[4] = {color_.r, color_.g, color_.b, 1.0f};
+    if (ReadNumbers(json::Member(fields, "color"), c, 4, true)) color_ = {c[0], c[1], c[2], c[3]};
+    float r[4];
+    if (ReadNumbers(json::Member(fields, "rect"), r, 4, false)) rect_ = {r[0], r[1], r[2], r[3]};
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The shader-map interface of the UI controls. Declared here, not in ui/: resources/ implements
+// it and the UI layer above only consumes it, so nothing includes upward.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/render/Shader.h"
+
+namespace VelaUI {
+
+class IShaderMap {
+public:
+    virtual ~IShaderMap() = default;
+    // Builds the name index (once).
+    virtual void Initlize() = 0;
+    // The shader at index; null outside the list.
+    virtual std::shared_ptr<engine::Shader> GetSprite(int32_t index) = 0;
+    // The shader whose lower-cased name is id; null when none. id is compared as given.
+    virtual std::shared_ptr<engine::Shader> GetSprite(const std::string& id) = 0;
+    virtual const std::string& GetAltasName() const = 0;
+};
+
+}  // namespace VelaUI
