@@ -3,6 +3,7 @@
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
 #include "resources/ResourceTypes.h"
+#include "resources/maps/MapComponents.h"
 
 namespace AppTypes {
 
@@ -10,6 +11,7 @@ void RegisterAll() {
     VelaUtils::TypeRegistry& registry = VelaUtils::TypeRegistry::Instance();
     VelaUtils::RegisterSystemTypes(registry);
     VelaFile::RegisterResourceTypes(registry);
+    RegisterMapComponents();
 }
 
 }  // namespace AppTypes
