@@ -4,14 +4,16 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Facade.h"
+#include "resources/maps/UIPluginFactory.h"
 
 namespace {
-// The one UI plug-in factory, until the UI framework holds it (VelaUI.UIPluginFactory).
+// The factory the launcher handed over.
 std::shared_ptr<VelaUI::UIPluginFactory> gFactory;
 }  // namespace
 
 void NoxGameLaucher::Run(engine::GameObject* object, std::shared_ptr<VelaUI::UIPluginFactory> factory) {
     gFactory = std::move(factory);
+    VelaUI::UIPluginFactory::Register(gFactory);
     if (AppMain::Instance()) return;
     if (object && !object->IsDestroyed()) object->AddComponent<AppMain>();
 }

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,6 +34,7 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "resources/maps/UIPluginFactory.h"
 
 namespace {
 
@@ -284,11 +286,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         // Until the launcher scene exists, the first scene hands over to the game side at once:
-        // the object "_App" goes to NoxGameLaucher.Run, as the launcher will pass its own.
+        // the object "_App" and the UI plug-in factory go to NoxGameLaucher.Run, as the launcher
+        // will pass its own.
         int64_t handOver = 0;
         handOver = engine::SceneManager::AddSceneLoadedListener([&handOver](const std::string&) {
             engine::SceneManager::RemoveSceneLoadedListener(handOver);
-            NoxGameLaucher::Run(engine::GameObject::Create("_App"), nullptr);
+            NoxGameLaucher::Run(engine::GameObject::Create("_App"), std::make_shared<VelaUI::UIPluginFactory>());
         });
         engine::SceneManager::LoadScene(options.scene);
 

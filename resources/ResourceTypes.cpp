@@ -1,6 +1,7 @@
 #include "resources/ResourceTypes.h"
 
 #include "core/data/TypeRegistry.h"
+#include "resources/bundles/ManifestAssets.h"
 #include "resources/tables/ConfBase.h"
 #include "resources/tables/ModelConfig.h"
 #include "resources/tables/ModelInfo.h"
@@ -13,6 +14,9 @@ void RegisterResourceTypes(VelaUtils::TypeRegistry& registry) {
     registry.Register<ModelConfig>();
     registry.Register<ModelInfo>();
     registry.Register<PoolCacheConfig>();
+    // The stored form of the bundle manifest.
+    registry.Register<VelaCommon::Utils::AssetInfo>();
+    registry.Register<VelaCommon::Utils::ManifestAssets>();
 }
 
 }  // namespace VelaFile

@@ -1,6 +1,7 @@
 #pragma once
 // A shader asset, known by its name ("Rhom Shaders/UI/OutlineEx"). Materials name their shader
 // the same way. Nothing is compiled headless. Held by shared_ptr. Main thread.
+#include <memory>
 #include <string>
 
 #include "platform/engine/scene/Object.h"
@@ -12,6 +13,14 @@ public:
     explicit Shader(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
+
+    // The engine's shader search: the shader registered under the name (the ones the build
+    // includes); null when none.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+    // Makes a shader findable by its name (replacing one of the same name). Main thread.
+    static void Register(std::shared_ptr<Shader> shader);
+    // Forgets every registered shader (engine shutdown, tests).
+    static void ClearRegistered();
 
 private:
     std::string name_;
