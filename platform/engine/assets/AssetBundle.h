@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/assets/AssetBundleIndex.h"
 #include "platform/engine/scene/Object.h"
 
@@ -31,12 +32,26 @@ namespace engine {
 class AssetBundle;
 
 // An asynchronous bundle load: done on a later frame (never inside the call that made it).
+// A routine waits for it with co_await *request, or with a named WaitUntil (see Routine.h on
+// temporaries that capture a shared_ptr).
 class AssetBundleCreateRequest {
 public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.0f : 0.0f; }
     // Null when the load failed (the reason was logged) or is not done yet.
     std::shared_ptr<AssetBundle> assetBundle() const { return bundle_; }
+
+    // Awaiting the request resumes the routine in the first routine phase after it is done.
+    // The awaiter holds a plain pointer: the routine's own share of the request keeps it.
+    struct Awaiter {
+        const AssetBundleCreateRequest* request;
+        bool await_ready() const noexcept { return request->done_; }
+        void await_suspend(Routine::Handle h) const {
+            WaitUntil{[r = request] { return r->done_; }}.await_suspend(h);
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter{this}; }
 
 private:
     friend class AssetBundle;
@@ -55,9 +70,9 @@ public:
     // into the file (a package may carry bundles behind a header). crc is not checked.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, uint32_t crc = 0, uint64_t offset = 0);
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<uint8_t> bytes);
-    // The same load, done at the start of a later frame; awaitable from a routine with
-    // co_await WaitUntil{[r] { return r->isDone(); }}. With no engine running there is no later
-    // frame: the request is done at once, without a bundle, and the reason logged.
+    // The same load, done at the start of a later frame; awaitable from a routine (co_await
+    // *request). With no engine running there is no later frame: the request is done at once,
+    // without a bundle, and the reason logged.
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path, uint32_t crc = 0,
                                                                        uint64_t offset = 0);
 
