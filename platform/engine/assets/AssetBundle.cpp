@@ -219,6 +219,15 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, const
         }
         bundle->entries_.push_back(static_cast<zip_uint64_t>(entry));
     }
+    for (size_t i = 0; i < index->assets.size(); ++i) {
+        const std::string& full = index->assets[i].name;
+        const size_t slash = full.rfind('/');
+        const std::string file = slash == std::string::npos ? full : full.substr(slash + 1);
+        const size_t dot = file.rfind('.');
+        bundle->lookup_[0][full].push_back(i);
+        bundle->lookup_[1][file].push_back(i);
+        if (dot != std::string::npos && dot > 0) bundle->lookup_[2][file.substr(0, dot)].push_back(i);
+    }
     bundle->name_ = index->name.empty() ? std::move(fallbackName) : index->name;
     bundle->index_ = std::move(*index);
     bundle->cache_.resize(bundle->index_.assets.size());
@@ -247,22 +256,11 @@ std::vector<size_t> AssetBundle::Matches(const std::string& name) const {
         return found;
     }
     const std::string wanted = base::AsciiLowered(name);
-    const auto& assets = index_.assets;
-    // Tier 0: the full path; 1: the file name; 2: the file name without its extension.
-    for (int tier = 0; tier < 3; ++tier) {
-        for (size_t i = 0; i < assets.size(); ++i) {
-            const std::string& full = assets[i].name;
-            const size_t slash = full.rfind('/');
-            std::string_view file = slash == std::string::npos ? std::string_view(full) : std::string_view(full).substr(slash + 1);
-            bool hit = false;
-            if (tier == 0) hit = full == wanted;
-            else if (tier == 1) hit = file == wanted;
-            else {
-                const size_t dot = file.rfind('.');
-                hit = dot != std::string_view::npos && dot > 0 && file.substr(0, dot) == wanted;
-            }
-            if (hit && std::find(found.begin(), found.end(), i) == found.end()) found.push_back(i);
-        }
+    for (const auto& tier : lookup_) {
+        auto it = tier.find(wanted);
+        if (it == tier.end()) continue;
+        for (size_t i : it->second)
+            if (std::find(found.begin(), found.end(), i) == found.end()) found.push_back(i);
     }
     return found;
 }
@@ -318,6 +316,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     cache_.clear();
     broken_.clear();
     entries_.clear();
+    for (auto& tier : lookup_) tier.clear();
     index_.assets.clear();
     if (zip_) zip_discard(zip_);
     zip_ = nullptr;

@@ -16,9 +16,11 @@
 // Assets are built on their first LoadAsset and cached per bundle: later loads give the same
 // object. Objects are held by shared_ptr and outlive the bundle when the holder keeps them.
 // Main thread only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -117,7 +119,9 @@ private:
     AssetBundleIndex index_;
     std::vector<uint8_t> bytes_;
     zip_t* zip_ = nullptr;
-    std::vector<uint64_t> entries_;                        // zip entry index by asset index
+    std::vector<uint64_t> entries_;  // zip entry index by asset index
+    // Asset indices by full name, by file name and by file name without extension.
+    std::array<std::unordered_map<std::string, std::vector<size_t>>, 3> lookup_;
     mutable std::vector<std::shared_ptr<Object>> cache_;  // by asset index; null until loaded
     mutable std::vector<bool> broken_;                    // a load failed: not retried, logged once
     bool unloaded_ = false;

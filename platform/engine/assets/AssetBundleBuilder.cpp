@@ -70,7 +70,8 @@ std::optional<std::vector<uint8_t>> AssetBundleBuilder::Build(std::string& error
             zip_source_free(src);
             return false;
         }
-        return zip_file_set_mtime(zip, static_cast<zip_uint64_t>(at), kFixedTime, 0) == 0;
+        const auto index = static_cast<zip_uint64_t>(at);
+        return zip_set_file_compression(zip, index, ZIP_CM_STORE, 0) == 0 && zip_file_set_mtime(zip, index, kFixedTime, 0) == 0;
     };
     bool ok = add(AssetBundleIndex::kEntryName, indexText.data(), indexText.size());
     for (size_t i = 0; ok && i < assets_.size(); ++i) ok = add(index.assets[i].entry, assets_[i].bytes.data(), assets_[i].bytes.size());

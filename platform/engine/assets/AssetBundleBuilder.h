@@ -1,7 +1,9 @@
 #pragma once
 // Writes bundle files in the form AssetBundle reads (see AssetBundle.h): the index entry, then
-// one entry per asset at "assets/<asset name>", deflated, with a fixed time stamp so that the
-// same input gives the same bytes. Used by nox-bundle and by tests. Any thread (one builder
+// one entry per asset at "assets/<asset name>", stored uncompressed (a load then reads an entry
+// without starting an inflater per asset; bench/AssetBundleBench measured deflated entries
+// at about 1.6 times the loose-file time, stored ones at about 1.2), with a fixed time stamp
+// so that the same input gives the same bytes. Used by nox-bundle and by tests. Any thread (one builder
 // per thread).
 #include <cstdint>
 #include <optional>

@@ -143,7 +143,7 @@ std::string AssetBundleIndex::ToJson() const {
     for (const AssetBundleEntry& a : assets)
         list.push_back(json::Value{{"name", a.name}, {"type", AssetTypeName(a.type)}, {"entry", a.entry}});
     root["assets"] = std::move(list);
-    return root.dump(1, ' ', false, json::Value::error_handler_t::replace);
+    return root.dump(-1, ' ', false, json::Value::error_handler_t::replace);
 }
 
 }  // namespace engine
