@@ -9,6 +9,12 @@
 //   }
 //   component->StartRoutine(Blink(component));
 //
+// GCC 12 destroys a temporary of a co_await expression twice when its destructor does
+// anything (a lambda that captures a shared_ptr or a Ref, say). Capture raw pointers or `this`
+// in a temporary WaitUntil, or name the awaiter first:
+//       engine::WaitUntil loaded{[request] { return request->isDone(); }};
+//       co_await loaded;
+//
 // A started routine runs at once up to its first wait, then is resumed in the routine phase
 // of the frame loop when its wait is over. It stops when its component is destroyed or its
 // object deactivated, or by StopRoutine. A routine that throws is logged and ends.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/scene/GameObject.h"
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -77,6 +79,51 @@ TEST_F(ResourcesTest, MissingOrBrokenMaterialsLoadNull) {
         EXPECT_EQ(CountLog(engine::LogType::Error), c.logged ? 1 : 0) << c.path;
         if (c.logged) EXPECT_TRUE(HasLog(engine::LogType::Error, c.path)) << c.path;
     }
+}
+
+TEST_F(ResourcesTest, TypedAssetsLoadByTheirExtensionAndObjectGivesWhicheverIsThere) {
+    Put("ui/Panel.prefab", R"({"children": [{"name": "Title"}]})");
+    Put("ui/gold.sprite", R"({"rect": [0, 0, 4, 4]})");
+    Put("ui/atlas.tex", R"({"width": 64, "height": 32})");
+    Put("sfx/click.audio", R"({"length": 0.1})");
+    Put("data/cfg.asset", R"({"type": "Cfg", "data": [1]})");
+    Put("Cfg/CoreCfg.json", "{}");
+    auto panel = engine::Resources::Load<engine::Prefab>("ui/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->name(), "Panel");
+    EXPECT_EQ(panel->root()->name(), "Panel");
+    EXPECT_TRUE(panel->root()->isTemplate());
+    EXPECT_EQ(engine::Resources::Load<engine::Sprite>("ui/gold")->name(), "gold");
+    EXPECT_EQ(engine::Resources::Load<engine::Texture2D>("ui/atlas")->width(), 64);
+    EXPECT_FLOAT_EQ(engine::Resources::Load<engine::AudioClip>("sfx/click")->length(), 0.1f);
+    EXPECT_EQ(engine::Resources::Load<engine::DataAsset>("data/cfg")->typeName(), "Cfg");
+    EXPECT_FALSE(engine::Resources::Load<engine::Prefab>("sfx/click"));
+    EXPECT_FALSE(engine::Resources::Load<engine::Font>("ui/Panel"));
+
+    EXPECT_EQ(engine::Resources::Load<engine::Object>("ui/Panel"), panel);
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::AudioClip>(engine::Resources::Load<engine::Object>("sfx/click")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::TextAsset>(engine::Resources::Load<engine::Object>("Cfg/CoreCfg")));
+    EXPECT_FALSE(engine::Resources::Load<engine::Object>("ui/missing"));
+    EXPECT_FALSE(engine::Resources::Load<engine::Object>("../ui/Panel"));
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
+TEST_F(ResourcesTest, TypedAssetsStayCachedUntilNobodyElseHoldsThem) {
+    engine::Resources::UnloadUnusedAssets();  // what earlier tests left is not this test's to count
+    Put("mats/Plain.mat", R"({"shader": "Plain"})");
+    Put("fx/hit.video", R"({"frameCount": 10, "frameRate": 10})");
+    auto plain = engine::Resources::Load<engine::Material>("mats/Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(engine::Resources::Load<engine::Material>("mats/Plain"), plain);
+    const int32_t videoId = engine::Resources::Load<engine::VideoClip>("fx/hit")->GetInstanceID();
+    EXPECT_EQ(engine::Resources::CachedAssetCount(), 2u);
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 1u);  // the video: only the cache held it
+    EXPECT_EQ(engine::Resources::CachedAssetCount(), 1u);
+    EXPECT_NE(engine::Resources::Load<engine::VideoClip>("fx/hit")->GetInstanceID(), videoId);
+    engine::Resources::UnloadAsset(plain);
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 2u);
+    EXPECT_EQ(engine::Resources::CachedAssetCount(), 0u);
 }
 
 }  // namespace
