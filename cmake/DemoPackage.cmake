@@ -7,8 +7,11 @@
 # table folder, <package>/assets/<absConfigPath>. demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
 # into the internal resource zip in the package's streaming assets (<package>/assets/<zip>),
 # placed at the script folder the core configuration names, so that the first-run
-# extraction unpacks it to <root>/<script folder>/<archive>. The names come from the demo's
-# core configuration (Resources/Cfg/CoreCfg) when it has them, else from its defaults.
+# extraction unpacks it to <root>/<script folder>/<archive>. demo/bundles (bundle source
+# folders) becomes the asset bundles and the manifest bundle "<mainfest>.mainfest", written by
+# nox-bundle in the Android form (lower-cased manifest name) to the package's streaming assets,
+# <package>/assets. The names come from the demo's core configuration (Resources/Cfg/CoreCfg)
+# when it has them, else from its defaults.
 set(NOX_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 file(GLOB_RECURSE NOX_DEMO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/*)
 
@@ -16,12 +19,13 @@ set(NOX_DEMO_SCRIPT_FOLDER "")
 set(NOX_DEMO_TABLE_FOLDER "")
 set(NOX_DEMO_INTERNAL_ZIP "rreess")
 set(NOX_DEMO_SCRIPT_ARCHIVE "scripts.pkg")
+set(NOX_DEMO_MANIFEST "res")
 foreach(ext txt json bytes)
   set(cfgfile ${CMAKE_SOURCE_DIR}/demo/Resources/Cfg/CoreCfg.${ext})
   if(EXISTS ${cfgfile})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cfgfile})
     file(READ ${cfgfile} cfgjson)
-    foreach(pair "absConfigPath;NOX_DEMO_TABLE_FOLDER" "absScriptPath;NOX_DEMO_SCRIPT_FOLDER" "zipFile;NOX_DEMO_INTERNAL_ZIP" "pkgFile;NOX_DEMO_SCRIPT_ARCHIVE")
+    foreach(pair "absConfigPath;NOX_DEMO_TABLE_FOLDER" "absScriptPath;NOX_DEMO_SCRIPT_FOLDER" "zipFile;NOX_DEMO_INTERNAL_ZIP" "pkgFile;NOX_DEMO_SCRIPT_ARCHIVE" "mainfest;NOX_DEMO_MANIFEST")
       list(GET pair 0 key)
       list(GET pair 1 var)
       string(JSON value ERROR_VARIABLE jsonerror GET "${cfgjson}" ${key})
@@ -45,13 +49,15 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/demo ${NOX_PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts ${NOX_PACKAGE_DIR}/protocol ${NOX_PACKAGE_DIR}/tables
+          ${NOX_PACKAGE_DIR}/bundles
   COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
   COMMAND $<TARGET_FILE:nox-tables> ${CMAKE_SOURCE_DIR}/demo/tables ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_TABLE_FOLDER} --lower
+  COMMAND $<TARGET_FILE:nox-bundle> ${CMAKE_SOURCE_DIR}/demo/bundles ${NOX_PACKAGE_DIR}/assets --manifest ${NOX_DEMO_MANIFEST} --lower
   COMMAND ${CMAKE_COMMAND} -E chdir ${NOX_DEMO_INTERNAL_DIR}
           ${CMAKE_COMMAND} -E tar cf ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_INTERNAL_ZIP} --format=zip ${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E touch ${NOX_PACKAGE_DIR}/.stamp
-  DEPENDS ${NOX_DEMO_FILES} nox-pack nox-tables
-  COMMENT "Laying out the demo package (scripts packed into ${NOX_DEMO_INTERNAL_ZIP}/${NOX_DEMO_ARCHIVE_ENTRY})"
+  DEPENDS ${NOX_DEMO_FILES} nox-pack nox-tables nox-bundle
+  COMMENT "Laying out the demo package (scripts packed into ${NOX_DEMO_INTERNAL_ZIP}/${NOX_DEMO_ARCHIVE_ENTRY}, bundles and ${NOX_DEMO_MANIFEST}.mainfest in assets)"
   VERBATIM)
 add_custom_target(demo_package ALL DEPENDS ${NOX_PACKAGE_DIR}/.stamp)

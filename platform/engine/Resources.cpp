@@ -1,18 +1,29 @@
 #include "platform/engine/Resources.h"
 
 #include <filesystem>
-
-#include <nlohmann/json.hpp>
+#include <map>
 
 #include "platform/base/FileRead.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/JsonFields.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetType.h"
 
 namespace engine {
 namespace {
 constexpr const char* kExtensions[] = {".txt", ".json", ".bytes", ".xml", ".csv"};
-constexpr const char* kMaterialExtension = ".mat";
+// Load<Object> tries the typed assets in this order, then the text extensions.
+constexpr AssetType kTypedOrder[] = {AssetType::Prefab,    AssetType::Material,  AssetType::Sprite,
+                                     AssetType::Texture2D, AssetType::Shader,    AssetType::AudioClip,
+                                     AssetType::AnimatorController, AssetType::Font, AssetType::VideoClip,
+                                     AssetType::DataAsset};
+
+// Typed assets by "<package folder>\n<type>\n<path>": the package folder keeps the entries of
+// one engine's package apart from another's. Main thread.
+std::map<std::string, std::shared_ptr<Object>>& Cache() {
+    static std::map<std::string, std::shared_ptr<Object>> cache;
+    return cache;
+}
 
 // A resource path stays inside the resource folder: relative, "/"-separated, no empty, "."
 // or ".." part, no backslash or drive colon.
@@ -53,33 +64,74 @@ std::shared_ptr<TextAsset> Resources::Load<TextAsset>(std::string_view path) {
     return Load(path);
 }
 
-template <>
-std::shared_ptr<Material> Resources::Load<Material>(std::string_view path) {
+std::shared_ptr<Object> Resources::LoadTyped(std::string_view path, AssetType type) {
     if (!IsResourcePath(path) || Application::packageFolder().empty()) return nullptr;
-    const std::string file = Folder() + "/" + std::string(path) + kMaterialExtension;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    auto text = base::ReadFileText(file);
-    if (!text) {
-        Debug::LogError("material '" + std::string(path) + "' could not be read");
-        return nullptr;
-    }
-    std::string error;
-    auto description = json::Parse(*text, &error);
-    if (!description || !description->is_object()) {
-        Debug::LogError("material '" + std::string(path) + "' is not a JSON object" + (error.empty() ? "" : ": " + error));
-        return nullptr;
-    }
-    const json::Value& shader = json::Member(*description, "shader");
-    if (!shader.is_string()) {
-        Debug::LogError("material '" + std::string(path) + "' names no \"shader\"");
-        return nullptr;
-    }
-    auto material = std::make_shared<Material>(shader.get<std::string>());
+    const std::string key = Application::packageFolder() + '\n' + AssetTypeName(type) + '\n' + std::string(path);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const std::string base = Folder() + "/" + std::string(path);
     const size_t slash = path.rfind('/');
-    material->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
-    material->SetRenderQueue(static_cast<int32_t>(json::ReadInt(*description, "renderQueue", material->renderQueue())));
-    return material;
+    const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    for (std::string_view ext : AssetTypeExtensions(type)) {
+        const std::string file = base + std::string(ext);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        auto bytes = base::ReadFileBytes(file);
+        if (!bytes) {
+            Debug::LogError("resource '" + std::string(path) + std::string(ext) + "' could not be read");
+            return nullptr;
+        }
+        std::string error;
+        auto asset = BuildAsset(type, name, std::move(*bytes), error);
+        if (!asset) {
+            Debug::LogError("resource '" + std::string(path) + std::string(ext) + "' is not a valid " + AssetTypeName(type) +
+                            ": " + error);
+            return nullptr;
+        }
+        cache.emplace(key, asset);
+        return asset;
+    }
+    return nullptr;
 }
+
+#define NOX_TYPED_RESOURCE(T)                                                 \
+    template <>                                                               \
+    std::shared_ptr<T> Resources::Load<T>(std::string_view path) {            \
+        return std::static_pointer_cast<T>(LoadTyped(path, AssetType::T));    \
+    }
+NOX_TYPED_RESOURCE(Prefab)
+NOX_TYPED_RESOURCE(Material)
+NOX_TYPED_RESOURCE(Sprite)
+NOX_TYPED_RESOURCE(Texture2D)
+NOX_TYPED_RESOURCE(Shader)
+NOX_TYPED_RESOURCE(AudioClip)
+NOX_TYPED_RESOURCE(AnimatorController)
+NOX_TYPED_RESOURCE(Font)
+NOX_TYPED_RESOURCE(VideoClip)
+NOX_TYPED_RESOURCE(DataAsset)
+#undef NOX_TYPED_RESOURCE
+
+template <>
+std::shared_ptr<Object> Resources::Load<Object>(std::string_view path) {
+    for (AssetType type : kTypedOrder)
+        if (auto asset = LoadTyped(path, type)) return asset;
+    return Load(path);
+}
+
+size_t Resources::UnloadUnusedAssets() {
+    size_t released = 0;
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released + AssetBundle::ReleaseUnusedAssets();
+}
+
+size_t Resources::CachedAssetCount() { return Cache().size(); }
 
 }  // namespace engine

@@ -7,19 +7,32 @@
 // this order: ".txt", ".json", ".bytes", ".xml", ".csv". A path is relative, uses "/" between
 // its parts and has no empty, "." or ".." part; any other path names no resource.
 //
-// A loaded asset is a copy of the file's bytes; it stays valid while the caller holds it.
+// A loaded text asset is a copy of the file's bytes; it stays valid while the caller holds it.
 //
-// A material is a description file "<path>.mat" in the same folder (JSON):
+// The typed assets are description files beside them, one extension per type (AssetType.h):
+// "<path>.prefab", ".mat", ".sprite", ".png" or ".tex", ".shader", ".audio", ".controller",
+// ".font", ".video", ".asset", in the forms bundles store them. A material, for instance:
 //   {"shader": "Rhom Shaders/UI/OutlineEx", "renderQueue": 3000}
-// "shader" (text) is required, "renderQueue" optional; the material is named after the last
-// part of its path. Each load builds a new material. Main thread.
+// A typed asset is named after the last part of its path and is cached: later loads of the
+// same path give the same object until UnloadUnusedAssets finds nobody else holds it. A file
+// that is there but not a valid description is logged as an error. Main thread.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/assets/AnimatorController.h"
+#include "platform/engine/assets/AssetType.h"
+#include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/assets/DataAsset.h"
+#include "platform/engine/assets/Font.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/assets/VideoClip.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/Shader.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Object.h"
 
 namespace engine {
@@ -43,19 +56,50 @@ class Resources {
 public:
     // The resource at path, or null when there is none (or the path is not a resource path).
     static std::shared_ptr<TextAsset> Load(std::string_view path);
-    // The resource at path as a T (TextAsset or Material); null when there is none of that type.
-    // A material file that is there but not a valid description is logged as an error.
+    // The resource at path as a T: TextAsset, Prefab, Material, Sprite, Texture2D, Shader,
+    // AudioClip, AnimatorController, Font, VideoClip or DataAsset; null when there is none of
+    // that type. Object gives whichever typed asset is at the path (the types tried in the
+    // order above, text last), null when none.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path);
     // Releases the caller's hold on a loaded asset (the pointer becomes null).
-    static void UnloadAsset(std::shared_ptr<TextAsset>& asset) { asset.reset(); }
+    template <class T>
+    static void UnloadAsset(std::shared_ptr<T>& asset) { asset.reset(); }
+    // Releases the cached assets nobody else holds: those of Load and those taken from loaded
+    // asset bundles (AssetBundle::ReleaseUnusedAssets). Returns how many were released.
+    static size_t UnloadUnusedAssets();
+    // Typed assets Load holds in its cache (for tests).
+    static size_t CachedAssetCount();
     // The packaged resource folder, <package>/Resources.
     static std::string Folder();
+
+private:
+    static std::shared_ptr<Object> LoadTyped(std::string_view path, AssetType type);
 };
 
 template <>
 std::shared_ptr<TextAsset> Resources::Load<TextAsset>(std::string_view path);
 template <>
+std::shared_ptr<Prefab> Resources::Load<Prefab>(std::string_view path);
+template <>
 std::shared_ptr<Material> Resources::Load<Material>(std::string_view path);
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(std::string_view path);
+template <>
+std::shared_ptr<Texture2D> Resources::Load<Texture2D>(std::string_view path);
+template <>
+std::shared_ptr<Shader> Resources::Load<Shader>(std::string_view path);
+template <>
+std::shared_ptr<AudioClip> Resources::Load<AudioClip>(std::string_view path);
+template <>
+std::shared_ptr<AnimatorController> Resources::Load<AnimatorController>(std::string_view path);
+template <>
+std::shared_ptr<Font> Resources::Load<Font>(std::string_view path);
+template <>
+std::shared_ptr<VideoClip> Resources::Load<VideoClip>(std::string_view path);
+template <>
+std::shared_ptr<DataAsset> Resources::Load<DataAsset>(std::string_view path);
+template <>
+std::shared_ptr<Object> Resources::Load<Object>(std::string_view path);
 
 }  // namespace engine

@@ -1,6 +1,24 @@
 #include "platform/engine/render/Material.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+std::shared_ptr<Material> Material::FromDescription(std::string name, const json::Value& description, std::string& error) {
+    if (!description.is_object()) {
+        error = "material description is not a JSON object";
+        return nullptr;
+    }
+    const json::Value& shader = json::Member(description, "shader");
+    if (!shader.is_string()) {
+        error = "material description names no \"shader\"";
+        return nullptr;
+    }
+    auto material = std::make_shared<Material>(shader.get<std::string>());
+    material->SetName(std::move(name));
+    material->SetRenderQueue(static_cast<int32_t>(json::ReadInt(description, "renderQueue", material->renderQueue())));
+    return material;
+}
 
 Material::Material(const Material& other)
     : Object(),

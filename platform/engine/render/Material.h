@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Object.h"
@@ -18,6 +19,10 @@ public:
     explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
     // A copy with the same shader and values (an instance of another material).
     Material(const Material& other);
+
+    // From a description {"shader": "Rhom Shaders/UI/OutlineEx", "renderQueue": 3000}: "shader"
+    // (text) required, "renderQueue" optional. Null, with the reason in error, otherwise.
+    static std::shared_ptr<Material> FromDescription(std::string name, const json::Value& description, std::string& error);
 
     const std::string& shaderName() const { return shaderName_; }
     void SetShaderName(std::string name) { shaderName_ = std::move(name); }

@@ -31,7 +31,7 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
     Engine* engine = Engine::Current();
     if (!engine) return {};
-    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->isTemplate()) {
         Debug::LogError("Routine couldn't be started because the game object '" + name() + "' is inactive");
         return {};
     }
@@ -70,12 +70,20 @@ void Component::OnDestroyRequested() {
         Debug::LogError("Destroying the Transform component is not permitted; destroy the GameObject instead");
         return;
     }
+    if (gameObject_ && gameObject_->isTemplate()) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss (" + name() + ")");
+        return;
+    }
     if (Engine* engine = Engine::Current()) engine->QueueDestroy(*this);
 }
 
 void Component::OnDestroyImmediate() {
     if (!IsBehaviour()) {
         Debug::LogError("Destroying the Transform component is not permitted; destroy the GameObject instead");
+        return;
+    }
+    if (gameObject_ && gameObject_->isTemplate()) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss (" + name() + ")");
         return;
     }
     if (Engine* engine = Engine::Current()) engine->DestroyNow(*this);

@@ -46,6 +46,10 @@ public:
     // Calls the handler named method, if any. Returns whether there was one.
     bool ReceiveMessage(const std::string& method, const Variant& argument);
 
+    // The description fields the component was built with (a scene or prefab description, or a
+    // copy's original); null for one added in code. Instantiate gives a copy the same fields.
+    const json::Value* descriptionFields() const { return fields_.get(); }
+
 protected:
     Component() = default;
 
@@ -79,6 +83,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     size_t behaviourSlot_ = static_cast<size_t>(-1);
     std::unique_ptr<std::unordered_map<std::string, std::function<void(const Variant&)>>> messages_;
+    std::shared_ptr<const json::Value> fields_;
 };
 
 }  // namespace engine

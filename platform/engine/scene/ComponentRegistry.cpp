@@ -10,6 +10,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<std::string, ComponentRegistry::Factory> factories;
+    std::map<std::type_index, std::string> names;  // type of a built component -> its name
 };
 Registry& Get() {
     static Registry r;
@@ -30,7 +31,20 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
         if (it == Get().factories.end()) return nullptr;
         factory = it->second;
     }
-    return factory();
+    std::unique_ptr<Component> component = factory();
+    if (component) RecordType(typeid(*component), typeName);
+    return component;
+}
+
+void ComponentRegistry::RecordType(std::type_index type, const std::string& typeName) {
+    std::lock_guard lock(Get().mutex);
+    Get().names.insert_or_assign(type, typeName);
+}
+
+std::string ComponentRegistry::NameOf(const Component& component) {
+    std::lock_guard lock(Get().mutex);
+    auto it = Get().names.find(typeid(component));
+    return it == Get().names.end() ? std::string() : it->second;
 }
 
 bool ComponentRegistry::IsRegistered(const std::string& typeName) {

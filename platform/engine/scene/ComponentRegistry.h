@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -18,11 +20,18 @@ public:
     template <class T>
     static void Register(const std::string& typeName) {
         Register(typeName, [] { return std::unique_ptr<Component>(new T()); });
+        RecordType(typeid(T), typeName);
     }
     // Null for an unknown name.
     static std::unique_ptr<Component> Create(const std::string& typeName);
+    // The name a component's type is registered under (known for Register<T> types, and for
+    // the types a factory has built); empty when none. Instantiate copies components by it.
+    static std::string NameOf(const Component& component);
     static bool IsRegistered(const std::string& typeName);
     static std::vector<std::string> Names();
+
+private:
+    static void RecordType(std::type_index type, const std::string& typeName);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/engine/scene/GameObject.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/Component.h"
@@ -83,7 +85,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActive(bool nowActive) {
     Engine* engine = Engine::Current();
-    if (!engine || IsDestroyed()) return;
+    if (!engine || IsDestroyed() || template_) return;
     // Components may add components while being enabled: iterate over a snapshot.
     std::vector<Component*> snapshot;
     for (auto& c : components_)
@@ -102,13 +104,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const json::
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     if (fields) {
+        raw->fields_ = std::make_shared<const json::Value>(*fields);
         try {
             raw->OnDeserialize(*fields);
         } catch (const std::exception& e) {
             Debug::LogException(e);
         }
     }
-    if (Engine* engine = Engine::Current(); engine && raw->IsBehaviour()) engine->RegisterComponent(*raw);
+    if (Engine* engine = Engine::Current(); engine && raw->IsBehaviour() && !template_) engine->RegisterComponent(*raw);
     return raw;
 }
 
@@ -142,10 +145,18 @@ bool GameObject::BroadcastMessage(const std::string& method, const Variant& argu
 }
 
 void GameObject::OnDestroyRequested() {
+    if (template_) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss (" + name_ + ")");
+        return;
+    }
     if (Engine* engine = Engine::Current()) engine->QueueDestroy(*this);
 }
 
 void GameObject::OnDestroyImmediate() {
+    if (template_) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss (" + name_ + ")");
+        return;
+    }
     if (Engine* engine = Engine::Current()) engine->DestroyNow(*this);
 }
 

@@ -69,6 +69,9 @@ public:
     bool BroadcastMessage(const std::string& method, const Variant& argument = {});
 
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+    // Part of a prefab asset's template tree: outside any scene, its components get no
+    // lifecycle calls, GameObject::Find does not see it, and it cannot be destroyed.
+    bool isTemplate() const { return template_; }
 
 protected:
     void OnDestroyRequested() override;
@@ -78,6 +81,7 @@ private:
     friend class Engine;
     friend void DontDestroyOnLoad(GameObject* object);
     friend class Transform;
+    friend class PrefabBuilder;
     explicit GameObject(std::string name);
     void CollectChildren(std::vector<GameObject*>& out, bool includeInactive) const;
     // Runs enable/disable (and first Awake) for this subtree after activeInHierarchy changed.
@@ -88,6 +92,7 @@ private:
     int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
+    bool template_ = false;
     Transform* transform_ = nullptr;
     size_t engineSlot_ = 0;
     std::vector<std::unique_ptr<Component>> components_;

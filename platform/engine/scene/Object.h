@@ -44,6 +44,9 @@ protected:
 
 private:
     friend class Engine;
+    // Asset owners mark the objects taken from them destroyed when they unload them.
+    friend class AssetBundle;
+    friend class Prefab;
     int32_t instanceId_;
     bool destroyed_ = false;
     std::shared_ptr<ObjectLife> life_;

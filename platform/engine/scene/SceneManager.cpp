@@ -18,13 +18,15 @@ Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
 
 namespace {
 
-GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
+// make(name) gives a new root object: a scene object, or a template object.
+template <class Make>
+GameObject* BuildObject(const json::Value& d, Transform* parent, int depth, Make& make) {
     if (!d.is_object()) return nullptr;
     if (depth > 64) {
         Debug::LogError("scene description nested deeper than 64 objects; the rest is skipped");
         return nullptr;
     }
-    GameObject* object = GameObject::Create(json::ReadString(d, "name", "GameObject"));
+    GameObject* object = make(json::ReadString(d, "name", "GameObject"));
     if (!object) return nullptr;
     // Build inactive so that Awake runs only once every component and child is in place.
     object->SetActive(false);
@@ -46,7 +48,7 @@ GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
         Component* attached = object->Attach(std::move(component), &c);
         attached->SetEnabled(enabled);
     }
-    for (const json::Value& child : json::Items(d, "children")) BuildObject(child, t, depth + 1);
+    for (const json::Value& child : json::Items(d, "children")) BuildObject(child, t, depth + 1, make);
     if (json::ReadBool(d, "active", true)) object->SetActive(true);
     return object;
 }
@@ -54,7 +56,18 @@ GameObject* BuildObject(const json::Value& d, Transform* parent, int depth) {
 }  // namespace
 
 GameObject* PrefabBuilder::Build(const json::Value& description, Transform* parent) {
-    return BuildObject(description, parent, 0);
+    auto make = [](std::string name) { return GameObject::Create(std::move(name)); };
+    return BuildObject(description, parent, 0, make);
+}
+
+GameObject* PrefabBuilder::BuildTemplate(const json::Value& description, std::vector<std::unique_ptr<GameObject>>& owned) {
+    auto make = [&owned](std::string name) {
+        auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+        object->template_ = true;
+        owned.push_back(std::move(object));
+        return owned.back().get();
+    };
+    return BuildObject(description, nullptr, 0, make);
 }
 
 SceneSystem::SceneSystem(std::string scenesFolder) : scenesFolder_(std::move(scenesFolder)) {}

@@ -49,6 +49,10 @@ public:
     // Builds one object (and its children) under parent; null when the description is not an
     // object. Unknown component types are logged and skipped.
     static GameObject* Build(const json::Value& description, Transform* parent = nullptr);
+    // Builds the same tree outside any scene, as a prefab's template (GameObject::isTemplate):
+    // the components get their description fields but no lifecycle calls. The objects go to
+    // owned, parents before children (free them in reverse order); null as for Build.
+    static GameObject* BuildTemplate(const json::Value& description, std::vector<std::unique_ptr<GameObject>>& owned);
 };
 
 class SceneSystem {

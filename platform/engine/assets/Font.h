@@ -1,0 +1,44 @@
+#pragma once
+// A font asset: a line height and a per-character advance table, so text widths and line
+// breaks are computed, not guessed. Nothing is rasterised headless. Held by shared_ptr.
+// Main thread.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/scene/Object.h"
+
+namespace engine {
+
+class Font : public Object {
+public:
+    Font(std::string name, float lineHeight, float defaultAdvance)
+        : name_(std::move(name)), lineHeight_(lineHeight), defaultAdvance_(defaultAdvance) {}
+
+    // From a description {"lineHeight": 20, "defaultAdvance": 10, "advances": {"a": 9, "中": 20}}:
+    // "lineHeight" (> 0) required; "defaultAdvance" (>= 0, default lineHeight / 2) is the advance
+    // of a character the table lacks; each "advances" key is one character (UTF-8) and its value
+    // an advance >= 0. Null, with the reason in error, when a value is missing or invalid.
+    static std::shared_ptr<Font> FromDescription(std::string name, const json::Value& description, std::string& error);
+
+    const std::string& name() const { return name_; }
+    float lineHeight() const { return lineHeight_; }
+    float defaultAdvance() const { return defaultAdvance_; }
+    void SetAdvance(char32_t character, float advance) { advances_[character] = advance; }
+    // The character's advance; defaultAdvance() when the table has none.
+    float GetAdvance(char32_t character) const;
+    bool HasCharacter(char32_t character) const { return advances_.count(character) > 0; }
+    // Sum of the advances of the UTF-8 text's characters (an ill-formed byte counts as U+FFFD).
+    float MeasureWidth(std::string_view text) const;
+
+private:
+    std::string name_;
+    float lineHeight_;
+    float defaultAdvance_;
+    std::unordered_map<char32_t, float> advances_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "platform/engine/assets/Texture2D.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr int64_t kMaxSide = 65536;
+
+uint32_t BigEndian32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+bool IsPng(const std::vector<uint8_t>& bytes) {
+    return bytes.size() >= sizeof(kPngSignature) && std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::FromBytes(std::string name, const std::vector<uint8_t>& bytes, std::string& error) {
+    int64_t width = 0, height = 0;
+    if (IsPng(bytes)) {
+        // Signature, then the first chunk: length (4), "IHDR" (4), width (4), height (4).
+        if (bytes.size() < 24 || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") {
+            error = "PNG without an image header";
+            return nullptr;
+        }
+        width = BigEndian32(bytes.data() + 16);
+        height = BigEndian32(bytes.data() + 20);
+    } else {
+        std::string parseError;
+        auto d = json::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &parseError);
+        if (!d || !d->is_object()) {
+            error = "neither a PNG image nor a texture description" + (parseError.empty() ? "" : ": " + parseError);
+            return nullptr;
+        }
+        const json::Value& w = json::Member(*d, "width");
+        const json::Value& h = json::Member(*d, "height");
+        if (!w.is_number_integer() || !h.is_number_integer()) {
+            error = "texture description needs whole numbers \"width\" and \"height\"";
+            return nullptr;
+        }
+        width = w.get<int64_t>();
+        height = h.get<int64_t>();
+    }
+    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide) {
+        error = "texture size " + std::to_string(width) + "x" + std::to_string(height) + " outside 1..65536";
+        return nullptr;
+    }
+    return std::make_shared<Texture2D>(std::move(name), static_cast<int32_t>(width), static_cast<int32_t>(height));
+}
+
+}  // namespace engine
