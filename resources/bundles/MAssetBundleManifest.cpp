@@ -61,7 +61,8 @@ void MAssetBundleManifest::Initilize(const std::string& root, const std::string&
                 std::optional<ManifestAssets> assets =
                     VelaJson::Json::ToObject<ManifestAssets>(first->data().dump());
                 ok = assets && Read(*assets);
-                if (!ok) engine::Debug::LogError("Manifest bundle " + path + " lists no bundle");
+                if (ok) engine::Debug::Log("bundle manifest " + path + ": " + std::to_string(manifest_.size()) + " bundles");
+                else engine::Debug::LogError("Manifest bundle " + path + " lists no bundle");
             } catch (const std::exception& e) {
                 engine::Debug::LogError("Manifest bundle " + path + " does not read: " + e.what());
             }
