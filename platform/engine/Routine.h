@@ -4,10 +4,14 @@
 //   engine::Routine Blink(MyComponent* self) {
 //       co_await engine::WaitForSeconds{0.5f};
 //       co_await engine::NextFrame{};
-//       co_await engine::WaitUntil{[self] { return self->ready; }};
+//       engine::WaitUntil ready{[self] { return self->ready; }};
+//       co_await ready;            // a named awaiter (see below)
 //       co_await OtherRoutine();   // runs the nested routine to its end
 //   }
 //   component->StartRoutine(Blink(component));
+//
+// Await a WaitUntil as a named local, not as a temporary in the co_await expression: this
+// compiler (GCC 12) destroys such a temporary twice when its std::function holds captures.
 //
 // A started routine runs at once up to its first wait, then is resumed in the routine phase
 // of the frame loop when its wait is over. It stops when its component is destroyed or its
