@@ -9,7 +9,8 @@
 //     loads, loading progress 0.
 //   Start (the start steps, FristStartCheck): application configuration, profiler plug-in,
 //     screen, logging, develop tools, then the extraction check of the script archive.
-//   onInitNoxFS -> file proxy opens the archive -> pools -> onInitComplete -> tables ->
+//   onInitNoxFS -> file proxy opens the archive -> pools (bundle manifest) -> onInitComplete ->
+//   tables ->
 //   onConfigComplete: physics layers, modules, server clock, entities, Lua host.
 //   onQuit: the quit chain (QuitChain): logging, tweens, Lua command 28, then every service
 //     released in its order.
@@ -53,6 +54,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
+#include "resources/bundles/AssetLoader.h"
 #include "resources/tables/ConfMgr.h"
 #include "sdk/SDKAgentService.h"
 
@@ -183,9 +185,14 @@ void AppMain::onInitNoxFS(bool success) {
     }
     VelaFile::FileProxy::Initilize(VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile()));
     AppSteps::Mark("FileProxy.Initilize");
-    // The pool service (PoolMgr) starts here, from the resource folder and the bundle manifest,
-    // and answers onInitComplete; until then the pool step succeeds at once.
-    onInitComplete(true);
+    // The pool service (PoolMgr) starts the bundle loading here, from the resource folder and
+    // the bundle manifest; until it exists the bundle loading is started directly. A manifest
+    // that cannot be read answers false: the pools' failure.
+    AppSteps::Mark("AssetLoader.initilizeAsyc");
+    engine::Ref<AppMain> self(this);
+    VelaBundle::AssetLoader::initilizeAsyc(AppPath::ResPath, AppSetting::ResMainfest(), [self](bool ok) {
+        if (AppMain* main = self.get()) main->onInitComplete(ok);
+    });
 }
 
 void AppMain::onInitComplete(bool success) {

@@ -4,7 +4,8 @@
 //   engine::Routine Blink(MyComponent* self) {
 //       co_await engine::WaitForSeconds{0.5f};
 //       co_await engine::NextFrame{};
-//       co_await engine::WaitUntil{[self] { return self->ready; }};
+//       engine::WaitUntil ready{[self] { return self->ready; }};
+//       co_await ready;            // a named awaiter (see below)
 //       co_await OtherRoutine();   // runs the nested routine to its end
 //   }
 //   component->StartRoutine(Blink(component));

@@ -10,6 +10,7 @@
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
 #include "luaapi/LuaMgr.h"
+#include "platform/engine/assets/AssetBundleBuilder.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/NoxFSFileWriter.h"
 #include "support/GameSideFixture.h"
@@ -29,11 +30,22 @@ protected:
         WriteResource("Cfg/CoreCfg.json", kCoreCfgJson);
         WriteResource("config/app.json", R"({"clientVersion":"1.0.0"})");
         WriteResource("config/platform_demo.json", R"({"channel":"7"})");
+        PlaceManifest();
         AppEventDispatcher::Initilize();  // for the listener below; AppMain keeps it
         AppEventDispatcher::Instance()->AddListener(
             LoadingCmd::Loading_Progress, TriggerEventHandler([this](const VelaEvent::TriggerEventArgs& e) {
                 progress.push_back({e.GetData<int32_t>(0).value_or(-1), e.GetData<std::string>(1).value_or("?")});
             }));
+    }
+    // The bundle manifest "res.mainfest" in the package's streaming assets, listing one bundle.
+    void PlaceManifest() {
+        const std::string text =
+            R"({"type":"ManifestAssets","data":{"Infos":[{"name":"prefabs/none","Dependencies":[]}]}})";
+        engine::AssetBundleBuilder builder("res.mainfest");
+        std::string error;
+        ASSERT_TRUE(builder.Add("manifestassets.asset", engine::AssetType::DataAsset,
+                                std::vector<uint8_t>(text.begin(), text.end()), error));
+        ASSERT_TRUE(builder.WriteFile((root / "package" / "assets" / "res.mainfest").string(), error)) << error;
     }
     // The script archive, holding the main script, in place: the first-run check passes at
     // once and the main script comes out of the archive.

@@ -21,12 +21,12 @@ const std::vector<std::string> kAwakeSteps = {
 const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
                                               "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
-    "FileProxy.Initilize", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
+    "FileProxy.Initilize", "AssetLoader.initilizeAsyc", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
-    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "AssetThread.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "AssetLoader.Dispose", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
 
@@ -239,6 +239,19 @@ TEST_F(AppMainTest, AFailedFileSystemCheckStopsWithTheRedMessageAndEscapeIsDropp
     engine->input().TapKey(engine::KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(CountLog(engine::LogType::Error), errors);
+}
+
+// No bundle manifest in the package: the pool step fails, with the three-tilde message, and no
+// table or Lua step follows.
+TEST_F(AppMainTest, AMissingBundleManifestFailsThePoolStep) {
+    std::filesystem::remove(root / "package" / "assets" / "res.mainfest");
+    PlaceScripts();
+    HandOver();
+    Frames(4);
+    EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, {"FileProxy.Initilize", "AssetLoader.initilizeAsyc", "pools failed"}}));
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>");
+    EXPECT_EQ(LuaMgr::Instance(), nullptr);
 }
 
 TEST_F(AppMainTest, AFailedPoolStartStopsWithTheThreeTildeMessage) {

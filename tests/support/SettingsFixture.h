@@ -24,7 +24,7 @@ inline constexpr const char* kCoreCfgJson =
     R"({"absRootPath":"game","absScriptPath":"scripts","absLogPath":"log","absResourcePath":"res",)"
     R"("absCfgPath":"config","absConfigPath":"tables","mapCfgPah":"map/nav","mapAreaCfgPath":"map/area",)"
     R"("entryCfg":"app.json","platformCfg":"platform.json","sdkCfg":"sdk.json","appTag":"demo",)"
-    R"("installCfg":"install.txt"})";
+    R"("installCfg":"install.txt","mainfest":"res"})";
 
 class SettingsTest : public EngineTest {
 protected:

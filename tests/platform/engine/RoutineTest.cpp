@@ -26,7 +26,8 @@ struct RoutineHost : Component {
     }
     bool flag = false;
     Routine Until() {
-        co_await WaitUntil{[this] { return flag; }};
+        WaitUntil raised{[this] { return flag; }};
+        co_await raised;
         steps.push_back("until@" + std::to_string(Time::frameCount()));
     }
 };
