@@ -10,7 +10,8 @@
 // fails the build, not the game. Written: <out>/<bundle> for each bundle (no extension) and
 // the manifest bundle <out>/<name>.mainfest (the name lower-cased with --lower, as on Android),
 // whose one asset is a "ManifestAssets" data asset: {"Infos": [{"name": "<bundle>",
-// "Dependencies": ["<bundle>", ...]}, ...]} in bundle-name order.
+// "Dependencies": ["<bundle>", ...]}, ...]} in bundle-name order, each bundle listing every
+// bundle it needs directly or through others.
 // Exit status 0 on success, 1 on a failure (the file and reason on standard error), 2 on bad
 // usage (what is wrong named on standard error, then the usage).
 #include <algorithm>
@@ -123,9 +124,35 @@ bool WriteBundle(const Bundle& bundle, const fs::path& out) {
     return true;
 }
 
+// Every bundle the named one needs, directly or through others: each once, depth first in
+// the order the folders list them, the bundle itself left out (so a cycle ends).
+std::vector<std::string> AllDependencies(const std::map<std::string, const Bundle*>& byName, const Bundle& bundle) {
+    std::vector<std::string> out;
+    std::set<std::string> seen{bundle.name};
+    std::vector<std::pair<const Bundle*, size_t>> stack{{&bundle, 0}};
+    while (!stack.empty()) {
+        auto& [b, next] = stack.back();
+        if (next >= b->dependencies.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::string& dep = b->dependencies[next++];
+        if (!seen.insert(dep).second) continue;
+        out.push_back(dep);
+        auto at = byName.find(dep);
+        if (at != byName.end()) stack.push_back({at->second, 0});
+    }
+    return out;
+}
+
 bool WriteManifest(const std::vector<Bundle>& bundles, const fs::path& out, const std::string& manifestName) {
+    // The manifest lists each bundle's whole dependency set: the client loads what it lists
+    // for a bundle without expanding it further.
+    std::map<std::string, const Bundle*> byName;
+    for (const Bundle& b : bundles) byName[b.name] = &b;
     engine::json::Value infos = engine::json::Value::array();
-    for (const Bundle& b : bundles) infos.push_back(engine::json::Value{{"name", b.name}, {"Dependencies", b.dependencies}});
+    for (const Bundle& b : bundles)
+        infos.push_back(engine::json::Value{{"name", b.name}, {"Dependencies", AllDependencies(byName, b)}});
     engine::json::Value asset = {{"type", "ManifestAssets"}, {"data", {{"Infos", std::move(infos)}}}};
     const std::string text = asset.dump(1, ' ', false, engine::json::Value::error_handler_t::replace);
     const std::string file = manifestName + kManifestSuffix;

@@ -89,6 +89,26 @@ TEST_F(NoxBundleToolTest, BuildsEveryBundleFolderAndAManifestThatListsTheirDepen
     EXPECT_EQ(CountLog(LogType::Error), 0);
 }
 
+// The manifest lists each bundle's whole dependency set (the client does not expand it), each
+// bundle once, itself left out, so a cycle ends.
+TEST_F(NoxBundleToolTest, TheManifestListsDependenciesOfDependenciesAndACycleEnds) {
+    Put("a/bundle.json", R"({"dependencies": ["b"]})");
+    Put("b/bundle.json", R"({"dependencies": ["c", "d"]})");
+    Put("c/bundle.json", R"({"dependencies": ["a", "d"]})");
+    Put("d/bundle.json", R"({})");
+    ASSERT_EQ(Run(Build()), 0) << Errors();
+    auto manifest = AssetBundle::LoadFromFile((root / "out" / "res.mainfest").string());
+    ASSERT_TRUE(manifest);
+    auto assets = manifest->LoadAsset<DataAsset>(manifest->GetAllAssetNames()[0]);
+    ASSERT_TRUE(assets);
+    const json::Value expected = json::Value::parse(R"({"Infos": [
+        {"name": "a", "Dependencies": ["b", "c", "d"]},
+        {"name": "b", "Dependencies": ["c", "a", "d"]},
+        {"name": "c", "Dependencies": ["a", "b", "d"]},
+        {"name": "d", "Dependencies": []}]})");
+    EXPECT_EQ(assets->data(), expected) << assets->data().dump();
+}
+
 TEST_F(NoxBundleToolTest, TheManifestNameKeepsItsCaseWithoutLower) {
     PutSource();
     ASSERT_EQ(Run(Build("--manifest Res")), 0) << Errors();
