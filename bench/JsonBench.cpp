@@ -1,5 +1,6 @@
-// JSON tree parse and serialize, in MB/s, beside nlohmann-json on the same texts in the same
-// run: one 1 MB array of objects, and 10,000 small rows parsed one by one (table rows).
+// JSON tree parse and serialize, in MB/s, beside nlohmann-json and RapidJSON's DOM on the same
+// texts in the same run: one 1 MB array of objects, and 10,000 small rows parsed one by one
+// (table rows). Both libraries are baselines only; the system never includes them.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #if __has_include(<nlohmann/json.hpp>)
 #include <nlohmann/json.hpp>
 #define NOX_HAVE_NLOHMANN 1
+#endif
+
+#ifdef NOX_HAVE_RAPIDJSON
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #endif
 
 namespace {
@@ -103,6 +110,51 @@ BENCHMARK(NlohmannParseRows);
 BENCHMARK(NlohmannWriteRows);
 #endif
 
+#ifdef NOX_HAVE_RAPIDJSON
+// The DOM parse (a Document with its default pool allocator), as a caller that keeps the tree
+// would use it; the text is not parsed in place, since the tree parse does not modify its input.
+std::string RapidWrite(const rapidjson::Document& doc) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    doc.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+void RapidParseBig(benchmark::State& state) {
+    for (auto _ : state) {
+        rapidjson::Document doc;
+        doc.Parse(BigArray().data(), BigArray().size());
+        benchmark::DoNotOptimize(doc.IsArray());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(BigArray().size()));
+}
+void RapidWriteBig(benchmark::State& state) {
+    rapidjson::Document doc;
+    doc.Parse(BigArray().data(), BigArray().size());
+    for (auto _ : state) benchmark::DoNotOptimize(RapidWrite(doc));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(BigArray().size()));
+}
+void RapidParseRows(benchmark::State& state) {
+    for (auto _ : state)
+        for (const auto& r : SmallRows()) {
+            rapidjson::Document doc;
+            doc.Parse(r.data(), r.size());
+            benchmark::DoNotOptimize(doc.IsObject());
+        }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes()));
+}
+void RapidWriteRows(benchmark::State& state) {
+    std::vector<rapidjson::Document> docs(SmallRows().size());
+    for (size_t i = 0; i < docs.size(); ++i) docs[i].Parse(SmallRows()[i].data(), SmallRows()[i].size());
+    for (auto _ : state)
+        for (const auto& d : docs) benchmark::DoNotOptimize(RapidWrite(d));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(RowBytes()));
+}
+BENCHMARK(RapidParseBig);
+BENCHMARK(RapidWriteBig);
+BENCHMARK(RapidParseRows);
+BENCHMARK(RapidWriteRows);
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,5 +162,9 @@ int main(int argc, char** argv) {
                                    {{"VelaParseBig", "NlohmannParseBig"},
                                     {"VelaWriteBig", "NlohmannWriteBig"},
                                     {"VelaParseRows", "NlohmannParseRows"},
-                                    {"VelaWriteRows", "NlohmannWriteRows"}});
+                                    {"VelaWriteRows", "NlohmannWriteRows"},
+                                    {"VelaParseBig", "RapidParseBig"},
+                                    {"VelaWriteBig", "RapidWriteBig"},
+                                    {"VelaParseRows", "RapidParseRows"},
+                                    {"VelaWriteRows", "RapidWriteRows"}});
 }
