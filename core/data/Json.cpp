@@ -57,6 +57,12 @@ namespace {
 struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Names are mostly short and differ early: length and first byte before the full compare.
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
 }  // namespace
 
 namespace detail {
@@ -117,7 +123,7 @@ struct TreeAccess {
     static void SetObject(JsonData& n, JsonArena& arena, const Pair* members, size_t count) {
         if (!count) return;
         Member* table = NewKids<Member>(n, arena, count);
-        for (size_t i = 0; i < count; ++i) table[i] = {members[i].first.text, members[i].first.size, members[i].second};
+        for (size_t i = 0; i < count; ++i) table[i] = {members[i].first.text, members[i].second};
         n.kind_ = JsonData::Kind::Object;
         n.kids_->members = table;
         n.kids_->nMembers = n.kids_->capMembers = n.kids_->nListed = static_cast<uint32_t>(count);
@@ -164,7 +170,7 @@ struct TreeAccess {
     static const Member* Find(const JsonData& n, std::string_view key, uint32_t& hint) {
         if (!n.kids_) return nullptr;
         const Kids& k = *n.kids_;
-        if (hint < k.nMembers && k.members[hint].Key() == key) return &k.members[hint++];
+        if (hint < k.nMembers && SameName(k.members[hint].Key(), key)) return &k.members[hint++];
         const Member* m = n.findMember(key);
         if (m) hint = static_cast<uint32_t>(m - k.members) + 1;
         return m;
@@ -220,11 +226,6 @@ int HexValue(char c) {
     return -1;
 }
 
-// Names are mostly short and differ early: length and first byte before the full compare.
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
-}
-
 // Whether any byte of w is zero.
 constexpr bool HasZeroByte(uint64_t w) { return ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0; }
 
@@ -233,7 +234,7 @@ public:
     Lexer(std::string_view text, std::string& scratch)
         : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), scratch_(scratch) {}
 
-    Token NextToken() {
+    [[gnu::always_inline]] Token NextToken() {
         if (p_ == end_) fail("a token was needed at the end of the input");
         while (p_ < end_ && (ClassOf(*p_) & kSpace)) ++p_;
         if (p_ == end_) return Token::NONE;
@@ -248,44 +249,24 @@ public:
     // Consumes the character at the position (the opening quote, whatever it is), then the
     // string up to its closing quote or the end of the input. The view is valid until the
     // next call.
-    std::string_view ParseString() {
+    [[gnu::always_inline]] std::string_view ParseString() {
         if (p_ == end_) fail("a string was needed at the end of the input");
-        ++p_;
+        skipCharacter();
         const char* start = p_;
         bool ascii = scanRun();
-        if (p_ == end_ || *p_ == '"') {
-            std::string_view s(start, static_cast<size_t>(p_ - start));
-            if (p_ != end_) ++p_;
-            if (ascii || Utf8::IsValid(s)) return s;
-            scratch_ = Utf8::Sanitize(s);
-            return scratch_;
-        }
-        scratch_.clear();
-        appendRun(start, ascii);
-        for (;;) {
-            if (p_ == end_) return scratch_;
-            if (*p_++ == '"') return scratch_;
-            if (p_ == end_) return scratch_;  // a lone backslash at the end ends the string
-            char c = *p_++;
-            switch (c) {
-                case '"': case '\\': case '/': scratch_ += c; break;
-                case 'b': scratch_ += '\b'; break;
-                case 'f': scratch_ += '\f'; break;
-                case 'n': scratch_ += '\n'; break;
-                case 'r': scratch_ += '\r'; break;
-                case 't': scratch_ += '\t'; break;
-                case 'u': unicodeEscape(); break;
-                default: break;  // unknown escape: both characters dropped
-            }
-            const char* run = p_;
-            bool runAscii = scanRun();
-            appendRun(run, runAscii);
-        }
+        if (p_ != end_ && *p_ == '\\') return escapedString(start, ascii);
+        std::string_view s(start, static_cast<size_t>(p_ - start));
+        if (p_ != end_) ++p_;
+        if (ascii || Utf8::IsValid(s)) return s;
+        scratch_ = Utf8::Sanitize(s);
+        return scratch_;
     }
 
     // Without a '.' or an exponent the word is an int64 (a larger integer a double), else a
-    // double; a word that does not read gives 0 of its form.
-    Number ParseNumber() {
+    // double; a word that does not read gives 0 of its form. Gives build.Int(...) or
+    // build.Double(...).
+    template <class Build>
+    [[gnu::always_inline]] auto ParseNumber(Build& build) {
         // Fast paths: an integer of up to 19 digits, and a decimal fraction whose digits make
         // an integer below 2^53 with at most 22 of them after the point: m / 10^k is then
         // exact in both operands and rounded once, which is the correctly rounded value.
@@ -299,11 +280,11 @@ public:
         if (intDigits > 0 && (q == end_ || endsWord(q))) {
             if (!negative && v <= static_cast<uint64_t>(INT64_MAX)) {
                 p_ = q;
-                return static_cast<int64_t>(v);
+                return build.Int(static_cast<int64_t>(v));
             }
             if (negative && v <= static_cast<uint64_t>(INT64_MAX) + 1) {
                 p_ = q;
-                return static_cast<int64_t>(0 - v);
+                return build.Int(static_cast<int64_t>(0 - v));
             }
         } else if (intDigits > 0 && q < end_ && *q == '.') {
             const char* fraction = ++q;
@@ -315,10 +296,12 @@ public:
                                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
                 const double d = static_cast<double>(v) / kPow10[k];
                 p_ = q;
-                return negative ? -d : d;
+                return build.Double(negative ? -d : d);
             }
         }
-        return wordNumber();
+        Number n = wordNumber();
+        if (const int64_t* i = std::get_if<int64_t>(&n)) return build.Int(*i);
+        return build.Double(std::get<double>(n));
     }
 
     void Consume() { ++p_; }
@@ -338,11 +321,52 @@ public:
         Lexer& lex_;
     };
 
-    [[noreturn]] void fail(const std::string& what) const {
+    [[noreturn, gnu::cold, gnu::noinline]] void fail(const std::string& what) const {
         throw ParseError("JSON parse error at offset " + std::to_string(p_ - begin_) + ": " + what);
     }
 
 private:
+    // Past one character: a byte, or every byte of a character of several (or of the broken
+    // part that stands for one, as the repair counts it). [p_ < end_]
+    void skipCharacter() {
+        if (static_cast<unsigned char>(*p_) < 0x80) {
+            ++p_;
+            return;
+        }
+        size_t used = 0;
+        Utf8::Next(std::string_view(p_, static_cast<size_t>(end_ - p_)), used);
+        p_ += used;
+    }
+
+    // The rest of a string from its first backslash, unescaped into the scratch text.
+    [[gnu::noinline]] std::string_view escapedString(const char* start, bool ascii) {
+        scratch_.clear();
+        appendRun(start, ascii);
+        for (;;) {
+            if (p_ == end_) return scratch_;
+            if (*p_++ == '"') return scratch_;
+            if (p_ == end_) return scratch_;  // a lone backslash at the end ends the string
+            char c = *p_++;
+            switch (c) {
+                case '"': case '\\': case '/': scratch_ += c; break;
+                case 'b': scratch_ += '\b'; break;
+                case 'f': scratch_ += '\f'; break;
+                case 'n': scratch_ += '\n'; break;
+                case 'r': scratch_ += '\r'; break;
+                case 't': scratch_ += '\t'; break;
+                case 'u': unicodeEscape(); break;
+                default:
+                    // An unknown escape: the backslash and the character after it are dropped.
+                    --p_;
+                    skipCharacter();
+                    break;
+            }
+            const char* run = p_;
+            bool runAscii = scanRun();
+            appendRun(run, runAscii);
+        }
+    }
+
     // Past a non-ASCII whitespace character, or at a word: true, false, null or NONE.
     [[gnu::noinline]] Token wordToken() {
         if ((ClassOf(*p_) & kWideSpaceLead) && wideSpace(p_)) {
@@ -439,7 +463,7 @@ private:
     }
 
     // The general number rules over the whole word.
-    Number wordNumber() {
+    [[gnu::noinline]] Number wordNumber() {
         std::string_view word = nextWord();
         bool fraction = false, exponent = false, numberChars = true;
         for (char c : word) {
@@ -523,11 +547,7 @@ private:
             case Token::CURLY_OPEN: return object();
             case Token::SQUARED_OPEN: return array();
             case Token::STRING: return build_.String(lex_.ParseString());
-            case Token::NUMBER: {
-                Number n = lex_.ParseNumber();
-                if (const int64_t* i = std::get_if<int64_t>(&n)) return build_.Int(*i);
-                return build_.Double(std::get<double>(n));
-            }
+            case Token::NUMBER: return lex_.ParseNumber(build_);
             case Token::TRUE: return build_.Bool(true);
             case Token::FALSE: return build_.Bool(false);
             default: return build_.NoValue();
@@ -540,6 +560,7 @@ private:
         auto& members = scratch_.members;
         const size_t base = members.size();
         Index index;
+        uint64_t seen = 0;
         for (;;) {
             Token t = lex_.NextToken();
             if (t == Token::NONE) {
@@ -555,23 +576,29 @@ private:
             }
             lex_.Consume();
             Value value = byToken(lex_.NextToken());
-            put(base, index, std::move(name), std::move(value));
+            put(base, index, seen, std::move(name), std::move(value));
         }
         Value node = build_.Object(members.data() + base, members.size() - base);
         members.resize(base);
         return node;
     }
 
-    // A repeated name replaces the earlier value and keeps its place.
-    void put(size_t base, Index& index, Key name, Value value) {
+    // A repeated name replaces the earlier value and keeps its place. seen has a bit per
+    // (first byte, length) class of the names so far, so that a new name is compared with
+    // the others only when one may be the same.
+    void put(size_t base, Index& index, uint64_t& seen, Key name, Value value) {
         auto& members = scratch_.members;
         const std::string_view key = Build::KeyView(name);
         if (members.size() - base < kIndexThreshold) {
-            for (size_t i = base; i < members.size(); ++i)
-                if (SameName(Build::KeyView(members[i].first), key)) {
-                    members[i].second = std::move(value);
-                    return;
-                }
+            const uint64_t bit = uint64_t{1} << ((static_cast<unsigned char>(key.empty() ? 0 : key[0]) + key.size() * 7) & 63);
+            if (seen & bit) {
+                for (size_t i = base; i < members.size(); ++i)
+                    if (SameName(Build::KeyView(members[i].first), key)) {
+                        members[i].second = std::move(value);
+                        return;
+                    }
+            }
+            seen |= bit;
         } else {
             if (index.empty())
                 for (size_t i = base; i < members.size(); ++i) index.emplace(std::hash<std::string_view>()(Build::KeyView(members[i].first)), i);
@@ -624,7 +651,15 @@ struct TreeBuild {
     };
     JsonArena& arena;
 
-    Key MakeKey(std::string_view name) { return {arena.Copy(name), TreeAccess::Length(name)}; }
+    // The name after its length, as a member keeps it.
+    Key MakeKey(std::string_view name) {
+        const uint32_t n = TreeAccess::Length(name);
+        char* p = static_cast<char*>(arena.Allocate(sizeof n + n));
+        std::memcpy(p, &n, sizeof n);
+        if (n <= 16) JsonArena::CopyShort(p + sizeof n, name.data(), n);
+        else std::memcpy(p + sizeof n, name.data(), n);
+        return {p + sizeof n, n};
+    }
     static std::string_view KeyView(const Key& key) { return {key.text, key.size}; }
     Value String(std::string_view s) {
         JsonData* n = TreeAccess::NewNode(arena);
@@ -702,6 +737,36 @@ auto Guarded(bool logErrors, F&& parse) -> decltype(parse()) {
 
 // ---- writer ----
 
+// The shortest text of v that reads back to v, as std::to_chars gives it, for the common
+// case of a short decimal fraction: 0.001 <= |v| < 100000 with at most six decimals. There
+// m / 10^k == v (both exact, one rounding) proves that the k-decimal text reads back, the
+// smallest such k gives the fewest digits, and in this range the fixed form is never longer
+// than the exponent form, which is how to_chars chooses. Null when v is not such a value.
+char* ShortDecimal(char* out, double v) {
+    static constexpr double kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double a = std::fabs(v);
+    if (!(a >= 0.001 && a < 100000)) return nullptr;
+    for (int k = 0; k <= 6; ++k) {
+        const double scaled = a * kPow10[k];
+        const auto m = static_cast<uint64_t>(scaled + 0.5);
+        if (static_cast<double>(m) / kPow10[k] != a) continue;
+        if (v < 0) *out++ = '-';
+        const auto p10 = static_cast<uint64_t>(kPow10[k]);
+        out = std::to_chars(out, out + 24, m / p10).ptr;
+        if (k) {
+            *out++ = '.';
+            uint64_t fraction = m % p10;
+            for (int i = k - 1; i >= 0; --i) {
+                out[i] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            out += k;
+        }
+        return out;
+    }
+    return nullptr;
+}
+
 // Output buffer: reserve room for a piece, then write it without checks. The memory is one
 // buffer per thread, kept between calls (up to kKeep bytes); a writer that starts while the
 // thread's buffer is in use takes one of its own.
@@ -741,11 +806,18 @@ public:
     // Unchecked writes: room was reserved.
     void Put(char c) { *p_++ = c; }
     void Put(const char* d, size_t n) {
-        std::memcpy(p_, d, n);
+        if (n <= 16) JsonArena::CopyShort(p_, d, n);
+        else std::memcpy(p_, d, n);
         p_ += n;
     }
     template <class N>
     void PutNumber(N v) {
+        if constexpr (std::is_same_v<N, double>) {
+            if (char* end = ShortDecimal(p_, v)) {
+                p_ = end;
+                return;
+            }
+        }
         p_ = std::to_chars(p_, p_ + 32, v).ptr;
     }
     // Checked writes.
@@ -937,7 +1009,7 @@ public:
                 break;
             case JsonValue::Kind::Dict:
                 Container('{', '}', [&](auto&, auto& member) {
-                    for (const auto& [k, e] : v.AsDict()) member(k, [&] { Plain(e, depth + 1); });
+                    for (const auto& entry : v.AsDict()) member(entry.first, [&] { Plain(entry.second, depth + 1); });
                 });
                 break;
         }
@@ -1078,7 +1150,10 @@ bool LowerIsTrue(const JsonData& node) {
 }
 
 void Assign(const JsonData& node, const TypeInfo&, bool& out) { out = LowerIsTrue(node); }
-void Assign(const JsonData& node, const TypeInfo&, std::string& out) { out = node.ToString(); }
+void Assign(const JsonData& node, const TypeInfo&, std::string& out) {
+    if (TreeAccess::RepOf(node) == TreeAccess::Rep::String) out.assign(TreeAccess::Text(node));
+    else out = node.ToString();
+}
 template <class N>
 void Assign(const JsonData& node, const TypeInfo& type, N& out) {
     out = ReadAs<N>(node, type.name);
@@ -1160,18 +1235,26 @@ bool MapRecord(const TypeInfo& type, const JsonData* node, void* out) {
         return true;
     }
     if (type.reset) type.reset(out);
+    // The fields as ForEachField visits them (own first, then each base's), walked here
+    // without a callback object.
     uint32_t hint = 0;
-    type.ForEachField(out, [&](const VelaUtils::FieldInfo& f, void* part) {
-        if (!f.isPublic || f.isStatic) return;
-        // Absent members keep the default; a member stored as null (a failed structure) is
-        // mapped like any other value.
-        const TreeAccess::Member* m = TreeAccess::Find(n, f.name, hint);
-        if (!m) return;
-        const TypeInfo& ft = f.Type();
-        if (JsonTools::GetDataType(ft) == DataType::OTHER) return;
-        void* addr = f.In(part);
-        if (!MapValue(ft, m->node, addr) && ft.reset) ft.reset(addr);
-    });
+    void* part = out;
+    for (const TypeInfo* t = &type; t;) {
+        for (const VelaUtils::FieldInfo& f : t->fields) {
+            if (!f.isPublic || f.isStatic) continue;
+            // Absent members keep the default; a member stored as null (a failed structure) is
+            // mapped like any other value.
+            const TreeAccess::Member* m = TreeAccess::Find(n, f.name, hint);
+            if (!m) continue;
+            const TypeInfo& ft = f.Type();
+            if (JsonTools::GetDataType(ft) == DataType::OTHER) continue;
+            void* addr = f.In(part);
+            if (!MapValue(ft, m->node, addr) && ft.reset) ft.reset(addr);
+        }
+        const TypeInfo* base = t->Base();
+        if (base) part = t->toBase(part);
+        t = base;
+    }
     return true;
 }
 

@@ -1,10 +1,11 @@
 // JSON tree node.
 //
-// Layout: a node is 40 bytes: its kind, how its content is held (a number or bool in place,
+// Layout: a node is 32 bytes: its kind, how its content is held (a number or bool in place,
 // a string of up to 8 bytes in place, a longer one as a pointer and length), a pointer to its
-// child tables (Kids, only for nodes that have children), the arena its storage comes from
-// and a pointer to rarely used parts (Ext: the content as a variant, a type name of its own,
-// the name index of a large object).
+// child tables (Kids, only for nodes that have children or need the rarely used parts, Ext:
+// the content as a variant, a type name of its own, the name index of a large object) and
+// the arena its storage comes from. A member is 16 bytes: its name (after a 4-byte length)
+// and its node.
 //
 // Object members sit in one table in storage order with the listed ones first, in the order
 // each was first listed: that prefix is the key list, so GetKeys and the writer read it
@@ -68,6 +69,8 @@ void AppendContentText(std::string& out, const JsonContent& content) {
 
 // ---- storage ----
 
+static_assert(sizeof(JsonData) <= 32, "a node stays at 32 bytes");
+
 JsonData::~JsonData() {
     // A parsed tree that nobody changed holds nothing outside its arena.
     if (!(flags_ & kOwnsArena) || arena_->dirty) releaseContents();
@@ -86,9 +89,10 @@ void JsonData::releaseContents() {
     if (kids_) {
         for (uint32_t i = 0; i < kids_->nMembers; ++i) {
             release(kids_->members[i].node);
-            if (!arena_) delete[] kids_->members[i].key;
+            dropKey(kids_->members[i].key);
         }
         for (uint32_t i = 0; i < kids_->nItems; ++i) release(kids_->items[i]);
+        delete kids_->ext;
         if (!arena_) {
             std::free(kids_->members);
             std::free(kids_->items);
@@ -97,18 +101,17 @@ void JsonData::releaseContents() {
         kids_ = nullptr;
     }
     dropText();
-    delete ext_;
-    ext_ = nullptr;
 }
 
 void* JsonData::allocate(size_t size) const { return arena_->Allocate(size); }
 
 JsonData::Ext& JsonData::ext() const {
-    if (!ext_) {
-        ext_ = new Ext();
+    Kids& k = const_cast<JsonData*>(this)->kids();
+    if (!k.ext) {
+        k.ext = new Ext();
         if (arena_) arena_->dirty = true;
     }
-    return *ext_;
+    return *k.ext;
 }
 
 JsonData::Kids& JsonData::kids() {
@@ -121,6 +124,18 @@ const char* JsonData::copyText(std::string_view text) {
     char* p = new char[text.size() ? text.size() : 1];
     std::memcpy(p, text.data(), text.size());
     return p;
+}
+
+const char* JsonData::copyKey(std::string_view key) {
+    const uint32_t n = CheckedLength(key.size());
+    char* p = arena_ ? static_cast<char*>(allocate(sizeof n + n)) : new char[sizeof n + n];
+    std::memcpy(p, &n, sizeof n);
+    std::memcpy(p + sizeof n, key.data(), n);
+    return p + sizeof n;
+}
+
+void JsonData::dropKey(const char* key) {
+    if (!arena_) delete[] (key - sizeof(uint32_t));
 }
 
 template <class T>
@@ -169,7 +184,7 @@ void JsonData::setText(std::string_view text) {
 
 // Keeps a value handed out by Content() current.
 void JsonData::contentChanged() {
-    if (ext_ && ext_->content) *ext_->content = makeContent();
+    if (kids_ && kids_->ext && kids_->ext->content) *kids_->ext->content = makeContent();
 }
 
 JsonContent JsonData::makeContent() const {
@@ -191,7 +206,7 @@ const JsonContent& JsonData::Content() const {
     return *x.content;
 }
 
-const std::string& JsonData::Type() const { return kind_ == Kind::Custom ? ext_->customType : KindName(kind_); }
+const std::string& JsonData::Type() const { return kind_ == Kind::Custom ? kids_->ext->customType : KindName(kind_); }
 
 void JsonData::SetType(std::string_view type) {
     for (int k = 0; k <= static_cast<int>(Kind::Other); ++k) {
@@ -235,7 +250,7 @@ JsonData::Member* JsonData::findMember(std::string_view key) const {
     if (k.nMembers < kIndexThreshold) {
         for (uint32_t i = 0; i < k.nMembers; ++i) {
             Member& m = k.members[i];
-            if (m.keyLen == key.size() && std::memcmp(m.key, key.data(), key.size()) == 0) return &m;
+            if (m.KeyLength() == key.size() && std::memcmp(m.key, key.data(), key.size()) == 0) return &m;
         }
         return nullptr;
     }
@@ -264,24 +279,24 @@ void JsonData::store(std::string key, Ptr node, bool list) {
             // First listing of a stored name: it joins the end of the key list.
             std::rotate(kids_->members + kids_->nListed, m, m + 1);
             ++kids_->nListed;
-            if (ext_) ext_->indexed = false;
+            if (kids_->ext) kids_->ext->indexed = false;
         }
         return;
     }
     Kids& k = kids();
     grow(k.members, k.capMembers, k.nMembers + 1);
-    Member fresh{copyText(key), CheckedLength(key.size()), child};
+    Member fresh{copyKey(key), child};
     uint32_t at = k.nMembers;
     if (list && k.nListed < k.nMembers) {
         // Listed names come before the unlisted ones.
         std::memmove(k.members + k.nListed + 1, k.members + k.nListed, (k.nMembers - k.nListed) * sizeof(Member));
         at = k.nListed;
-        if (ext_) ext_->indexed = false;
+        if (k.ext) k.ext->indexed = false;
     }
     k.members[at] = fresh;
     ++k.nMembers;
     if (list) ++k.nListed;
-    if (ext_ && ext_->indexed) ext_->index.emplace(k.members[at].Key(), at);
+    if (k.ext && k.ext->indexed) k.ext->index.emplace(k.members[at].Key(), at);
 }
 
 void JsonData::SetValue(std::string key, Ptr node) {

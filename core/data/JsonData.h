@@ -10,6 +10,7 @@
 // its root; nodes built by callers keep theirs on the heap. Either kind may be changed and
 // hold the other as children; the difference is invisible through this interface.
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -135,22 +136,28 @@ private:
         kOwnsText = 4,   // v_.s is a heap buffer of this node
         kInlineText = 8  // the string lives in v_.inl
     };
+    // A member's name is stored after its length (4 bytes), and key points at the name.
     struct Member {
         const char* key;
-        uint32_t keyLen;
         JsonData* node;
-        std::string_view Key() const { return {key, keyLen}; }
+        uint32_t KeyLength() const {
+            uint32_t n;
+            std::memcpy(&n, key - sizeof n, sizeof n);
+            return n;
+        }
+        std::string_view Key() const { return {key, KeyLength()}; }
     };
-    // Children. Members [0, nListed) are the listed ones, in listing order; the unlisted
-    // follow. Items are the array elements by index.
+    struct Ext;
+    // Children and the rarely used parts. Members [0, nListed) are the listed ones, in
+    // listing order; the unlisted follow. Items are the array elements by index.
     struct Kids {
         Member* members = nullptr;
         JsonData** items = nullptr;
+        Ext* ext = nullptr;
         uint32_t nMembers = 0, capMembers = 0, nListed = 0;
         uint32_t nItems = 0, capItems = 0;
         int32_t count = 0;
     };
-    struct Ext;
 
     template <class F>
     void setNumber(Kind kind, Rep rep, F&& assign) {
@@ -175,6 +182,8 @@ private:
     void grow(Member*& array, uint32_t& cap, uint32_t need);
     void grow(JsonData**& array, uint32_t& cap, uint32_t need);
     const char* copyText(std::string_view text);
+    const char* copyKey(std::string_view key);
+    void dropKey(const char* key);
     void release(JsonData* child);
     void releaseContents();
 
@@ -183,9 +192,8 @@ private:
     uint16_t flags_ = 0;
     uint32_t strLen_ = 0;
     Scalar v_{};
-    Kids* kids_ = nullptr;
-    JsonArena* arena_ = nullptr;  // where this node's texts and tables live; null: the heap
-    mutable Ext* ext_ = nullptr;  // rarely used parts: content value, own type name, name index
+    mutable Kids* kids_ = nullptr;  // children, and the rarely used parts (content value, own type name, name index)
+    JsonArena* arena_ = nullptr;    // where this node's texts and tables live; null: the heap
 };
 
 namespace detail {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "TestTypes.h"
@@ -77,6 +80,10 @@ TEST(Json, TreeParseAndWrite) {
         {"\"a\xFF\"", "\"a\xEF\xBF\xBD\""},
         {"\"\xE2\x82\xE2\x82\xAC\"", "\"\xEF\xBF\xBD\xE2\x82\xAC\""},  // one U+FFFD for the cut sequence
         {"\xC2\xA0[1]", "[1]"},
+        // A character of several bytes is skipped whole: after a backslash, and where a name
+        // is read from a position that holds no quote.
+        {"\"a\\\xC3\xA9" "b\"", "\"ab\""},
+        {"{\"a\":1,]\xC3\xA9x\":2}", R"({"a":1,"x":2})"},
         {"[1.5,-0.5,1e3,1.0e3,-,9223372036854775808,12x]", "[1.5,-0.5,1000,1000,0,9223372036854775808,0]"},
         {R"({"s":"a\"b\\c\n"})", R"({"s":"a\"b\\c\n"})"},
     };
@@ -179,6 +186,29 @@ TEST(Json, StringEscapingWithAndWithoutUnicode) {
     std::string s = "a/b\x01\xC3\xA9\xF0\x9F\x98\x80\"\\\t";
     EXPECT_EQ(Json::Serialize(JsonValue(s), false), "\"a/b\x01\xC3\xA9\xF0\x9F\x98\x80\\\"\\\\\\t\"");
     EXPECT_EQ(Json::Serialize(JsonValue(s), true), R"("a/b\u0001\u00e9\ud83d\ude00\"\\\t")");
+}
+
+// Doubles are written in the shortest form that reads back, the form std::to_chars gives
+// (fixed or exponent, whichever is shorter), whatever path the writer takes for them.
+TEST(Json, DoublesWriteTheirShortestText) {
+    auto shortest = [](double v) {
+        char buf[64];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    std::vector<double> values = {0.1,    -2.75,  123.25,  1000.0,  10000.0, 99999.99, 100000.0, 1e6,   0.001,
+                                   0.0001, 0.0015, 1.0 / 3, 2.5e-3,  -0.5,    5e-324,   1e300,    0.3,   99999.999999,
+                                   1.005,  4.35,   0.07,    1234.5678, 65536.0, -0.0,    0.0};
+    // Decimal fractions of up to seven places and arbitrary bit patterns, from a fixed seed.
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&] { return x ^= x << 13, x ^= x >> 7, x ^= x << 17; };
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(static_cast<double>(next() % 2000000000) / std::pow(10.0, static_cast<double>(next() % 8)));
+        double bits;
+        uint64_t raw = next();
+        std::memcpy(&bits, &raw, sizeof bits);
+        if (std::isfinite(bits)) values.push_back(bits);
+    }
+    for (double v : values) ASSERT_EQ(Json::Serialize(JsonValue(v)), shortest(v)) << v;
 }
 
 TEST(Json, NodeTextConversions) {
