@@ -1,10 +1,10 @@
 // JSON parsing, writing and typed mapping.
 //
 // Lexer. It reads the caller's bytes in place (no copy of the input, no per-character calls):
-// a byte-class table tells whitespace and the word-break characters apart, strings are
-// scanned eight bytes at a time for their closing quote or a backslash, and integers are
-// read digit by digit, so only fractions, exponents and odd words reach the general number
-// rules. Tokens follow the library's grammar: '{', '[', ':', '"' and a number's first
+// a byte-class table and a token table tell whitespace, the word-break characters and the
+// token characters apart, strings are scanned eight bytes at a time for their closing quote
+// or a backslash, and integers and short decimal fractions are read digit by digit, so only
+// exponents, long numbers and odd words reach the general number rules. Tokens follow the library's grammar: '{', '[', ':', '"' and a number's first
 // character are looked at without being consumed, '}', ']' and ',' are consumed, and any other
 // word is read whole and gives true, false, null or NONE. Needing a character after the end
 // of the input is an error that ends the whole parse; a token that finds only whitespace up
@@ -14,7 +14,9 @@
 // bytes are valid (checked only when it has any non-ASCII byte), else a repaired copy in which
 // every malformed sequence is one U+FFFD. Each run of raw bytes between escapes is repaired on
 // its own; runs end at ASCII bytes, which no sequence includes, so this is the same as
-// repairing the whole text first.
+// repairing the whole text first. Where the grammar skips one character (after a backslash,
+// and where a name is read from a position that holds no quote) a character of several bytes
+// is skipped whole.
 //
 // Parsers. The tree and the plain parser share the lexer and the grammar's loops; Build says
 // what a value is. Members and elements collect on scratch stacks, one set per thread kept
@@ -540,7 +542,7 @@ public:
 private:
     // Small objects check repeated names by scanning; large ones through a hash of the name.
     static constexpr size_t kIndexThreshold = 12;
-    using Index = std::unordered_multimap<size_t, size_t>;
+    using Index = std::unique_ptr<std::unordered_multimap<size_t, size_t>>;  // made for large objects only
 
     Value byToken(Token token) {
         switch (token) {
@@ -600,16 +602,18 @@ private:
             }
             seen |= bit;
         } else {
-            if (index.empty())
-                for (size_t i = base; i < members.size(); ++i) index.emplace(std::hash<std::string_view>()(Build::KeyView(members[i].first)), i);
+            if (!index) {
+                index = std::make_unique<std::unordered_multimap<size_t, size_t>>();
+                for (size_t i = base; i < members.size(); ++i) index->emplace(std::hash<std::string_view>()(Build::KeyView(members[i].first)), i);
+            }
             const size_t hash = std::hash<std::string_view>()(key);
-            auto [from, to] = index.equal_range(hash);
+            auto [from, to] = index->equal_range(hash);
             for (auto it = from; it != to; ++it)
                 if (Build::KeyView(members[it->second].first) == key) {
                     members[it->second].second = std::move(value);
                     return;
                 }
-            index.emplace(hash, members.size());
+            index->emplace(hash, members.size());
         }
         members.emplace_back(std::move(name), std::move(value));
     }
