@@ -44,6 +44,24 @@ uint32_t CheckedLength(size_t n) {
     if (n > std::numeric_limits<uint32_t>::max()) throw std::length_error("JsonData: text longer than 4 GiB");
     return static_cast<uint32_t>(n);
 }
+
+// Grows a child table to hold need entries (at least doubling): in the arena, or on the heap.
+template <class T>
+void GrowTable(JsonArena* arena, T*& array, uint32_t& cap, uint32_t need) {
+    if (need <= cap) return;
+    size_t grown = std::max<size_t>({need, size_t{cap} * 2, 4});
+    if (grown > std::numeric_limits<uint32_t>::max()) throw std::length_error("JsonData: too many children");
+    if (arena) {
+        T* fresh = static_cast<T*>(arena->Allocate(grown * sizeof(T)));
+        if (cap) std::memcpy(fresh, array, cap * sizeof(T));
+        array = fresh;
+    } else {
+        T* fresh = static_cast<T*>(std::realloc(array, grown * sizeof(T)));
+        if (!fresh) throw std::bad_alloc();
+        array = fresh;
+    }
+    cap = static_cast<uint32_t>(grown);
+}
 }  // namespace
 
 struct JsonData::Ext {
@@ -83,8 +101,8 @@ void JsonData::release(JsonData* child) {
     else if (child->arena_->dirty) child->releaseContents();
 }
 
-// Frees what the node holds outside its arena (everything, for a heap node). The node stays
-// usable as an empty one.
+// Frees what the node holds outside its arena (everything, for a heap node), children
+// included; for a node that is going or has left its tree.
 void JsonData::releaseContents() {
     if (kids_) {
         for (uint32_t i = 0; i < kids_->nMembers; ++i) {
@@ -136,23 +154,6 @@ const char* JsonData::copyKey(std::string_view key) {
 
 void JsonData::dropKey(const char* key) {
     if (!arena_) delete[] (key - sizeof(uint32_t));
-}
-
-template <class T>
-static void GrowTable(JsonArena* arena, T*& array, uint32_t& cap, uint32_t need) {
-    if (need <= cap) return;
-    size_t grown = std::max<size_t>({need, size_t{cap} * 2, 4});
-    if (grown > std::numeric_limits<uint32_t>::max()) throw std::length_error("JsonData: too many children");
-    if (arena) {
-        T* fresh = static_cast<T*>(arena->Allocate(grown * sizeof(T)));
-        if (cap) std::memcpy(fresh, array, cap * sizeof(T));
-        array = fresh;
-    } else {
-        T* fresh = static_cast<T*>(std::realloc(array, grown * sizeof(T)));
-        if (!fresh) throw std::bad_alloc();
-        array = fresh;
-    }
-    cap = static_cast<uint32_t>(grown);
 }
 
 void JsonData::grow(Member*& array, uint32_t& cap, uint32_t need) { GrowTable(arena_, array, cap, need); }

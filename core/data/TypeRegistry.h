@@ -54,10 +54,6 @@ enum class TypeKind : uint8_t {
     Other,       // anything without a description
 };
 
-// Calls visit with the value at p as its own C++ type (bool, int8_t .. uint64_t, float, double,
-// std::string), keeping p's constness, when kind is one of those, and says whether it did.
-// Enumerations, containers and records are not visited. The one switch over the scalar kinds:
-// the JSON writer and mapping, the binary and XML formats and the scalar text all go through it.
 namespace detail {
 // The value at p as a T, const when p is.
 template <class T, class P>
@@ -67,6 +63,10 @@ auto& ScalarAt(P* p) {
 }
 }  // namespace detail
 
+// Calls visit with the value at p as its own C++ type (bool, int8_t .. uint64_t, float, double,
+// std::string), keeping p's constness, when kind is one of those, and says whether it did.
+// Enumerations, containers and records are not visited. The one switch over the scalar kinds:
+// the JSON writer and mapping, the binary and XML formats and the scalar text all go through it.
 template <class P, class F>
 bool VisitScalar(TypeKind kind, P* p, F&& visit) {
     static_assert(std::is_void_v<std::remove_const_t<P>>, "p is void* or const void*");
