@@ -48,27 +48,28 @@ std::vector<const FieldInfo*> InstanceFields(const TypeInfo& type, std::vector<c
 
 class Writer {
 public:
+    void Scalar(bool v) { out.WriteBool(v); }
+    void Scalar(int8_t v) { out.WriteByte(static_cast<uint8_t>(v)); }
+    void Scalar(uint8_t v) { out.WriteByte(v); }
+    void Scalar(int16_t v) { out.WriteShort(v); }
+    void Scalar(uint16_t v) { out.WriteUShort(v); }
+    void Scalar(int32_t v) { out.WriteInt(v); }
+    void Scalar(uint32_t v) { out.WriteUInt(v); }
+    void Scalar(int64_t v) { out.WriteLong(v); }
+    void Scalar(uint64_t v) { out.WriteULong(v); }
+    void Scalar(float v) { out.WriteFloat(v); }
+    void Scalar(double v) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, 8);
+        out.WriteULong(bits);
+    }
+    void Scalar(const std::string& v) { out.WriteUTF(v); }
+
     void Value(const TypeInfo& type, const void* p, int depth) {
         if (depth > BinarySerializer::kMaxDepth)
             throw std::invalid_argument("BinarySerialize: graph deeper than " + std::to_string(BinarySerializer::kMaxDepth));
+        if (VisitScalar(type.kind, p, [&](const auto& v) { Scalar(v); })) return;
         switch (type.kind) {
-            case TypeKind::Bool: out.WriteBool(*static_cast<const bool*>(p)); break;
-            case TypeKind::Int8: out.WriteByte(static_cast<uint8_t>(*static_cast<const int8_t*>(p))); break;
-            case TypeKind::UInt8: out.WriteByte(*static_cast<const uint8_t*>(p)); break;
-            case TypeKind::Int16: out.WriteShort(*static_cast<const int16_t*>(p)); break;
-            case TypeKind::UInt16: out.WriteUShort(*static_cast<const uint16_t*>(p)); break;
-            case TypeKind::Int32: out.WriteInt(*static_cast<const int32_t*>(p)); break;
-            case TypeKind::UInt32: out.WriteUInt(*static_cast<const uint32_t*>(p)); break;
-            case TypeKind::Int64: out.WriteLong(*static_cast<const int64_t*>(p)); break;
-            case TypeKind::UInt64: out.WriteULong(*static_cast<const uint64_t*>(p)); break;
-            case TypeKind::Float: out.WriteFloat(*static_cast<const float*>(p)); break;
-            case TypeKind::Double: {
-                uint64_t bits;
-                std::memcpy(&bits, p, 8);
-                out.WriteULong(bits);
-                break;
-            }
-            case TypeKind::String: out.WriteUTF(*static_cast<const std::string*>(p)); break;
             case TypeKind::Enum: out.WriteLong(type.enumGet(p)); break;
             case TypeKind::List: {
                 if (!type.at) throw std::invalid_argument("BinarySerialize: " + type.name + " is not supported");
@@ -104,6 +105,7 @@ public:
                 break;
             }
             case TypeKind::Other: throw std::invalid_argument("BinarySerialize: type " + type.name + " has no description");
+            default: break;  // the scalars, written above
         }
     }
 
@@ -125,25 +127,26 @@ public:
     // The strict buffer checks the length field against the bytes left before copying.
     std::string String() { return in.ReadUTFString(); }
 
+    void Scalar(bool& v) { v = in.ReadBool(); }
+    void Scalar(int8_t& v) { v = static_cast<int8_t>(in.ReadByte()); }
+    void Scalar(uint8_t& v) { v = in.ReadByte(); }
+    void Scalar(int16_t& v) { v = in.ReadShort(); }
+    void Scalar(uint16_t& v) { v = in.ReadUShort(); }
+    void Scalar(int32_t& v) { v = in.ReadInt(); }
+    void Scalar(uint32_t& v) { v = in.ReadUInt(); }
+    void Scalar(int64_t& v) { v = in.ReadLong(); }
+    void Scalar(uint64_t& v) { v = in.ReadULong(); }
+    void Scalar(float& v) { v = in.ReadFloat(); }
+    void Scalar(double& v) {
+        uint64_t bits = in.ReadULong();
+        std::memcpy(&v, &bits, 8);
+    }
+    void Scalar(std::string& v) { v = String(); }
+
     void Value(const TypeInfo& type, void* p, int depth) {
         if (depth > BinarySerializer::kMaxDepth) Fail("graph deeper than " + std::to_string(BinarySerializer::kMaxDepth));
+        if (VisitScalar(type.kind, p, [&](auto& v) { Scalar(v); })) return;
         switch (type.kind) {
-            case TypeKind::Bool: *static_cast<bool*>(p) = in.ReadBool(); break;
-            case TypeKind::Int8: *static_cast<int8_t*>(p) = static_cast<int8_t>(in.ReadByte()); break;
-            case TypeKind::UInt8: *static_cast<uint8_t*>(p) = in.ReadByte(); break;
-            case TypeKind::Int16: *static_cast<int16_t*>(p) = in.ReadShort(); break;
-            case TypeKind::UInt16: *static_cast<uint16_t*>(p) = in.ReadUShort(); break;
-            case TypeKind::Int32: *static_cast<int32_t*>(p) = in.ReadInt(); break;
-            case TypeKind::UInt32: *static_cast<uint32_t*>(p) = in.ReadUInt(); break;
-            case TypeKind::Int64: *static_cast<int64_t*>(p) = in.ReadLong(); break;
-            case TypeKind::UInt64: *static_cast<uint64_t*>(p) = in.ReadULong(); break;
-            case TypeKind::Float: *static_cast<float*>(p) = in.ReadFloat(); break;
-            case TypeKind::Double: {
-                uint64_t bits = in.ReadULong();
-                std::memcpy(p, &bits, 8);
-                break;
-            }
-            case TypeKind::String: *static_cast<std::string*>(p) = String(); break;
             case TypeKind::Enum: type.enumSet(p, in.ReadLong()); break;
             case TypeKind::List: {
                 if (!type.append) Fail(type.name + " is not supported");
@@ -174,6 +177,7 @@ public:
             }
             case TypeKind::Record: Record(type, p, depth); break;
             case TypeKind::Other: Fail("type " + type.name + " has no description");
+            default: break;  // the scalars, read above
         }
     }
 

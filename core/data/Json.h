@@ -5,11 +5,13 @@
 //
 // Output is compact. A parse error gives null (a null tree, a null JsonValue): the end of the
 // input where a character is needed, a bad \u escape, a ':' where an array element is
-// expected, nesting deeper than kMaxDepth. Numbers: a word with '.' or an exponent is a
-// double, else an int64; an integer beyond 64 bits becomes a double; a word that does not
-// read gives 0. Mapping errors (a text that does not read as the field's number type, a
-// dictionary field given a non-object) throw std::invalid_argument or std::out_of_range.
-// Stateless; any thread.
+// expected, nesting deeper than kMaxDepth. An object or array that fails inside another
+// (a member without a colon, an unknown word where a token is needed) is null in its place
+// and the parse goes on. Numbers: a word with '.' or an exponent is a double, else an int64;
+// an integer beyond 64 bits becomes a double; a word that does not read gives 0. Mapping
+// errors (a text that does not read as the field's number type, a dictionary field given a
+// non-object, a value structure given a text not of its form) throw std::invalid_argument or
+// std::out_of_range. Stateless; any thread (each thread keeps its own scratch buffers).
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +28,8 @@ inline constexpr int kMaxDepth = 512;
 class JsonTools {
 public:
     // The classification name: "number" (every integer width and float), "string", "bool",
-    // "array" (lists, dictionaries), "object" (records), "other" (enumerations, the rest).
+    // "array" (lists, dictionaries), "object" (records, engine value structures, and
+    // enumerations with members: a value type with public fields), "other" (the rest).
     static std::string_view GetDataType(const VelaUtils::TypeInfo& type);
     template <class T>
     static std::string_view GetDataType() { return GetDataType(VelaUtils::TypeOf<T>()); }
@@ -62,7 +65,8 @@ public:
         return detail::WritePlain(JsonValue(text), isUnicode);
     }
     // JSON text of a described value: records as their public instance fields in
-    // declaration order, enumerations as their member name in quotes.
+    // declaration order, enumerations as their member name in quotes, the engine's vectors,
+    // quaternions and colours as their text form in quotes (ValueText).
     template <class T>
     static std::string Serialize(const T& value, bool isUnicode = false) {
         return detail::WriteTyped(VelaUtils::TypeOf<T>(), &value, isUnicode);
@@ -79,7 +83,9 @@ public:
     static std::unique_ptr<JsonData> ToObject(std::string_view text) {
         return detail::ParseTree(text, Policy::kLogParseErrors);
     }
-    // The tree mapped onto T; nullopt when the parse or the mapping gives null.
+    // The tree mapped onto T; nullopt when the parse or the mapping gives null. A value
+    // structure reads from its members or from its text form; an enumeration with members
+    // maps as a value structure (the fresh zero value), one without is left alone.
     template <class T>
     static std::optional<T> ToObject(std::string_view text) {
         auto tree = ToObject(text);

@@ -2,10 +2,15 @@
 // A JSON tree node: number, string, bool, array or object (members in insertion order).
 //
 // A node owns its children. Object members live under name keys, array elements under
-// indexes 0..Count-1; `keys` (GetKeys) lists the names stored through SetValue, which is what
-// ToJson writes. A node from a failed structure inside an array or object is stored as null.
-// One thread at a time.
+// indexes 0..Count-1; `keys` (GetKeys) lists the names stored through SetValue, in the order
+// in which each was first listed, and that is what ToJson writes. A node from a failed
+// structure inside an array or object is stored as null. One thread at a time.
+//
+// A tree from the parser keeps its nodes, texts and child tables in one JsonArena owned by
+// its root; nodes built by callers keep theirs on the heap. Either kind may be changed and
+// hold the other as children; the difference is invisible through this interface.
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,13 +18,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "core/data/JsonValue.h"
 
 namespace VelaJson {
+
+class JsonArena;
 
 // The node type names.
 struct DataType {
@@ -34,12 +40,17 @@ struct DataType {
 // The value of a scalar node.
 using JsonContent = std::variant<std::monostate, bool, int64_t, uint64_t, double, float, std::string>;
 
+namespace detail {
+struct TreeAccess;
+}
+
 class JsonData {
 public:
     enum class Kind : uint8_t { Empty, Number, String, Bool, Array, Object, Other, Custom };
     using Ptr = std::unique_ptr<JsonData>;
 
     JsonData() = default;
+    ~JsonData();
     JsonData(const JsonData&) = delete;
     JsonData& operator=(const JsonData&) = delete;
 
@@ -47,22 +58,28 @@ public:
     const std::string& Type() const;
     Kind kind() const { return kind_; }
     // Elements of an array node; 0 for every other node.
-    int32_t Count() const { return count_; }
-    const JsonContent& Content() const { return content_; }
-    bool HasContent() const { return content_.index() != 0; }
+    int32_t Count() const;
+    // The content as a value. The reference stays valid, and follows later SetValue calls,
+    // for the life of the node.
+    const JsonContent& Content() const;
+    bool HasContent() const { return rep_ != Rep::None; }
 
     void SetType(std::string_view type);
     // A scalar node of the value's classification (numbers of any width, text, bool).
-    void SetValue(bool value) { setScalar(Kind::Bool, value); }
-    void SetValue(const char* value) { setScalar(Kind::String, std::string(value)); }
-    void SetValue(std::string value) { setScalar(Kind::String, std::move(value)); }
-    void SetValue(std::string_view value) { setScalar(Kind::String, std::string(value)); }
-    void SetValue(double value) { setScalar(Kind::Number, value); }
-    void SetValue(float value) { setScalar(Kind::Number, value); }
+    void SetValue(bool value) { setNumber(Kind::Bool, Rep::Bool, [&](Scalar& s) { s.b = value; }); }
+    // A null text is an error (std::invalid_argument).
+    void SetValue(const char* value) {
+        if (!value) throw std::invalid_argument("JsonData.SetValue: null text");
+        setText(value);
+    }
+    void SetValue(const std::string& value) { setText(value); }
+    void SetValue(std::string_view value) { setText(value); }
+    void SetValue(double value) { setNumber(Kind::Number, Rep::Double, [&](Scalar& s) { s.d = value; }); }
+    void SetValue(float value) { setNumber(Kind::Number, Rep::Float, [&](Scalar& s) { s.f = value; }); }
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
     void SetValue(I value) {
-        if constexpr (std::is_signed_v<I>) setScalar(Kind::Number, static_cast<int64_t>(value));
-        else setScalar(Kind::Number, static_cast<uint64_t>(value));
+        if constexpr (std::is_signed_v<I>) setNumber(Kind::Number, Rep::Int, [&](Scalar& s) { s.i = value; });
+        else setNumber(Kind::Number, Rep::UInt, [&](Scalar& s) { s.u = value; });
     }
     // An array node of the given elements (null elements allowed).
     void SetValue(std::vector<Ptr> elements);
@@ -83,7 +100,7 @@ public:
     JsonData* operator[](std::string_view key) const { return Get(key); }
     JsonData* operator[](int32_t index) const { return Get(index); }
 
-    // The listed names of an object node; nullopt for any other node.
+    // The listed names of an object node, in listing order; nullopt for any other node.
     std::optional<std::vector<std::string>> GetKeys() const;
     // The elements 0..Count-1 of an array node (null where a failed element is stored);
     // nullopt for any other node.
@@ -99,54 +116,84 @@ public:
     // Array: the list of element values; bool: the bool; number: a double; else the text.
     JsonValue ToValue() const;
 
-    // Members in storage order: (name, node, listed in keys).
-    struct Member {
-        std::string key;
-        Ptr node;
-        bool listed = true;
-    };
-    const std::vector<Member>& Members() const;
-    const std::vector<Ptr>& Items() const;
-
-    // Parser fast path: appends an element to an array under construction.
-    void AppendItem(Ptr node);
-    // Parser fast path: the members of a new object, names already unique, all listed.
-    void AdoptMembers(std::vector<Member> members);
-
 private:
-    template <class V>
-    void setScalar(Kind kind, V&& value) {
+    friend struct detail::TreeAccess;
+
+    // How the content is held; the variant form (Content) is made only when asked for.
+    enum class Rep : uint8_t { None, Bool, Int, UInt, Double, Float, String };
+    union Scalar {
+        bool b;
+        int64_t i;
+        uint64_t u;
+        double d;
+        float f;
+        const char* s;
+        char inl[8];  // a string of up to 8 bytes, held in the node itself
+    };
+    enum Flag : uint16_t {
+        kHeap = 1,       // made with new (a caller's node): deleted when released
+        kOwnsArena = 2,  // the root of a parsed tree: frees arena_ when it goes
+        kOwnsText = 4,   // v_.s is a heap buffer of this node
+        kInlineText = 8  // the string lives in v_.inl
+    };
+    // A member's name is stored after its length (4 bytes), and key points at the name.
+    struct Member {
+        const char* key;
+        JsonData* node;
+        uint32_t KeyLength() const {
+            uint32_t n;
+            std::memcpy(&n, key - sizeof n, sizeof n);
+            return n;
+        }
+        std::string_view Key() const { return {key, KeyLength()}; }
+    };
+    struct Ext;
+    // Children and the rarely used parts. Members [0, nListed) are the listed ones, in
+    // listing order; the unlisted follow. Items are the array elements by index.
+    struct Kids {
+        Member* members = nullptr;
+        JsonData** items = nullptr;
+        Ext* ext = nullptr;
+        uint32_t nMembers = 0, capMembers = 0, nListed = 0;
+        uint32_t nItems = 0, capItems = 0;
+        int32_t count = 0;
+    };
+
+    template <class F>
+    void setNumber(Kind kind, Rep rep, F&& assign) {
+        dropText();
         kind_ = kind;
-        content_ = std::forward<V>(value);
+        rep_ = rep;
+        assign(v_);
+        contentChanged();
+    }
+    void setText(std::string_view text);
+    void dropText();
+    void contentChanged();
+    JsonContent makeContent() const;
+    std::string_view text() const {
+        return {(flags_ & kInlineText) ? v_.inl : v_.s, strLen_};
     }
     Member* findMember(std::string_view key) const;
     void store(std::string key, Ptr node, bool list);
+    Kids& kids();
+    Ext& ext() const;
+    void* allocate(size_t size) const;
+    void grow(Member*& array, uint32_t& cap, uint32_t need);
+    void grow(JsonData**& array, uint32_t& cap, uint32_t need);
+    const char* copyText(std::string_view text);
+    const char* copyKey(std::string_view key);
+    void dropKey(const char* key);
+    void release(JsonData* child);
+    void releaseContents();
 
     Kind kind_ = Kind::Empty;
-    int32_t count_ = 0;
-    JsonContent content_;
-    // Children and the rarely used parts live out of line, so that a scalar node (most
-    // nodes) stays small: members, elements, the name index (built once an object is large
-    // enough for lookups to matter) and a type name of one's own.
-    struct Rare {
-        std::unordered_map<std::string, uint32_t> index;
-        bool indexed = false;
-        std::string customType;
-    };
-    struct Extra {
-        std::vector<Member> members;
-        std::vector<Ptr> items;
-        std::unique_ptr<Rare> rare;
-        Rare& Get() {
-            if (!rare) rare = std::make_unique<Rare>();
-            return *rare;
-        }
-    };
-    Extra& extra() const {
-        if (!extra_) extra_ = std::make_unique<Extra>();
-        return *extra_;
-    }
-    mutable std::unique_ptr<Extra> extra_;
+    Rep rep_ = Rep::None;
+    uint16_t flags_ = 0;
+    uint32_t strLen_ = 0;
+    Scalar v_{};
+    mutable Kids* kids_ = nullptr;  // children, and the rarely used parts (content value, own type name, name index)
+    JsonArena* arena_ = nullptr;    // where this node's texts and tables live; null: the heap
 };
 
 namespace detail {
@@ -169,12 +216,11 @@ N ParseNumberText(std::string_view text, const char* what, std::string_view type
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     N v{};
     auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (!t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size()) return v;
     std::string message = std::string(what).append(": '").append(text).append("' ");
     if (r.ec == std::errc::result_out_of_range && r.ptr == t.data() + t.size())
         throw std::out_of_range(message.append("is outside ").append(typeName));
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size())
-        throw std::invalid_argument(message.append("does not read as ").append(typeName));
-    return v;
+    throw std::invalid_argument(message.append("does not read as ").append(typeName));
 }
 
 // The content's text, as ToString gives it.

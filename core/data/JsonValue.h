@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -48,7 +49,15 @@ public:
     bool operator==(const JsonValue& other) const { return v_ == other.v_; }
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string, JsonList, JsonDict> v_;
+    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, JsonList, JsonDict>;
+    // kind() names the alternatives in the variant's order.
+    template <Kind K, class T>
+    static constexpr bool kAt = std::is_same_v<std::variant_alternative_t<static_cast<size_t>(K), Storage>, T>;
+    static_assert(kAt<Kind::Null, std::monostate> && kAt<Kind::Bool, bool> && kAt<Kind::Int, int64_t> &&
+                  kAt<Kind::Double, double> && kAt<Kind::String, std::string> && kAt<Kind::List, JsonList> &&
+                  kAt<Kind::Dict, JsonDict>);
+
+    Storage v_;
 };
 
 }  // namespace VelaJson

@@ -49,28 +49,18 @@ bool TypeInfo::HasPublicField() const {
 }
 
 std::string TypeInfo::ScalarText(const void* p) const {
-    using namespace VelaJson::detail;
-    std::string out;
-    switch (kind) {
-        case TypeKind::Bool: return *static_cast<const bool*>(p) ? "True" : "False";
-        case TypeKind::Int8: AppendNumber(out, *static_cast<const int8_t*>(p)); break;
-        case TypeKind::UInt8: AppendNumber(out, *static_cast<const uint8_t*>(p)); break;
-        case TypeKind::Int16: AppendNumber(out, *static_cast<const int16_t*>(p)); break;
-        case TypeKind::UInt16: AppendNumber(out, *static_cast<const uint16_t*>(p)); break;
-        case TypeKind::Int32: AppendNumber(out, *static_cast<const int32_t*>(p)); break;
-        case TypeKind::UInt32: AppendNumber(out, *static_cast<const uint32_t*>(p)); break;
-        case TypeKind::Int64: AppendNumber(out, *static_cast<const int64_t*>(p)); break;
-        case TypeKind::UInt64: AppendNumber(out, *static_cast<const uint64_t*>(p)); break;
-        case TypeKind::Float: AppendNumber(out, *static_cast<const float*>(p)); break;
-        case TypeKind::Double: AppendNumber(out, *static_cast<const double*>(p)); break;
-        case TypeKind::String: return *static_cast<const std::string*>(p);
-        case TypeKind::Enum: {
-            int64_t v = enumGet(p);
-            const EnumMember* m = MemberByValue(v);
-            return m ? m->name : std::to_string(v);
-        }
-        default: break;
+    if (kind == TypeKind::Enum) {
+        int64_t v = enumGet(p);
+        const EnumMember* m = MemberByValue(v);
+        return m ? m->name : std::to_string(v);
     }
+    std::string out;
+    VisitScalar(kind, p, [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) out = v ? "True" : "False";
+        else if constexpr (std::is_same_v<T, std::string>) out = v;
+        else VelaJson::detail::AppendNumber(out, v);
+    });
     return out;
 }
 

@@ -36,6 +36,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/data/ValueText.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
@@ -52,6 +53,40 @@ enum class TypeKind : uint8_t {
     Record,      // a described class or struct
     Other,       // anything without a description
 };
+
+namespace detail {
+// The value at p as a T, const when p is.
+template <class T, class P>
+auto& ScalarAt(P* p) {
+    if constexpr (std::is_const_v<P>) return *static_cast<const T*>(p);
+    else return *static_cast<T*>(p);
+}
+}  // namespace detail
+
+// Calls visit with the value at p as its own C++ type (bool, int8_t .. uint64_t, float, double,
+// std::string), keeping p's constness, when kind is one of those, and says whether it did.
+// Enumerations, containers and records are not visited. The one switch over the scalar kinds:
+// the JSON writer and mapping, the binary and XML formats and the scalar text all go through it.
+template <class P, class F>
+bool VisitScalar(TypeKind kind, P* p, F&& visit) {
+    static_assert(std::is_void_v<std::remove_const_t<P>>, "p is void* or const void*");
+    using detail::ScalarAt;
+    switch (kind) {
+        case TypeKind::Bool: visit(ScalarAt<bool>(p)); return true;
+        case TypeKind::Int8: visit(ScalarAt<int8_t>(p)); return true;
+        case TypeKind::UInt8: visit(ScalarAt<uint8_t>(p)); return true;
+        case TypeKind::Int16: visit(ScalarAt<int16_t>(p)); return true;
+        case TypeKind::UInt16: visit(ScalarAt<uint16_t>(p)); return true;
+        case TypeKind::Int32: visit(ScalarAt<int32_t>(p)); return true;
+        case TypeKind::UInt32: visit(ScalarAt<uint32_t>(p)); return true;
+        case TypeKind::Int64: visit(ScalarAt<int64_t>(p)); return true;
+        case TypeKind::UInt64: visit(ScalarAt<uint64_t>(p)); return true;
+        case TypeKind::Float: visit(ScalarAt<float>(p)); return true;
+        case TypeKind::Double: visit(ScalarAt<double>(p)); return true;
+        case TypeKind::String: visit(ScalarAt<std::string>(p)); return true;
+        default: return false;
+    }
+}
 
 // Where a type comes from: the system's own code, or the engine (searched by nobody).
 enum class TypeModule : uint8_t { System, Engine };
@@ -95,6 +130,12 @@ struct TypeInfo {
     std::vector<EnumMember> members;
     int64_t (*enumGet)(const void*) = nullptr;
     void (*enumSet)(void*, int64_t) = nullptr;
+
+    // Value structures with a text form (the engine's vectors, quaternions and colours, see
+    // ValueText): the JSON writer writes that text in quotes, and the mapping reads a string
+    // node back through it (false: the text is not of the form).
+    std::string (*toText)(const void*) = nullptr;
+    bool (*fromText)(std::string_view, void*) = nullptr;
 
     // Lists, dictionaries, pointers: the element, value or pointee type.
     TypeRef element = nullptr;
@@ -210,6 +251,12 @@ public:
     void Member(std::string name, T value, std::string description = {}) {
         static_assert(std::is_enum_v<T>);
         info_.members.push_back({std::move(name), static_cast<int64_t>(value), std::move(description)});
+    }
+
+    // The value's text form is ValueText's (Format and Parse for T).
+    void TextForm() {
+        info_.toText = [](const void* p) { return ValueText::Format(*static_cast<const T*>(p)); };
+        info_.fromText = [](std::string_view text, void* p) { return ValueText::Parse(text, *static_cast<T*>(p)); };
     }
 
 private:
@@ -373,29 +420,35 @@ public:                                                                     \
 // An engine value type (public fields only).
 #define NOX_DESCRIBE_ENGINE(QualifiedType) NOX_DESCRIBE_OUTSIDE_(QualifiedType, ::VelaUtils::TypeModule::Engine)
 
-// The engine's value types that the system's records hold.
+// The engine's value types that the system's records hold: their fields, and the text form
+// that JSON writes them in.
 NOX_DESCRIBE_ENGINE(engine::Vector2) {
+    t.TextForm();
     t.Field("x", &engine::Vector2::x);
     t.Field("y", &engine::Vector2::y);
 }
 NOX_DESCRIBE_ENGINE(engine::Vector3) {
+    t.TextForm();
     t.Field("x", &engine::Vector3::x);
     t.Field("y", &engine::Vector3::y);
     t.Field("z", &engine::Vector3::z);
 }
 NOX_DESCRIBE_ENGINE(engine::Vector4) {
+    t.TextForm();
     t.Field("x", &engine::Vector4::x);
     t.Field("y", &engine::Vector4::y);
     t.Field("z", &engine::Vector4::z);
     t.Field("w", &engine::Vector4::w);
 }
 NOX_DESCRIBE_ENGINE(engine::Quaternion) {
+    t.TextForm();
     t.Field("x", &engine::Quaternion::x);
     t.Field("y", &engine::Quaternion::y);
     t.Field("z", &engine::Quaternion::z);
     t.Field("w", &engine::Quaternion::w);
 }
 NOX_DESCRIBE_ENGINE(engine::Color) {
+    t.TextForm();
     t.Field("r", &engine::Color::r);
     t.Field("g", &engine::Color::g);
     t.Field("b", &engine::Color::b);

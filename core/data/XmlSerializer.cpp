@@ -89,28 +89,22 @@ public:
 
 class Reader {
 public:
+    static void Scalar(std::string_view text, const TypeInfo&, bool& v) {
+        if (text == "true" || text == "1") v = true;
+        else if (text == "false" || text == "0") v = false;
+        else Fail(std::string("'").append(text).append("' does not read as bool"));
+    }
+    static void Scalar(std::string_view text, const TypeInfo&, std::string& v) { v = std::string(text); }
+    template <class N>
+    static void Scalar(std::string_view text, const TypeInfo& type, N& v) {
+        v = ParseNumber<N>(text, type);
+    }
+
     void Value(pugi::xml_node node, const TypeInfo& type, void* p, int depth) {
         if (depth > XmlSerializer::kMaxDepth) Fail("document deeper than " + std::to_string(XmlSerializer::kMaxDepth));
         std::string_view text = node.child_value();
+        if (VisitScalar(type.kind, p, [&](auto& v) { Scalar(text, type, v); })) return;
         switch (type.kind) {
-            case TypeKind::Bool: {
-                std::string_view t = text;
-                if (t == "true" || t == "1") *static_cast<bool*>(p) = true;
-                else if (t == "false" || t == "0") *static_cast<bool*>(p) = false;
-                else Fail(std::string("'").append(t).append("' does not read as bool"));
-                break;
-            }
-            case TypeKind::Int8: *static_cast<int8_t*>(p) = ParseNumber<int8_t>(text, type); break;
-            case TypeKind::UInt8: *static_cast<uint8_t*>(p) = ParseNumber<uint8_t>(text, type); break;
-            case TypeKind::Int16: *static_cast<int16_t*>(p) = ParseNumber<int16_t>(text, type); break;
-            case TypeKind::UInt16: *static_cast<uint16_t*>(p) = ParseNumber<uint16_t>(text, type); break;
-            case TypeKind::Int32: *static_cast<int32_t*>(p) = ParseNumber<int32_t>(text, type); break;
-            case TypeKind::UInt32: *static_cast<uint32_t*>(p) = ParseNumber<uint32_t>(text, type); break;
-            case TypeKind::Int64: *static_cast<int64_t*>(p) = ParseNumber<int64_t>(text, type); break;
-            case TypeKind::UInt64: *static_cast<uint64_t*>(p) = ParseNumber<uint64_t>(text, type); break;
-            case TypeKind::Float: *static_cast<float*>(p) = ParseNumber<float>(text, type); break;
-            case TypeKind::Double: *static_cast<double*>(p) = ParseNumber<double>(text, type); break;
-            case TypeKind::String: *static_cast<std::string*>(p) = std::string(text); break;
             case TypeKind::Enum: {
                 const EnumMember* m = type.MemberByName(text);
                 type.enumSet(p, m ? m->value : ParseNumber<int64_t>(text, type));
