@@ -1,6 +1,7 @@
 #pragma once
 // Finds the system's own types (those registered with TypeModule::System) by base class or
-// interface, in definition order. Reads the TypeRegistry; call after RegisterSystemTypes.
+// interface, in definition order. Reads the TypeRegistry; call after the types are
+// registered.
 #include <vector>
 
 #include "core/data/TypeRegistry.h"

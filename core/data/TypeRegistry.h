@@ -22,8 +22,9 @@
 // Enumerations and types that cannot carry the in-body macro (engine values) use
 // NOX_DESCRIBE_ENUM / NOX_DESCRIBE_ENGINE at global scope. TypeOf<T>() gives the
 // description of any T (built on first use, thread-safe). Which types exist and in what
-// order they were defined is the registry's list, filled by explicit Register<T>() calls in
-// RegisterSystemTypes (core/SystemTypes.cpp), never by static initialisation.
+// order they were defined is the registry's list, filled by explicit Register<T>() calls,
+// folder by folder (core's RegisterSystemTypes in core/data/SystemTypes.cpp, then each folder
+// above, called in order by app/AppTypes), never by static initialisation.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -364,8 +365,8 @@ TypeInfo Build() {
 }
 }  // namespace detail
 
-// The list of the program's types in definition order. Filled at start-up by
-// RegisterSystemTypes (main thread); read from any thread afterwards.
+// The list of the program's types in definition order. Filled at start-up by the folders'
+// registration functions (main thread); read from any thread afterwards.
 //
 // Not a single instance of the Initilize/Release kind: it is a process-wide table, as the type
 // descriptions it lists are (each lives in a function-local static of TypeOf), so there is
