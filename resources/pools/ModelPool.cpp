@@ -51,7 +51,13 @@ void ModelPool::onRecycle(engine::GameObject* obj, bool isPreLoad) {
         obj->SetActive(record->isActive);
     }
     resetAnimator(poolObj);
-    for (engine::Renderer* renderer : obj->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetEnabled(true);
+    if (!poolObj->renderersFound) {
+        poolObj->renderersFound = true;
+        for (engine::Renderer* renderer : obj->GetComponentsInChildren<engine::Renderer>(true))
+            poolObj->Renderers.emplace_back(renderer);
+    }
+    for (const engine::Ref<engine::Renderer>& renderer : poolObj->Renderers)
+        if (engine::Renderer* r = renderer.get()) r->SetEnabled(true);
     setParticleSystemActive(poolObj->ParticleSystems, false);
 }
 

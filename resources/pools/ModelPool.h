@@ -1,9 +1,10 @@
 #pragma once
-// The pool of models. A copy's animator and particle systems are found once (at its first
-// spawn) and kept in its PoolObj; on the way out its scale and active flag are recorded, on
-// the way back they are restored, its animator goes back to its first state, every renderer
-// under it is enabled again and its particles are switched off. Idle models stay active (they
-// sit far away) unless their record says otherwise. Main thread.
+// The pool of models. A copy's animator, particle systems (at its first spawn) and renderers
+// (at its first give-back) are found once and kept in its PoolObj. On the way out its scale
+// and active flag are recorded; on the way back they are restored, its animator goes back to
+// its first state, every renderer under it is enabled again and its particles are switched
+// off. Idle models stay active (they sit far away) unless their record says otherwise.
+// Main thread.
 #include "resources/pools/BasePool.h"
 
 namespace VelaBundle {

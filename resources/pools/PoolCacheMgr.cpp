@@ -129,15 +129,23 @@ void PoolCacheMgr::checkLimit(PoolUseType type) {
     const int32_t limit = uTypeLimitCounts_[i];
     if (limit <= 0 || poolUseTypeCount_[i] < limit) return;
     clearHelper_.clear();
-    for (const auto& [path, pool] : poolLst_)
-        if (pool->PType() != PoolType::Global && pool->UType() == type && !pool->isLock() && pool->UsedCount() <= 0)
-            clearHelper_.emplace_back(pool->LifeTime(), path);
+    const double now = VelaTimer::TimerMgr::GetNowTime();
+    for (const auto& [path, pool] : poolLst_) {
+        const double idle = now - pool->LastUseTime();
+        if (pool->PType() != PoolType::Global && pool->UType() == type && idle >= BasePool::kMinLiveTime &&
+            pool->UsedCount() <= 0)
+            clearHelper_.emplace_back(idle, pool.get());
+    }
     if (clearHelper_.empty()) return;
-    std::sort(clearHelper_.begin(), clearHelper_.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Only the first deleteCount need their order: the longest idle first.
     const size_t count = std::min(clearHelper_.size(), static_cast<size_t>(std::max(uTypeDeleteCounts_[i], 0)));
-    for (size_t k = 0; k < count; ++k) destroyPool(clearHelper_[k].second);
+    std::partial_sort(clearHelper_.begin(), clearHelper_.begin() + static_cast<std::ptrdiff_t>(count), clearHelper_.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    removeList_.clear();
+    for (size_t k = 0; k < count; ++k) removeList_.push_back(clearHelper_[k].second->PoolName());
     clearHelper_.clear();
+    for (const std::string& path : removeList_) destroyPool(path);
+    removeList_.clear();
     if (NowSeconds() - lastClearTimeStamp_ >= clearInterval_) {
         UpdateClearTime();
         AssetLoader::ClearUnused();

@@ -97,7 +97,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<BasePool>> poolLst_;
     std::vector<std::string> removeList_;
     std::array<int32_t, MAX_TYPE_VALUE> poolUseTypeCount_{};
-    std::vector<std::pair<double, std::string>> clearHelper_;  // limit-rule candidates, reused
+    std::vector<std::pair<double, BasePool*>> clearHelper_;  // limit-rule candidates (idle ms), reused
     std::array<int32_t, MAX_TYPE_VALUE> uTypeLimitCounts_{};
     std::array<int32_t, MAX_TYPE_VALUE> uTypeDeleteCounts_{};
     int32_t clearInterval_ = kDefaultClearInterval;

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace VelaBundle {
@@ -35,6 +36,8 @@ void PoolObj::OnDestroy() {
     userTime = 0;
     AnimContorl.Reset();
     ParticleSystems.clear();
+    Renderers.clear();
+    renderersFound = false;
     Trans.Reset();
     recode_.reset();
     ClearRef();

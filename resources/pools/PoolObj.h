@@ -21,6 +21,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class ParticleSystem;
+class Renderer;
 class Transform;
 }  // namespace engine
 
@@ -38,6 +39,10 @@ public:
     double userTime = 0;                     // ms (timer clock): when the object was signed
     engine::Ref<engine::Transform> Trans;
     std::vector<engine::Ref<engine::ParticleSystem>> ParticleSystems;  // found once
+    // Every renderer under the object, inactive ones included: found once by a model pool,
+    // which enables them all again on each give-back.
+    std::vector<engine::Ref<engine::Renderer>> Renderers;
+    bool renderersFound = false;
 
     // Keeps a weak reference to an object attached to this one; null is ignored.
     void AddRef(engine::GameObject* child);
@@ -54,7 +59,8 @@ public:
     virtual void enterAttackBackEvent() {}
 
 protected:
-    // Clears ResId, userTime, animator, particle systems, transform and record, then ClearRef.
+    // Clears ResId, userTime, animator, particle systems, renderers, transform and record, then
+    // ClearRef.
     void OnDestroy() override;
 
 private:
