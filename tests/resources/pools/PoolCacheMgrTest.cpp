@@ -74,8 +74,10 @@ TEST_F(PoolCacheMgrTest, EachPoolTypeLivesAsLongAsItsRuleSays) {
     EXPECT_EQ(Registry()->UseTimeCount(PoolUseType::Model), 0);
     EXPECT_TRUE(out.IsLive());  // the copy out stays in the scene
 
+    const int64_t before = Registry()->LastClearTimeStamp();
     Advance(3600);
     Frames(1);
+    EXPECT_GE(Registry()->LastClearTimeStamp(), before + 3600);  // the cache's sweep sets the clear time
     PoolMgr::OnLoadLevel();
     EXPECT_TRUE(PoolCacheMgr::HasPool("m/global"));
     PoolMgr::Release();

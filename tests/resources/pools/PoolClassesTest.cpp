@@ -76,8 +76,12 @@ TEST_F(PoolClassesTest, AModelComesBackAsItWasMade) {
     Frames(1);
     knight->transform()->SetLocalScale({2, 2, 2});
     Child(knight, "body")->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    engine::Ref<GameObject> attached(GameObject::Create("weapon"));
+    poolObj->AddRef(attached.get());
 
     PoolMgr::Destroy(knight);
+    EXPECT_FALSE(attached.IsLive());  // what was attached goes with the give-back
+    EXPECT_EQ(poolObj->RefCount(), 0u);
     EXPECT_EQ(knight->transform()->parent(), pool->Root()->transform());
     EXPECT_TRUE(knight->activeSelf());  // models stay active far away
     ExpectNear(knight->transform()->localScale(), {1, 1, 1});
