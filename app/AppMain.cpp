@@ -54,7 +54,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
-#include "resources/bundles/AssetLoader.h"
+#include "resources/pools/PoolMgr.h"
 #include "resources/tables/ConfMgr.h"
 #include "sdk/SDKAgentService.h"
 
@@ -185,12 +185,12 @@ void AppMain::onInitNoxFS(bool success) {
     }
     VelaFile::FileProxy::Initilize(VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile()));
     AppSteps::Mark("FileProxy.Initilize");
-    // The pool service (PoolMgr) starts the bundle loading here, from the resource folder and
-    // the bundle manifest; until it exists the bundle loading is started directly. A manifest
-    // that cannot be read answers false: the pools' failure.
-    AppSteps::Mark("AssetLoader.initilizeAsyc");
+    // The pool service makes its registry and task manager and starts the bundle loading, from
+    // the resource folder and the bundle manifest. A manifest that cannot be read answers
+    // false: the pools' failure.
+    AppSteps::Mark("PoolMgr.initilizeAsyc");
     engine::Ref<AppMain> self(this);
-    VelaBundle::AssetLoader::initilizeAsyc(AppPath::ResPath, AppSetting::ResMainfest(), [self](bool ok) {
+    VelaBundle::PoolMgr::initilizeAsyc(AppPath::ResPath, AppSetting::ResMainfest(), [self](bool ok) {
         if (AppMain* main = self.get()) main->onInitComplete(ok);
     });
 }

@@ -4,6 +4,7 @@
 #include "core/data/TypeRegistry.h"
 #include "resources/ResourceTypes.h"
 #include "resources/maps/MapComponents.h"
+#include "resources/pools/PoolComponents.h"
 
 namespace AppTypes {
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     VelaUtils::RegisterSystemTypes(registry);
     VelaFile::RegisterResourceTypes(registry);
     RegisterMapComponents();
+    RegisterPoolComponents();
 }
 
 }  // namespace AppTypes

@@ -15,7 +15,7 @@
 #include "luaapi/LuaMgr.h"
 #include "net/AppEventDispatcher.h"
 #include "resources/FileProxy.h"
-#include "resources/bundles/AssetLoader.h"
+#include "resources/pools/PoolMgr.h"
 #include "resources/tables/ConfMgr.h"
 
 const std::vector<QuitChain::Step>& QuitChain::Steps() {
@@ -30,10 +30,8 @@ const std::vector<QuitChain::Step>& QuitChain::Steps() {
         {"ConfMgr.Release", [] { ConfMgr::Release(); }},
         {"AppClock.Release", [] { AppClock::Release(); }},
         {"AppModulus.Release", [] { AppModulus::Release(); }},
-        // The pool service (PoolMgr) is released here, which releases the bundle loading (and
-        // with it the asset cache and the task host); until it exists the bundle loading is
-        // released directly.
-        {"AssetLoader.Dispose", [] { VelaBundle::AssetLoader::Dispose(); }},
+        // The pools, then the bundle loading (and with it the asset cache and the task host).
+        {"PoolMgr.Release", [] { VelaBundle::PoolMgr::Release(); }},
         // The loading screen (LoadingAgent) is released here, then the SDK facade (SDKExtend) and
         // the voice facade.
         {"TimerMgr.Release", [] { VelaTimer::TimerMgr::Release(); }},

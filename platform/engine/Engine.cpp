@@ -166,6 +166,11 @@ void Engine::QueueDestroy(GameObject& object) {
     destroyQueue_.emplace_back(&object);
 }
 
+void Engine::QueueDelayedDestroy(Object& object, double delaySeconds) {
+    CheckMainThread("Destroy");
+    delayedDestroys_.push_back({Ref<Object>(&object), clock_->time() + delaySeconds});
+}
+
 void Engine::DestroyNow(Component& c) {
     if (!c.IsBehaviour()) return;
     c.MarkDestroyed();
@@ -220,6 +225,18 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::ProcessDestroys() {
+    if (!delayedDestroys_.empty()) {
+        const double now = clock_->time();
+        std::vector<Ref<Object>> due;
+        auto keep = std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(), [&](const DelayedDestroy& d) {
+            if (!d.object.IsLive()) return true;  // gone another way
+            if (d.due > now) return false;
+            due.push_back(d.object);
+            return true;
+        });
+        delayedDestroys_.erase(keep, delayedDestroys_.end());
+        for (const Ref<Object>& ref : due) Object::Destroy(ref.get());
+    }
     // Destroy callbacks may destroy more; bounded so a component that keeps re-creating
     // and destroying objects cannot hang the frame.
     for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {

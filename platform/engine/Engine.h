@@ -114,6 +114,10 @@ public:
     void DisableComponent(Component& component);
     void QueueDestroy(Component& component);
     void QueueDestroy(GameObject& object);
+    // Object::Destroy with a delay: destroyed at the end of the first frame whose game time has
+    // reached now + delaySeconds.
+    void QueueDelayedDestroy(Object& object, double delaySeconds);
+    size_t delayedDestroyCount() const { return delayedDestroys_.size(); }
     void DestroyNow(Component& component);
     void DestroyNow(GameObject& object);
     void ActivateComponent(Component& component, bool active);
@@ -142,6 +146,11 @@ private:
     std::vector<Component*> behaviours_;                 // ditto
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double due;  // game time (Clock::time) at which it goes
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
     struct Hook {
         int64_t id;
         FramePhase phase;

@@ -21,12 +21,12 @@ const std::vector<std::string> kAwakeSteps = {
 const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
                                               "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
-    "FileProxy.Initilize", "AssetLoader.initilizeAsyc", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
+    "FileProxy.Initilize", "PoolMgr.initilizeAsyc", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
-    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "AssetLoader.Dispose", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "PoolMgr.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
 
@@ -248,7 +248,7 @@ TEST_F(AppMainTest, AMissingBundleManifestFailsThePoolStep) {
     PlaceScripts();
     HandOver();
     Frames(4);
-    EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, {"FileProxy.Initilize", "AssetLoader.initilizeAsyc", "pools failed"}}));
+    EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, {"FileProxy.Initilize", "PoolMgr.initilizeAsyc", "pools failed"}}));
     ASSERT_EQ(progress.size(), 2u);
     EXPECT_EQ(progress[1].text, "<color=#e20003ff>初始化文件系统失败,请重启哦~~~</color>");
     EXPECT_EQ(LuaMgr::Instance(), nullptr);

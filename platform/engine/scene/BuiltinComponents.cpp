@@ -1,14 +1,18 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
 namespace engine {
@@ -23,6 +27,10 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace engine

@@ -55,6 +55,8 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // This object's and its descendants' components, depth first (this object first). Without
+    // includeInactive only objects active in the hierarchy are searched.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -124,7 +126,10 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<GameObject*> all;
-    CollectChildren(all, includeInactive);
+    if (includeInactive || activeInHierarchy()) {
+        all.push_back(const_cast<GameObject*>(this));
+        CollectChildren(all, includeInactive);
+    }
     for (GameObject* g : all)
         if (T* t = g->GetComponent<T>()) return t;
     return nullptr;
@@ -132,7 +137,10 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<GameObject*> all;
-    CollectChildren(all, includeInactive);
+    if (includeInactive || activeInHierarchy()) {
+        all.push_back(const_cast<GameObject*>(this));
+        CollectChildren(all, includeInactive);
+    }
     std::vector<T*> out;
     for (GameObject* g : all)
         for (T* t : g->GetComponents<T>()) out.push_back(t);

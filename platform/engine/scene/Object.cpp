@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/engine/Engine.h"
+
 namespace engine {
 namespace {
 std::atomic<int32_t> gNextInstanceId{1};
@@ -16,6 +18,16 @@ Object::~Object() { life_->object = nullptr; }
 void Object::Destroy(Object* object) {
     if (!object || object->destroyed_) return;
     object->OnDestroyRequested();
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->destroyed_) return;
+    Engine* engine = Engine::Current();
+    if (delaySeconds <= 0 || !engine) {
+        Destroy(object);
+        return;
+    }
+    engine->QueueDelayedDestroy(*object, delaySeconds);
 }
 
 void Object::DestroyImmediate(Object* object) {

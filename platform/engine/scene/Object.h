@@ -31,6 +31,10 @@ public:
 
     // Deferred destroy: marks now, removes at the end of the frame. Null or already destroyed: no-op.
     static void Destroy(Object* object);
+    // Destroy once delaySeconds of game time have passed: the object stays live (not marked)
+    // until the end of the frame in which the delay has passed, and is destroyed there. A delay
+    // of 0 or less is Destroy. An object destroyed meanwhile is skipped.
+    static void Destroy(Object* object, float delaySeconds);
     // Destroys at once (tests, shutdown); Refs read null on return.
     static void DestroyImmediate(Object* object);
 

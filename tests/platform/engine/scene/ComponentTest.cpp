@@ -81,6 +81,30 @@ TEST_F(LifecycleTest, RefBecomesNullAfterDestroyTakesEffect) {
     EXPECT_EQ(engine->liveObjectCount(), 0u);
 }
 
+// A delayed destroy leaves the object live (and unmarked) until the frame in which the delay
+// has passed ends; one destroyed another way meanwhile is simply gone.
+TEST_F(LifecycleTest, DelayedDestroyTakesEffectAtTheEndOfTheFrameTheDelayPasses) {
+    GameObject* go = GameObject::Create("later");
+    GameObject* other = GameObject::Create("gone first");
+    Ref<GameObject> ref(go), otherRef(other);
+    Object::Destroy(go, 0.3f);  // 1/30 s per frame: due in frame 9 or 10
+    Object::Destroy(other, 0.3f);
+    Object::Destroy(other);
+    Frames(8);
+    EXPECT_TRUE(ref.IsLive());
+    EXPECT_FALSE(otherRef);
+    Frames(2);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine->delayedDestroyCount(), 0u);
+
+    GameObject* now = GameObject::Create("now");
+    Ref<GameObject> nowRef(now);
+    Object::Destroy(now, 0);  // no delay: the usual destroy
+    EXPECT_FALSE(nowRef.IsLive());
+    Frames(1);
+    EXPECT_FALSE(nowRef);
+}
+
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     struct Thrower : Component {
         int updates = 0;
