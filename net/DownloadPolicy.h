@@ -35,8 +35,8 @@ public:
     // Entries as UTF-8, count / total reported before each named entry, 2048-byte blocks, no
     // entry written outside the folder; false (logged) for a missing or damaged archive, a
     // failed write or a raised cancel flag. Any thread.
-    static bool UnZip(const std::string& zipFile, const std::string& folder,
-                      const std::function<void(float)>& progress, const std::atomic<bool>* cancel = nullptr) {
+    static bool UnZip(const std::string& zipFile, const std::string& folder, const std::function<void(float)>& progress,
+                      const std::atomic<bool>* cancel = nullptr) {
         return VelaUtils::UncompressUtils::UnZip(zipFile, folder, progress, cancel);
     }
 };

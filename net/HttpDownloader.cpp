@@ -66,7 +66,8 @@ int64_t ContentRangeStart(std::string_view value) {
 // What a response's status and headers allow.
 struct HeadVerdict {
     bool write = false;
-    bool restart = false;  // a 200 to a range request: the file starts again from zero
+    // A 200 to a range request: the file starts again from zero.
+    bool restart = false;
     HttpLoadCode code = HttpLoadCode::eDownloadOK;  // when not written
     std::string error;
 };
@@ -98,7 +99,8 @@ HeadVerdict JudgeHead(const http::Response& head, bool rangeRequested, int64_t o
     const std::string range = head.HeaderValue("content-range");
     if (!range.empty() && ContentRangeStart(range) != (rangeRequested ? offset : 0)) {
         v.code = HttpLoadCode::eDontSupportResume;
-        v.error = "Content-Range \"" + range + "\" does not start at byte " + std::to_string(rangeRequested ? offset : 0);
+        v.error =
+            "Content-Range \"" + range + "\" does not start at byte " + std::to_string(rangeRequested ? offset : 0);
         return v;
     }
     v.write = true;
@@ -229,12 +231,8 @@ void CheckMainThread(const char* what) {
 template <class P>
 BasicHttpDownloader<P>::BasicHttpDownloader(std::string url, std::string filename, FinishCallback onFinish,
                                             int64_t fileLength, std::string fileCRC)
-    : url_(std::move(url)),
-      filename_(std::move(filename)),
-      tempPath_(filename_ + TMP_FILE_EX),
-      fileLength_(std::max<int64_t>(0, fileLength)),
-      fileCRC_(std::move(fileCRC)),
-      onFinish_(std::move(onFinish)) {}
+    : url_(std::move(url)), filename_(std::move(filename)), tempPath_(filename_ + TMP_FILE_EX),
+      fileLength_(std::max<int64_t>(0, fileLength)), fileCRC_(std::move(fileCRC)), onFinish_(std::move(onFinish)) {}
 
 template <class P>
 BasicHttpDownloader<P>::~BasicHttpDownloader() {
@@ -540,10 +538,13 @@ template <class P>
 void BasicHttpDownloader<P>::DeleteTemp(const std::string& why) {
     std::error_code ec;
     if (!std::filesystem::remove(tempPath_, ec)) {
-        if (ec) engine::Debug::LogError(std::string(P::kName) + " HttpDownloader: cannot delete " + tempPath_ + ": " + ec.message());
+        if (ec)
+            engine::Debug::LogError(std::string(P::kName) + " HttpDownloader: cannot delete " + tempPath_ + ": " +
+                                    ec.message());
         return;
     }
-    if (!why.empty()) engine::Debug::Log(std::string(P::kName) + " HttpDownloader: deleted " + tempPath_ + " (" + why + ")");
+    if (!why.empty())
+        engine::Debug::Log(std::string(P::kName) + " HttpDownloader: deleted " + tempPath_ + " (" + why + ")");
 }
 
 template <class P>

@@ -31,12 +31,12 @@ namespace VelaNet {
 
 // Time limits of the downloads (a setting of the download manager).
 struct DownloadLimits {
-    double connectTimeoutSeconds = 10;      // every download
+    double connectTimeoutSeconds = 10;  // every download
     // A streamed download has no overall time-out: it ends with eTimedOut when fewer than
     // lowSpeedBytesPerSecond bytes per second arrive for lowSpeedSeconds seconds in a row.
     int64_t lowSpeedBytesPerSecond = 1024;
     int32_t lowSpeedSeconds = 30;
-    double wholeTimeoutSeconds = 60;        // a download in one piece, overall; 0: none
+    double wholeTimeoutSeconds = 60;  // a download in one piece, overall; 0: none
 };
 
 namespace detail {
@@ -84,8 +84,8 @@ public:
     bool IsRequestInProgress() const { return isRequestInProgress_; }
     bool IsFileOpen() const { return file_ != nullptr; }
     bool IsTotalSizeKnown() const { return totalSize_ >= 0; }
-    int64_t TotalSize() const { return totalSize_; }    // the whole file's length; -1 unknown
-    int64_t SavedSize() const { return savedSize_; }    // bytes of the file written so far
+    int64_t TotalSize() const { return totalSize_; }  // the whole file's length; -1 unknown
+    int64_t SavedSize() const { return savedSize_; }  // bytes of the file written so far
 
     void SetSaveSizeCallback(SaveSizeCallback callback) { onSaveSize_ = std::move(callback); }
     void SetLimits(const DownloadLimits& limits) { limits_ = limits; }

@@ -10,13 +10,13 @@ enum class HttpLoadCode : int32_t {
     eNull = 1,
     eHttpProcessing = 2,
     eFinish = 3,
-    eDownloadOK = 4,   // the body is in the temporary file; the checks follow
-    eFileExists = 5,   // the temporary file already had the expected length; nothing was sent
+    eDownloadOK = 4,  // the body is in the temporary file; the checks follow
+    eFileExists = 5,  // the temporary file already had the expected length; nothing was sent
     eUnreachable = 6,
     eError = 7,
     eAborted = 8,
     eConnectionTimedOut = 9,
-    eTimedOut = 10,    // also a transfer below the low-speed limit for its whole window
+    eTimedOut = 10,  // also a transfer below the low-speed limit for its whole window
     eDontSupportResume = 11,
     eFileLengthError = 12,
     eCRCError = 13,

@@ -120,11 +120,10 @@ void BasicHttpLoadMgr<P>::Refuse(const std::string& customId, const FinishCallba
 }
 
 template <class P>
-void BasicHttpLoadMgr<P>::Download(const std::string& url, const std::string& resourceName,
-                                   const std::string& customId, FinishCallback onFinish, ProgressCallback onProgress,
-                                   SaveSizeCallback onSaveSize, const std::string& unzipPath, int64_t fileLength,
-                                   const std::string& fileCRC, int32_t fragmentSize, bool needResume,
-                                   bool joinBaseUrl) {
+void BasicHttpLoadMgr<P>::Download(const std::string& url, const std::string& resourceName, const std::string& customId,
+                                   FinishCallback onFinish, ProgressCallback onProgress, SaveSizeCallback onSaveSize,
+                                   const std::string& unzipPath, int64_t fileLength, const std::string& fileCRC,
+                                   int32_t fragmentSize, bool needResume, bool joinBaseUrl) {
     CheckMainThread("HttpLoadMgr::Download");
     std::string why;
     if (!CheckResourceName(resourceName, why)) {

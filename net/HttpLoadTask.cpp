@@ -26,7 +26,8 @@ void BasicHttpLoadTask<P>::OnDownloadFinish(HttpLoadCode code) {
     if (code == HttpLoadCode::eDownloadOK && this->FileLength() > 0) {
         const int64_t length = this->TempLength();
         if (length != this->FileLength()) {
-            this->SetLastError("file length " + std::to_string(length) + ", expected " + std::to_string(this->FileLength()));
+            this->SetLastError("file length " + std::to_string(length) + ", expected " +
+                               std::to_string(this->FileLength()));
             this->DeleteTemp(this->LastError());
             End(HttpLoadCode::eFileLengthError);
             return;
@@ -59,9 +60,7 @@ void BasicHttpLoadTask<P>::OnFinishUnCompress(HttpLoadCode code) {
     case HttpLoadCode::eUncompressError:
         this->SetLastError("cannot unzip " + this->TempPath() + " into " + unzipFolder_);
         break;
-    case HttpLoadCode::eAborted:
-        this->SetLastError("the check of " + this->TempPath() + " was stopped");
-        break;
+    case HttpLoadCode::eAborted: this->SetLastError("the check of " + this->TempPath() + " was stopped"); break;
     default: break;
     }
     End(code);

@@ -85,8 +85,7 @@ template <class P>
 void BasicHttpLoader<P>::DownloadWithUrl(const std::string& url, const std::string& resourceName,
                                          const std::string& customId, FinishCallback onFinish,
                                          ProgressCallback onProgress, SaveSizeCallback onSaveSize, bool needResume,
-                                         const std::string& unzipPath, int64_t fileLength,
-                                         const std::string& fileCRC) {
+                                         const std::string& unzipPath, int64_t fileLength, const std::string& fileCRC) {
     Start("DownloadWithUrl", url, resourceName, customId, std::move(onFinish), std::move(onProgress),
           std::move(onSaveSize), unzipPath, fileLength, fileCRC, STREAM_FRAGMENT, needResume, false);
 }

@@ -38,12 +38,14 @@ public:
     // is put in place; a zip is unpacked into unzipPath (the storage folder when empty).
     // Without an instance the download ends at once with eError (logged).
     static void DownloadSmall(const std::string& url, const std::string& resourceName, const std::string& customId,
-                              FinishCallback onFinish, ProgressCallback onProgress = {}, SaveSizeCallback onSaveSize = {},
-                              const std::string& unzipPath = {}, int64_t fileLength = 0, const std::string& fileCRC = {});
+                              FinishCallback onFinish, ProgressCallback onProgress = {},
+                              SaveSizeCallback onSaveSize = {}, const std::string& unzipPath = {},
+                              int64_t fileLength = 0, const std::string& fileCRC = {});
     // Streamed to disk in fragments of STREAM_FRAGMENT bytes, resuming from an existing ".tmp".
     static void DownloadLarge(const std::string& url, const std::string& resourceName, const std::string& customId,
-                              FinishCallback onFinish, ProgressCallback onProgress = {}, SaveSizeCallback onSaveSize = {},
-                              const std::string& unzipPath = {}, int64_t fileLength = 0, const std::string& fileCRC = {});
+                              FinishCallback onFinish, ProgressCallback onProgress = {},
+                              SaveSizeCallback onSaveSize = {}, const std::string& unzipPath = {},
+                              int64_t fileLength = 0, const std::string& fileCRC = {});
     // Streamed; the URL is used as given; resume as needResume says.
     static void DownloadWithUrl(const std::string& url, const std::string& resourceName, const std::string& customId,
                                 FinishCallback onFinish, ProgressCallback onProgress, SaveSizeCallback onSaveSize,

@@ -34,7 +34,8 @@ void BasicUncompressManager<P>::Stop() {
         worker_.join();
     } catch (const std::system_error& e) {
         if (P::kLogStopError)
-            engine::Debug::LogError(std::string(P::kName) + " UncompressManager: stopping the worker failed: " + e.what());
+            engine::Debug::LogError(std::string(P::kName) +
+                                    " UncompressManager: stopping the worker failed: " + e.what());
     }
 }
 
@@ -89,7 +90,8 @@ HttpLoadCode BasicUncompressManager<P>::Work(IUnCompressTask& task) {
     if (!task.ExpectedCRC().empty() && CrcVerify::Instance().GenHash(task.ZipFileName(), &stop_) != task.ExpectedCRC())
         return HttpLoadCode::eCRCError;
     if (!task.IsZip()) return HttpLoadCode::eOK;
-    const bool ok = P::UnZip(task.ZipFileName(), task.DestFolder(), [&task](float p) { task.SetUnZipProgress(p); }, &stop_);
+    const bool ok = P::UnZip(
+        task.ZipFileName(), task.DestFolder(), [&task](float p) { task.SetUnZipProgress(p); }, &stop_);
     return ok ? HttpLoadCode::eOK : HttpLoadCode::eUncompressError;
 }
 

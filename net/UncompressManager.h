@@ -61,7 +61,7 @@ private:
 
     mutable std::mutex finishMutex_;
     std::vector<std::pair<std::shared_ptr<IUnCompressTask>, HttpLoadCode>> finishList_;  // Protected by finishMutex_
-    std::shared_ptr<IUnCompressTask> current_;  // Protected by finishMutex_
+    std::shared_ptr<IUnCompressTask> current_;                                           // Protected by finishMutex_
 };
 
 extern template class BasicUncompressManager<GameSideDownloads>;

@@ -26,6 +26,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SelfSignedCert.h"
 
 namespace fs = std::filesystem;
 using VelaNet::HttpLoadCode;
@@ -109,9 +110,8 @@ protected:
         store = root / "store";
         files["data.bin"] = Pattern(600001, 1);
         files["pack.zip"] = MakeZip();
-        server.server().Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            Answer(req, res);
-        });
+        server.server().Get(R"(/files/(.+))",
+                            [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
         server.Start();
         Loader::Initialize(store.string(), server.Url("/files/"));
     }
@@ -183,24 +183,23 @@ protected:
             // The first 200,000 bytes of what was asked, then a drop or a stall.
             res.set_content_provider(body.size(), "application/octet-stream",
                                      [this, how, &body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         size_t start = offset;
-                                         size_t n = std::min<size_t>(200000, body.size() - start);
-                                         sink.write(body.data() + start, n);
+                                         const size_t n = std::min<size_t>(200000, body.size() - offset);
+                                         sink.write(body.data() + offset, n);
                                          if (how == Serve::Stall) server.Hold();
                                          return false;  // closes the connection
                                      });
             return;
         case Serve::UnknownLength:
             ranged.clear();
-            res.set_chunked_content_provider("application/octet-stream",
-                                             [&body](size_t offset, httplib::DataSink& sink) {
-                                                 if (offset >= body.size()) {
-                                                     sink.done();
-                                                     return true;
-                                                 }
-                                                 sink.write(body.data() + offset, std::min<size_t>(65536, body.size() - offset));
-                                                 return true;
-                                             });
+            res.set_chunked_content_provider(
+                "application/octet-stream", [&body](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= body.size()) {
+                        sink.done();
+                        return true;
+                    }
+                    sink.write(body.data() + offset, std::min<size_t>(65536, body.size() - offset));
+                    return true;
+                });
             return;
         }
     }
@@ -227,7 +226,8 @@ protected:
     // DownloadLarge of a file of the server's table, by its name relative to the base URL.
     void Large(Report& r, const std::string& name, int64_t length = 0, const std::string& digest = {},
                const std::string& unzip = {}) {
-        Loader::DownloadLarge(name, name, "id-" + name, r.Finish<Task>(), r.Progress(), r.Sizes(), unzip, length, digest);
+        Loader::DownloadLarge(name, name, "id-" + name, r.Finish<Task>(), r.Progress(), r.Sizes(), unzip, length,
+                              digest);
     }
 
     fs::path Target(const std::string& name) const { return store / name; }
@@ -236,9 +236,9 @@ protected:
     fs::path store;
     std::map<std::string, std::string> files;  // filled before the server starts
     std::mutex mutex;
-    Serve serve = Serve::Ranges;       // Protected by mutex
-    std::vector<std::string> ranges;   // Protected by mutex: the Range header of each request
-    std::vector<std::string> paths;    // Protected by mutex
+    Serve serve = Serve::Ranges;      // Protected by mutex
+    std::vector<std::string> ranges;  // Protected by mutex: the Range header of each request
+    std::vector<std::string> paths;   // Protected by mutex
     noxtest::LoopbackHttpServer server;
 };
 
@@ -283,7 +283,8 @@ TEST_F(HttpLoaderThreads, ATmpOfTheExpectedLengthSendsNoRequestAndIsStillChecked
     };
     std::string damaged = body;
     damaged[12345] ^= 1;
-    for (const Case& c : {Case{"intact", body, HttpLoadCode::eOK}, Case{"one bit off", damaged, HttpLoadCode::eCRCError}}) {
+    for (const Case& c :
+         {Case{"intact", body, HttpLoadCode::eOK}, Case{"one bit off", damaged, HttpLoadCode::eCRCError}}) {
         SCOPED_TRACE(c.name);
         fs::remove(Target("data.bin"));
         WriteAll(Tmp("data.bin"), c.tmp);
@@ -305,16 +306,18 @@ TEST_F(HttpLoaderThreads, EachAnswerToARangeRequestLeavesTheRightFile) {
         const char* name;
         Serve serve;
         HttpLoadCode code;
-        const char* error;    // part of the last error text
-        bool tmpKept;         // the ".tmp" still holds the first 1,000 bytes
+        const char* error;  // part of the last error text
+        bool tmpKept;       // the ".tmp" still holds the first 1,000 bytes
     };
     const std::vector<Case> cases = {
         {"206 appends", Serve::Ranges, HttpLoadCode::eOK, "", false},
         {"200 starts again from zero", Serve::IgnoreRanges, HttpLoadCode::eOK, "", false},
-        {"416 drops the .tmp", Serve::Refuse416, HttpLoadCode::eDontSupportResume, "Requested range not satisfiable", false},
+        {"416 drops the .tmp", Serve::Refuse416, HttpLoadCode::eDontSupportResume, "Requested range not satisfiable",
+         false},
         {"accept-ranges none drops the .tmp", Serve::NoRanges, HttpLoadCode::eDontSupportResume,
          "doesn't supports the 'Range' header", false},
-        {"an error page never enters the .tmp", Serve::ErrorPage, HttpLoadCode::eError, "response.StatusCode Code:503", true},
+        {"an error page never enters the .tmp", Serve::ErrorPage, HttpLoadCode::eError, "response.StatusCode Code:503",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,6 +366,40 @@ TEST_F(HttpLoaderThreads, ADroppedConnectionKeepsWhatArrivedAndTheNextAttemptRes
     EXPECT_EQ(ReadAll(Target("data.bin")), body);
 }
 
+// The downloader without the manager: a second request while its file is open is refused,
+// Retry resumes from what the failed attempt kept, its own finish step checks length and digest
+// and reports eDownloadOK, and the retries run out.
+TEST_F(HttpLoaderThreads, ThePlainDownloaderRetriesFromWhereItStopped) {
+    const std::string& body = files["data.bin"];
+    const fs::path target = root / "plain" / "data.bin";
+    Report r;
+    auto downloader = std::make_shared<Task>(server.Url("/files/data.bin"), target.string(), r.Finish<Task>(),
+                                             static_cast<int64_t>(body.size()), DigestOf(body));
+    SetServe(Serve::Drop);
+    ASSERT_TRUE(downloader->RequestDownload(VelaNet::STREAM_FRAGMENT, true));
+    EXPECT_FALSE(downloader->RequestDownload(VelaNet::STREAM_FRAGMENT, true));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "still has an open file stream"));
+    ASSERT_TRUE(WaitFor(r));
+    EXPECT_EQ(r.code, HttpLoadCode::eError);
+    const size_t kept = ReadAll(target.string() + ".tmp").size();
+    ASSERT_GT(kept, 0u);
+
+    SetServe(Serve::Ranges);
+    r.finishes = 0;
+    ASSERT_TRUE(downloader->Retry(1));
+    EXPECT_EQ(downloader->RetryCount(), 1);
+    ASSERT_TRUE(WaitFor(r));
+    EXPECT_EQ(r.code, HttpLoadCode::eDownloadOK) << r.lastError;
+    EXPECT_EQ(Ranges().back(), "bytes=" + std::to_string(kept) + "-");
+    EXPECT_EQ(ReadAll(target), body);
+    EXPECT_EQ(downloader->SavedSize(), static_cast<int64_t>(body.size()));
+    EXPECT_FALSE(downloader->Retry(1));  // no retries left
+
+    // Not owned by a shared_ptr: refused, since a request in flight must keep it alive.
+    Task unowned(server.Url("/files/data.bin"), target.string(), r.Finish<Task>());
+    EXPECT_FALSE(unowned.RequestDownload(0, false));
+}
+
 TEST_F(HttpLoaderThreads, AStallBelowTheSpeedLimitEndsWithTimedOutAndKeepsTheBytes) {
     // The rate is averaged over the last few seconds, so a limit well above what the first
     // burst averages to makes the window start at once (1 MB/s against 200,000 bytes).
@@ -393,7 +430,8 @@ TEST_F(HttpLoaderThreads, AFileThatFailsItsLengthOrDigestIsDeletedZipOrNot) {
         HttpLoadCode code;
     };
     const std::vector<Case> cases = {
-        {"short body", "data.bin", Serve::ShortBody, static_cast<int64_t>(data.size()), "", HttpLoadCode::eFileLengthError},
+        {"short body", "data.bin", Serve::ShortBody, static_cast<int64_t>(data.size()), "",
+         HttpLoadCode::eFileLengthError},
         {"wrong digest", "data.bin", Serve::Ranges, 0, DigestOf("other"), HttpLoadCode::eCRCError},
         {"short zip", "pack.zip", Serve::ShortBody, static_cast<int64_t>(zip.size()), DigestOf(zip),
          HttpLoadCode::eFileLengthError},
@@ -464,8 +502,8 @@ TEST_F(HttpLoaderThreads, ASchemeLessUrlGetsTheBaseUrlInFrontAndAFullUrlIsUsedAs
 }
 
 TEST_F(HttpLoaderThreads, NamesThatLeaveTheStorageFolderAreRefusedBeforeAnythingIsTouched) {
-    for (const char* name : {"../escape.bin", "a/../../escape.bin", "..\\escape.bin", "/tmp/escape.bin", "sub/", "",
-                             "C:\\escape.bin"}) {
+    for (const char* name :
+         {"../escape.bin", "a/../../escape.bin", "..\\escape.bin", "/tmp/escape.bin", "sub/", "", "C:\\escape.bin"}) {
         SCOPED_TRACE(name);
         Report r;
         Loader::DownloadLarge("data.bin", name, "refused", r.Finish<Task>());
@@ -573,7 +611,8 @@ TEST_F(HttpLoaderThreads, ThePreparationErrorOfEachCopy) {
     EXPECT_EQ(game.code, HttpLoadCode::eError);
     EXPECT_EQ(Paths().size(), 1u);
 
-    VelaCommon::HTTP::HttpLoader::DownloadLarge("data.bin", "data.bin", "", launcher.Finish<VelaCommon::HTTP::HttpDownloader>());
+    VelaCommon::HTTP::HttpLoader::DownloadLarge("data.bin", "data.bin", "",
+                                                launcher.Finish<VelaCommon::HTTP::HttpDownloader>());
     EXPECT_EQ(launcher.finishes, 1);  // inside the call
     EXPECT_EQ(launcher.code, HttpLoadCode::eError);
     EXPECT_NE(launcher.lastError.find("cannot open"), std::string::npos) << launcher.lastError;
@@ -586,12 +625,49 @@ TEST_F(HttpLoaderThreads, TheLauncherCopyDownloadsAndUnzipsOnItsOwnWorker) {
     ASSERT_NE(VelaCommon::HTTP::HttpLoader::Instance(), nullptr);
     const std::string& zip = files["pack.zip"];
     Report r;
-    VelaCommon::HTTP::HttpLoader::DownloadLarge("pack.zip", "pack.zip", "patch", r.Finish<VelaCommon::HTTP::HttpDownloader>(),
-                                                r.Progress(), r.Sizes(), "", static_cast<int64_t>(zip.size()), DigestOf(zip));
+    VelaCommon::HTTP::HttpLoader::DownloadLarge("pack.zip", "pack.zip", "patch",
+                                                r.Finish<VelaCommon::HTTP::HttpDownloader>(), r.Progress(), r.Sizes(),
+                                                "", static_cast<int64_t>(zip.size()), DigestOf(zip));
     ASSERT_TRUE(WaitFor(r));
     EXPECT_EQ(r.code, HttpLoadCode::eOK) << r.lastError;
     EXPECT_EQ(ReadAll(root / "launcher" / "pack" / "a.txt"), "alpha");
     EXPECT_EQ(r.customId, "patch");
+}
+
+// Certificates stay checked for downloads: a server the client does not trust gets no byte
+// written; trusted through the CA file setting, the same download goes through.
+TEST_F(HttpLoaderThreads, HttpsDownloadsVerifyTheServersCertificate) {
+    noxtest::SelfSigned identity;
+    identity.WritePem(root / "ca.pem");
+    noxtest::LoopbackHttpServer tls(std::make_unique<httplib::SSLServer>(identity.cert, identity.key));
+    tls.server().Get("/secret.bin", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("sealed", "application/octet-stream");
+    });
+    tls.Start();
+    const http::ClientOptions before = VelaNet::HttpClientMgr::Options();
+    struct Restore {
+        http::ClientOptions options;
+        ~Restore() { VelaNet::HttpClientMgr::SetOptions(options); }
+    } restore{before};
+
+    Report untrusted;
+    Loader::DownloadLarge(tls.Url("/secret.bin", "https"), "secret.bin", "", untrusted.Finish<Task>());
+    ASSERT_TRUE(WaitFor(untrusted));
+    EXPECT_EQ(untrusted.code, HttpLoadCode::eError);
+    EXPECT_NE(untrusted.lastError.find("Tls"), std::string::npos) << untrusted.lastError;
+    EXPECT_FALSE(fs::exists(Target("secret.bin")));
+    EXPECT_EQ(ReadAll(Tmp("secret.bin")), "");
+
+    http::ClientOptions trusting = before;
+    trusting.caFile = (root / "ca.pem").string();
+    VelaNet::HttpClientMgr::Release();
+    VelaNet::HttpClientMgr::SetOptions(trusting);
+    VelaNet::HttpClientMgr::Initilize();
+    Report trusted;
+    Loader::DownloadLarge(tls.Url("/secret.bin", "https"), "secret.bin", "", trusted.Finish<Task>());
+    ASSERT_TRUE(WaitFor(trusted));
+    EXPECT_EQ(trusted.code, HttpLoadCode::eOK) << trusted.lastError;
+    EXPECT_EQ(ReadAll(Target("secret.bin")), "sealed");
 }
 
 class CrcVerifyTest : public noxtest::EngineTest {};

@@ -36,21 +36,23 @@ protected:
         });
         // 1,000 bytes at once, then nothing until the server is released.
         s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-                if (offset > 0) {
-                    server.Hold();
-                    return false;
-                }
-                std::string chunk(1000, 's');
-                sink.write(chunk.data(), chunk.size());
-                return true;
-            });
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this](size_t offset, httplib::DataSink& sink) {
+                                                 if (offset > 0) {
+                                                     server.Hold();
+                                                     return false;
+                                                 }
+                                                 std::string chunk(1000, 's');
+                                                 sink.write(chunk.data(), chunk.size());
+                                                 return true;
+                                             });
         });
         server.Start();
     }
 
     bool PumpUntil(http::HttpClient& client, const std::function<bool()>& done) {
-        return noxtest::PollUntil(done, [&] { client.Pump(); }, 10s, 2ms);
+        return noxtest::PollUntil(
+            done, [&] { client.Pump(); }, 10s, 2ms);
     }
 
     const std::string big = Pattern(1000003);
