@@ -69,7 +69,7 @@ bool UncompressUtils::UnZipFiles(const std::string& zipFile, const std::string& 
 }
 
 bool UncompressUtils::UnZip(const std::string& zipFile, const std::string& folder,
-                            const std::function<void(float)>& progress) {
+                            const std::function<void(float)>& progress, const std::atomic<bool>* cancel) {
     auto x = OpenFor(zipFile, folder, "UnZip");
     if (!x) return false;
     const auto& entries = x->Entries();
@@ -77,6 +77,7 @@ bool UncompressUtils::UnZip(const std::string& zipFile, const std::string& folde
     int count = 0;
     ZipExtractor::WriteOptions options;
     options.blockSize = 2048;
+    options.cancel = cancel;
     for (const ZipExtractor::Entry& e : entries) {
         ++count;
         if (progress) progress(static_cast<float>(count) / total);

@@ -25,9 +25,12 @@ public:
                            const std::function<void(float)>& progress = nullptr,
                            const std::atomic<bool>* cancel = nullptr);
     // Calls progress (when given) with count / total before each named entry is handled;
-    // leaves rate alone; 2048-byte blocks, no pause.
+    // leaves rate alone; 2048-byte blocks, no pause. A cancel flag (when given) is checked
+    // after each block; raising it ends the extraction with false (the download worker stops
+    // this way when its manager ends).
     static bool UnZip(const std::string& zipFile, const std::string& folder,
-                      const std::function<void(float)>& progress = nullptr);
+                      const std::function<void(float)>& progress = nullptr,
+                      const std::atomic<bool>* cancel = nullptr);
 };
 
 }  // namespace VelaUtils

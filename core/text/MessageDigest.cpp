@@ -1,14 +1,22 @@
 // One checked path for every digest: look up the algorithm, then init, update and final on a
 // context of our own, checking each return value and the length written. On failure the
 // first queued OpenSSL error (if any) goes into the logged message and the thread's error
-// queue is cleared, so a later, unrelated check does not report a stale error.
+// queue is cleared, so a later, unrelated check does not report a stale error. The file digest
+// is the same steps with one update per block read, so a file of any size needs one block of
+// memory.
 #include "core/text/MessageDigest.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -66,7 +74,64 @@ unsigned int Run(const EVP_MD* md, std::string_view algorithm, std::string_view 
     return length;
 }
 
+// An open file descriptor, closed on every way out.
+struct FileHandle {
+    int fd = -1;
+    explicit FileHandle(int f) : fd(f) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 }  // namespace
+
+std::optional<MessageDigest::Sha1Digest> MessageDigest::Sha1(std::string_view bytes) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    if (Run(EVP_sha1(), "SHA1", bytes, out) != kSha1Size) return std::nullopt;
+    Sha1Digest digest;
+    std::copy(out, out + kSha1Size, digest.begin());
+    return digest;
+}
+
+std::optional<MessageDigest::Sha1Digest> MessageDigest::Sha1File(const std::string& path,
+                                                                  const std::atomic<bool>* cancel) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0) {
+        engine::Debug::LogError("digest SHA1: cannot open " + path + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::unique_ptr<EVP_MD_CTX, ContextFree> ctx(EVP_MD_CTX_new());
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha1(), nullptr) != 1) {
+        LogFailure("SHA1", ctx ? "EVP_DigestInit_ex" : "EVP_MD_CTX_new");
+        return std::nullopt;
+    }
+    std::vector<unsigned char> block(size_t{1} << 20);
+    for (;;) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
+        const ssize_t n = ::read(file.fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            engine::Debug::LogError("digest SHA1: cannot read " + path + ": " + std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (EVP_DigestUpdate(ctx.get(), block.data(), static_cast<size_t>(n)) != 1) {
+            LogFailure("SHA1", "EVP_DigestUpdate");
+            return std::nullopt;
+        }
+    }
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), out, &length) != 1 || length != kSha1Size) {
+        LogFailure("SHA1", "EVP_DigestFinal_ex");
+        return std::nullopt;
+    }
+    Sha1Digest digest;
+    std::copy(out, out + kSha1Size, digest.begin());
+    return digest;
+}
 
 std::optional<MessageDigest::Md5Digest> MessageDigest::Md5(std::string_view bytes) {
     unsigned char out[EVP_MAX_MD_SIZE];

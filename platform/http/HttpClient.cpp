@@ -2,7 +2,10 @@
 //
 // - The main thread owns the requester's side: `entries_` maps each outstanding request id to
 //   its callbacks and the state seen so far. Callbacks never leave this thread, so what they
-//   capture is also built and destroyed here.
+//   capture is also built and destroyed here. The one exception is a request's worker-side
+//   fragment receiver (onWorkerFragment), which travels with the request to the worker and is
+//   called there: a streamed download is written as it arrives, and fragments are never
+//   queued for the main thread (only the merged progress events and the completion are).
 // - The worker thread owns one curl multi handle and a `Transfer` per running request. It takes
 //   new requests and abort commands from it (under its mutex) and hands back events:
 //   the response head, body fragments, progress and the completion. Progress events of one
@@ -183,6 +186,9 @@ struct Transfer {
     size_t fragmentSize = 0;
     bool wantsProgress = false;
     bool headSent = false;
+    WorkerFragmentCallback onWorkerFragment;  // fragments go here, on this thread, when set
+    bool receiverStopped = false;             // onWorkerFragment returned false
+    Response head;                            // status and headers, for onWorkerFragment
     std::vector<uint8_t> pending;  // streamed bytes not yet handed over as a fragment
     Response response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -204,13 +210,27 @@ struct Transfer {
     void SendHead() {
         if (headSent || !shared) return;
         headSent = true;
+        head.state = RequestState::Processing;
+        head.statusCode = StatusNow();
+        head.headers = response.headers;
         Event e;
         e.kind = EventKind::Head;
         e.id = id;
-        e.response.state = RequestState::Processing;
-        e.response.statusCode = StatusNow();
-        e.response.headers = response.headers;
+        e.response = head;
         shared->Push(std::move(e));
+    }
+
+    // Hands the first count pending bytes over: to the worker-side receiver when there is one,
+    // else as an event for the main thread. False when the receiver stopped the transfer.
+    bool HandOver(size_t count) {
+        if (!onWorkerFragment) {
+            SendFragment(count);
+            return true;
+        }
+        const bool go = onWorkerFragment(head, std::span<const uint8_t>(pending.data(), count));
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(count));
+        if (!go) receiverStopped = true;
+        return go;
     }
 
     void SendFragment(size_t count) {
@@ -249,7 +269,8 @@ struct Transfer {
         if (t.fragmentSize > 0 && t.shared) {
             t.SendHead();
             t.pending.insert(t.pending.end(), data, data + n);
-            while (t.pending.size() >= t.fragmentSize) t.SendFragment(t.fragmentSize);
+            while (t.pending.size() >= t.fragmentSize)
+                if (!t.HandOver(t.fragmentSize)) return 0;  // libcurl ends the transfer
         } else if (t.fragmentSize == 0) {
             t.response.body.insert(t.response.body.end(), data, data + n);
         }
@@ -270,9 +291,15 @@ struct Transfer {
     void Finish(CURLcode code) {
         if (shared && fragmentSize > 0) {
             if (code == CURLE_OK) SendHead();
-            if (!pending.empty()) SendFragment(pending.size());
+            if (!pending.empty() && !receiverStopped) HandOver(pending.size());
         }
         response.statusCode = StatusNow();
+        if (receiverStopped) {
+            response.state = RequestState::Error;
+            response.error = ErrorKind::Other;
+            response.errorText = "stopped by the fragment receiver";
+            return;
+        }
         if (code == CURLE_OK) {
             response.state = RequestState::Finished;
             response.error = response.statusCode >= 400 ? ErrorKind::HttpStatus : ErrorKind::None;
@@ -391,6 +418,14 @@ bool Configure(Transfer& t, const Request& r, const HttpClient::Options& o, cons
     const double connectTimeout = r.connectTimeoutSeconds >= 0 ? r.connectTimeoutSeconds : o.connectTimeoutSeconds;
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout > 0 ? Milliseconds(timeout) : 0L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeout > 0 ? Milliseconds(connectTimeout) : 0L);
+    if (r.lowSpeedBytesPerSecond > 0 && r.lowSpeedSeconds > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(r.lowSpeedBytesPerSecond));
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(r.lowSpeedSeconds));
+    }
+    // A streamed body is cut into fragments anyway: reading it in larger pieces saves calls
+    // (libcurl's own default is 16 KiB).
+    if (r.streamFragmentSize > 0)
+        curl_easy_setopt(e, CURLOPT_BUFFERSIZE, static_cast<long>(std::clamp<size_t>(r.streamFragmentSize, 16384, 262144)));
 
     switch (r.method) {
     case Method::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
@@ -468,6 +503,10 @@ void detail::ClientShared::Run() {
             t->shared = this;
             t->fragmentSize = request.streamFragmentSize;
             t->wantsProgress = request.onProgress != nullptr;
+            if (t->fragmentSize > 0) {
+                t->onWorkerFragment = std::move(request.onWorkerFragment);
+                t->pending.reserve(t->fragmentSize + CURL_MAX_WRITE_SIZE);
+            }
             if (!Configure(*t, request, options, trusted.get())) {
                 Event e;
                 e.id = id;

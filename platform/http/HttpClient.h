@@ -9,6 +9,10 @@
 // destruction). Streamed fragments and progress of one request arrive in order, before its
 // completion, and never after Abort.
 //
+// A streamed body can instead be handed to a receiver on the worker thread (onWorkerFragment):
+// the bytes then never wait in memory for the main thread, which only sees progress and the
+// completion. Large downloads write their file that way.
+//
 // TLS always verifies the peer's certificate and host name against the system's CA store;
 // Options::caFile adds certificates to it (it never replaces it).
 //
@@ -96,6 +100,8 @@ struct Response {
 
 // The response so far, handed to stream callbacks: status and headers, no body.
 using StreamCallback = std::function<void(const Response& head, std::span<const uint8_t> fragment)>;
+// The same on the worker thread; false stops the transfer.
+using WorkerFragmentCallback = std::function<bool(const Response& head, std::span<const uint8_t> fragment)>;
 // Body bytes of this response received so far, and the total the server announced (-1 when
 // unknown). For a range request these count from the range start.
 using ProgressCallback = std::function<void(int64_t received, int64_t total)>;
@@ -115,6 +121,13 @@ struct Request {
     int64_t rangeFrom = -1;        // >= 0: "Range: bytes=<rangeFrom>-"
     double timeoutSeconds = -1;    // whole request; < 0: the client's default, 0: none
     double connectTimeoutSeconds = -1;  // < 0: the client's default
+    // Both > 0: a transfer that moves fewer than lowSpeedBytesPerSecond bytes per second for
+    // lowSpeedSeconds seconds in a row (waiting for the reply included) ends as TimedOut. This
+    // is how a download without an overall time-out still ends when the peer stalls. The rate
+    // is libcurl's average over the last five seconds at most, so after a burst the window
+    // starts once that average has fallen below the limit.
+    int64_t lowSpeedBytesPerSecond = 0;
+    int32_t lowSpeedSeconds = 0;
     bool followRedirects = false;
     bool http10 = false;           // speak HTTP/1.0 instead of letting libcurl choose
     std::string userAgent;         // empty: the client's default
@@ -123,6 +136,16 @@ struct Request {
     size_t streamFragmentSize = 0;
 
     StreamCallback onStream;       // optional; used when streamFragmentSize > 0
+    // Optional; used when streamFragmentSize > 0, and then onStream is not. Runs on the client's
+    // worker thread, never on the main thread, with each fragment in order (the last one when
+    // the transfer ends, also when it ends in a failure, so a resumable file keeps every byte
+    // that arrived) and before the request's completion is queued. Memory stays at about one
+    // fragment per transfer however slow the main thread is. Returning false stops the
+    // transfer: it completes as Error (ErrorKind::Other, "stopped by the fragment receiver")
+    // with the status and headers received. After Abort it may still run until the worker has
+    // seen the abort: a receiver that must stop at once keeps a flag of its own. Must not call
+    // the client; it may be destroyed on either thread, so what it holds is shared safely.
+    WorkerFragmentCallback onWorkerFragment;
     ProgressCallback onProgress;   // optional
     CompletionCallback onComplete; // optional, but the only way to learn the result
 

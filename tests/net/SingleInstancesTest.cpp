@@ -9,7 +9,9 @@
 #include "net/AppNet.h"
 #include "net/GameSocket.h"
 #include "net/HttpClientMgr.h"
+#include "net/HttpLoader.h"
 #include "net/SocketThread.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/SingleInstanceCheck.h"
@@ -17,6 +19,8 @@
 namespace {
 
 using noxtest::SingleInstance;
+
+std::string StorageFolder() { return engine::Application::persistentDataPath() + "/downloads"; }
 
 const std::vector<SingleInstance>& Table() {
     static const std::vector<SingleInstance> table = {
@@ -29,6 +33,11 @@ const std::vector<SingleInstance>& Table() {
          [] { return VelaNet::SocketThread::Instance(); }, [] { VelaNet::SocketThread::Release(); }},
         {"HttpClientMgr", [] { VelaNet::HttpClientMgr::Initilize(); }, [] { return VelaNet::HttpClientMgr::Instance(); },
          [] { VelaNet::HttpClientMgr::Release(); }},
+        // The download service of each copy; Dispose without an instance does nothing.
+        {"VelaNet::HttpLoader", [] { VelaNet::HttpLoader::Initialize(StorageFolder(), ""); },
+         [] { return VelaNet::HttpLoader::Instance(); }, [] { VelaNet::HttpLoader::Dispose(); }},
+        {"VelaCommon::HTTP::HttpLoader", [] { VelaCommon::HTTP::HttpLoader::Initialize(StorageFolder(), ""); },
+         [] { return VelaCommon::HTTP::HttpLoader::Instance(); }, [] { VelaCommon::HTTP::HttpLoader::Dispose(); }},
     };
     return table;
 }
@@ -44,9 +53,11 @@ protected:
 TEST_F(NetSingleInstancesTest, NullBeforeInitilizeOneInstanceNullAfterReleaseAndReleaseTwiceIsHarmless) {
     for (const SingleInstance& s : Table()) noxtest::ExpectSingleInstanceLifecycle(s);
     Frames(2);
-    for (const char* tag : {VelaNet::SocketThread::Tag, VelaNet::HttpClientMgr::Tag})
+    for (const char* tag : {VelaNet::SocketThread::Tag, VelaNet::HttpClientMgr::Tag, VelaNet::HttpLoader::Tag})
         EXPECT_EQ(engine::GameObject::Find(tag), nullptr) << tag;
     EXPECT_EQ(VelaNet::HttpClientMgr::Client(), nullptr);
+    EXPECT_EQ(VelaNet::HttpLoadMgr::Instance(), nullptr);
+    EXPECT_EQ(VelaCommon::HTTP::HttpLoadMgr::Instance(), nullptr);
 }
 
 // The facade keeps its own reference to the socket: a release empties the class-wide slot and

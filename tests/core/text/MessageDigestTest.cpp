@@ -1,8 +1,12 @@
 // The one MD5: the published test vectors, every wrapper agreeing with it in its own format,
-// and a failing digest logged and answered with the failure value.
+// and a failing digest logged and answered with the failure value. The one SHA-1: its test
+// vectors, over bytes and over files read in blocks.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,40 @@ TEST_F(MessageDigestTest, OtherAlgorithmsGoThroughTheSameCheckedPath) {
     ASSERT_TRUE(sha256);
     EXPECT_EQ(MessageDigest::LowerHex(sha256->data(), sha256->size()),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(MessageDigestTest, Sha1OfBytesAndOfFilesOfAnySizeAgreeWithTheTestVectors) {
+    struct Sha1Vector {
+        std::string input;
+        const char* sha1;
+    };
+    const std::vector<Sha1Vector> vectors = {
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        // A million 'a' and then some: the file is read in more than one block, the last short.
+        {std::string(1000000, 'a'), "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+        {std::string(2500000, 'a'), ""},
+    };
+    for (const Sha1Vector& v : vectors) {
+        SCOPED_TRACE(v.input.size());
+        const auto digest = MessageDigest::Sha1(v.input);
+        ASSERT_TRUE(digest);
+        if (*v.sha1) {
+            EXPECT_EQ(MessageDigest::LowerHex(digest->data(), digest->size()), v.sha1);
+        }
+        const auto file = root / "input.bin";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << v.input;
+        const auto fromFile = MessageDigest::Sha1File(file.string());
+        ASSERT_TRUE(fromFile);
+        EXPECT_EQ(*fromFile, *digest);
+    }
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+
+    EXPECT_EQ(MessageDigest::Sha1File((root / "missing.bin").string()), std::nullopt);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "digest SHA1: cannot open"));
+    const std::atomic<bool> cancel{true};
+    EXPECT_EQ(MessageDigest::Sha1File((root / "input.bin").string(), &cancel), std::nullopt);
 }
 
 TEST_F(MessageDigestTest, AFailingDigestIsLoggedAndGivesTheFailureValue) {
