@@ -122,13 +122,17 @@ void BasePool::setContext(const std::shared_ptr<VelaAsset>& asset) {
 }
 
 void BasePool::preLoad() {
+    preCache([this](engine::GameObject* obj) { onRecycle(obj, true); });
+}
+
+void BasePool::preCache(const std::function<void(engine::GameObject*)>& prepare) {
     if (preCacheCount_ <= 0) return;
     cacheObj_.clear();
     for (int32_t i = 0; i < preCacheCount_; ++i) {
         engine::GameObject* obj = create();
         if (!obj) return;
         if (engine::GameObject* root = root_.get()) obj->transform()->SetParent(root->transform(), false);
-        onRecycle(obj, true);
+        prepare(obj);
         cacheObj_.emplace_back(obj);
     }
 }

@@ -6,6 +6,7 @@
 // which decides when a pool is disposed. Times are the timer clock's ms. Main thread.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -104,6 +105,8 @@ public:
 
 protected:
     static double Now();
+    // The up-front copies: made, placed under the pool's object, prepared, kept idle.
+    void preCache(const std::function<void(engine::GameObject*)>& prepare);
     // "(Clone)" taken out of the object's name.
     static void StripClone(engine::GameObject* obj);
     bool isIdle(const engine::GameObject* obj) const;

@@ -12,15 +12,8 @@ void EffectPool::setContext(const std::shared_ptr<VelaAsset>& asset) {
 }
 
 void EffectPool::preLoad() {
-    if (preCacheCount_ <= 0) return;
-    cacheObj_.clear();
-    for (int32_t i = 0; i < preCacheCount_; ++i) {
-        engine::GameObject* obj = create();
-        if (!obj) return;
-        if (engine::GameObject* root = root_.get()) obj->transform()->SetParent(root->transform(), false);
-        obj->SetActive(psNum_ <= 0);
-        cacheObj_.emplace_back(obj);
-    }
+    // Made up front like the base's copies, but left active only without particle systems.
+    preCache([this](engine::GameObject* obj) { obj->SetActive(psNum_ <= 0); });
 }
 
 void EffectPool::onSpawn(engine::GameObject* obj) {

@@ -10,9 +10,9 @@
 #include "app/NoxGameLaucher.h"
 #include "core/events/LoadingCmd.h"
 #include "luaapi/LuaMgr.h"
-#include "platform/engine/assets/AssetBundleBuilder.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/NoxFSFileWriter.h"
+#include "support/BundleFiles.h"
 #include "support/GameSideFixture.h"
 
 namespace noxtest {
@@ -38,15 +38,7 @@ protected:
             }));
     }
     // The bundle manifest "res.mainfest" in the package's streaming assets, listing one bundle.
-    void PlaceManifest() {
-        const std::string text =
-            R"({"type":"ManifestAssets","data":{"Infos":[{"name":"prefabs/none","Dependencies":[]}]}})";
-        engine::AssetBundleBuilder builder("res.mainfest");
-        std::string error;
-        ASSERT_TRUE(builder.Add("manifestassets.asset", engine::AssetType::DataAsset,
-                                std::vector<uint8_t>(text.begin(), text.end()), error));
-        ASSERT_TRUE(builder.WriteFile((root / "package" / "assets" / "res.mainfest").string(), error)) << error;
-    }
+    void PlaceManifest() { WriteManifest(root / "package" / "assets", {{"prefabs/none", {}}}); }
     // The script archive, holding the main script, in place: the first-run check passes at
     // once and the main script comes out of the archive.
     void PlaceScripts() {

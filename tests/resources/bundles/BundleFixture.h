@@ -14,27 +14,28 @@
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
 #include "core/timers/TimerMgr.h"
-#include "platform/engine/assets/AssetBundleBuilder.h"
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "resources/ResourceTypes.h"
 #include "resources/bundles/AssetCache.h"
 #include "resources/bundles/AssetLoader.h"
 #include "resources/bundles/AssetMgr.h"
+#include "resources/bundles/AssetThread.h"
 #include "resources/bundles/LoaderMgr.h"
 #include "resources/bundles/MAssetBundleManifest.h"
 #include "resources/bundles/VelaAsset.h"
 #include "resources/maps/MapComponents.h"
 #include "resources/maps/UIPluginFactory.h"
-#include "support/EngineFixture.h"
+#include "support/BundleFiles.h"
+#include "support/SettingsFixture.h"
 
 namespace noxtest {
 
-class BundleTest : public EngineTest {
+class BundleTest : public SettingsTest {
 protected:
     BundleTest() { platform = engine::RuntimePlatform::LinuxPlayer; }
 
     void SetUp() override {
-        EngineTest::SetUp();
+        SettingsTest::SetUp();
         VelaUtils::RegisterSystemTypes(VelaUtils::TypeRegistry::Instance());
         VelaFile::RegisterResourceTypes(VelaUtils::TypeRegistry::Instance());
         engine::RegisterBuiltinComponents();
@@ -51,9 +52,10 @@ protected:
         VelaBundle::AssetCache::Dispose();
         VelaBundle::MAssetBundleManifest::Release();
         VelaBundle::MAssetBundleManifest::_pathMapping.clear();
+        VelaBundle::AssetThread::Release();
         VelaUI::UIPluginFactory::Register(nullptr);
         VelaTimer::TimerMgr::Release();
-        EngineTest::TearDown();
+        SettingsTest::TearDown();
     }
 
     std::filesystem::path Packaged() const { return root / "package" / "assets"; }
@@ -61,35 +63,12 @@ protected:
     // A bundle with one prefab (a root object named after the bundle's last part, with the
     // given components) and any extra assets, written under folder.
     void Bundle(const std::string& name, const std::filesystem::path& folder,
-                const nlohmann::json& components = nlohmann::json::array(),
-                const std::vector<std::pair<std::string, std::string>>& extra = {}) {
-        engine::AssetBundleBuilder builder(name);
-        const std::string shortName = name.substr(name.rfind('/') + 1);
-        nlohmann::json prefab = {{"name", shortName}, {"components", components}};
-        std::string error;
-        std::string text = prefab.dump();
-        ASSERT_TRUE(builder.Add(name + "/" + shortName + ".prefab", engine::AssetType::Prefab,
-                                std::vector<uint8_t>(text.begin(), text.end()), error))
-            << error;
-        for (const auto& [assetName, body] : extra) {
-            const std::string ext = assetName.substr(assetName.rfind('.'));
-            ASSERT_TRUE(builder.Add(name + "/" + assetName, engine::AssetTypeForExtension(ext),
-                                    std::vector<uint8_t>(body.begin(), body.end()), error))
-                << error;
-        }
-        ASSERT_TRUE(builder.WriteFile((folder / name).string(), error)) << error;
+                const nlohmann::json& components = nlohmann::json::array(), const ExtraAssets& extra = {}) {
+        WriteBundle(folder, name, nlohmann::json{{"components", components}}, extra);
     }
     // The manifest bundle "res.mainfest" (bundle name to dependencies) under folder.
     void Manifest(const std::map<std::string, std::vector<std::string>>& entries, const std::filesystem::path& folder) {
-        nlohmann::json infos = nlohmann::json::array();
-        for (const auto& [name, deps] : entries) infos.push_back({{"name", name}, {"Dependencies", deps}});
-        std::string text = nlohmann::json{{"type", "ManifestAssets"}, {"data", {{"Infos", infos}}}}.dump();
-        engine::AssetBundleBuilder builder("res.mainfest");
-        std::string error;
-        ASSERT_TRUE(builder.Add("manifestassets.asset", engine::AssetType::DataAsset,
-                                std::vector<uint8_t>(text.begin(), text.end()), error))
-            << error;
-        ASSERT_TRUE(builder.WriteFile((folder / "res.mainfest").string(), error)) << error;
+        WriteManifest(folder, entries);
     }
     // Starts the request queue on the download folder; the manifest's result.
     bool StartLoader() {
@@ -111,12 +90,6 @@ protected:
     bool RunUntilDone(size_t count, int maxFrames = 30) {
         for (int i = 0; i < maxFrames && done.size() < count; ++i) Frames(1);
         return done.size() >= count;
-    }
-
-    bool Logged(const std::string& text) const {
-        for (const auto& e : log)
-            if (e.message.find(text) != std::string::npos) return true;
-        return false;
     }
 
     std::filesystem::path downloads;

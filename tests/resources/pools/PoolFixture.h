@@ -13,11 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../bundles/BundleFixture.h"
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
 #include "core/io/ByteArray.h"
 #include "core/timers/TimerMgr.h"
-#include "platform/engine/assets/AssetBundleBuilder.h"
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/ResourceTypes.h"
@@ -35,16 +35,13 @@
 #include "resources/pools/PoolObj.h"
 #include "resources/pools/PoolTaskMgr.h"
 #include "resources/tables/ConfMgr.h"
-#include "support/SettingsFixture.h"
 
 namespace noxtest {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-class PoolTest : public SettingsTest {
+class PoolTest : public BundleTest {
 protected:
-    PoolTest() { platform = engine::RuntimePlatform::LinuxPlayer; }
-
     struct Answer {
         std::string tag;  // which request
         std::string path;
@@ -54,73 +51,28 @@ protected:
     };
 
     void SetUp() override {
-        SettingsTest::SetUp();
-        VelaUtils::RegisterSystemTypes(VelaUtils::TypeRegistry::Instance());
-        VelaFile::RegisterResourceTypes(VelaUtils::TypeRegistry::Instance());
-        engine::RegisterBuiltinComponents();
-        RegisterMapComponents();
+        BundleTest::SetUp();
         RegisterPoolComponents();
         InitSettings();
-        VelaTimer::TimerMgr::Initilize();
-        VelaUI::UIPluginFactory::Register(std::make_shared<VelaUI::UIPluginFactory>());
-        downloads = root / "data" / "res";
-        std::filesystem::create_directories(downloads);
     }
     void TearDown() override {
         VelaBundle::PoolMgr::Release();
-        VelaBundle::LoaderMgr::Release();
-        VelaBundle::AssetCache::Dispose();
-        VelaBundle::MAssetBundleManifest::Release();
-        VelaBundle::MAssetBundleManifest::_pathMapping.clear();
         ConfMgr::Release();
-        VelaBundle::AssetThread::Release();
-        VelaUI::UIPluginFactory::Register(nullptr);
-        VelaTimer::TimerMgr::Release();
-        SettingsTest::TearDown();
+        BundleTest::TearDown();
     }
 
-    // A bundle (lower-case name) whose one prefab is the given description (its root object is
-    // named after the bundle's last part unless the description names it), plus extra assets.
-    void Bundle(const std::string& name, nlohmann::json prefab = nlohmann::json::object(),
-                const std::vector<std::pair<std::string, std::string>>& extra = {}) {
-        engine::AssetBundleBuilder builder(name);
-        const std::string shortName = name.substr(name.rfind('/') + 1);
-        if (!prefab.contains("name")) prefab["name"] = shortName;
-        std::string error;
-        const std::string text = prefab.dump();
-        ASSERT_TRUE(builder.Add(name + "/" + shortName + ".prefab", engine::AssetType::Prefab,
-                                std::vector<uint8_t>(text.begin(), text.end()), error))
-            << error;
-        for (const auto& [assetName, body] : extra) {
-            const std::string ext = assetName.substr(assetName.rfind('.'));
-            ASSERT_TRUE(builder.Add(name + "/" + assetName, engine::AssetTypeForExtension(ext),
-                                    std::vector<uint8_t>(body.begin(), body.end()), error))
-                << error;
-        }
-        ASSERT_TRUE(builder.WriteFile((downloads / name).string(), error)) << error;
+    // A bundle (lower-case name) in the download folder whose one prefab is the given
+    // description (its root object is named after the bundle's last part unless the
+    // description names it), plus extra assets.
+    void Bundle(const std::string& name, nlohmann::json prefab = nlohmann::json::object(), const ExtraAssets& extra = {}) {
+        WriteBundle(downloads, name, std::move(prefab), extra);
     }
     // A bundle whose only asset is not a prefab (its main object is that asset).
     void AssetBundle(const std::string& name, const std::string& assetName, const std::string& body) {
-        engine::AssetBundleBuilder builder(name);
-        std::string error;
-        const std::string ext = assetName.substr(assetName.rfind('.'));
-        ASSERT_TRUE(builder.Add(name + "/" + assetName, engine::AssetTypeForExtension(ext),
-                                std::vector<uint8_t>(body.begin(), body.end()), error))
-            << error;
-        ASSERT_TRUE(builder.WriteFile((downloads / name).string(), error)) << error;
+        WriteAssetBundle(downloads, name, assetName, body);
     }
-    // The manifest bundle "res.mainfest": every bundle named, with its dependencies.
-    void Manifest(const std::map<std::string, std::vector<std::string>>& entries) {
-        nlohmann::json infos = nlohmann::json::array();
-        for (const auto& [name, deps] : entries) infos.push_back({{"name", name}, {"Dependencies", deps}});
-        const std::string text = nlohmann::json{{"type", "ManifestAssets"}, {"data", {{"Infos", infos}}}}.dump();
-        engine::AssetBundleBuilder builder("res.mainfest");
-        std::string error;
-        ASSERT_TRUE(builder.Add("manifestassets.asset", engine::AssetType::DataAsset,
-                                std::vector<uint8_t>(text.begin(), text.end()), error))
-            << error;
-        ASSERT_TRUE(builder.WriteFile((downloads / "res.mainfest").string(), error)) << error;
-    }
+    // The manifest bundle "res.mainfest" in the download folder.
+    void Manifest(const std::map<std::string, std::vector<std::string>>& entries) { WriteManifest(downloads, entries); }
     // Starts the pool service on the download folder (a manifest is written when none is);
     // the manifest's result.
     bool Start() {
@@ -195,7 +147,6 @@ protected:
         return tags;
     }
 
-    std::filesystem::path downloads;
     std::vector<Answer> answers;
 };
 
