@@ -65,27 +65,25 @@ bool Component::ReceiveMessage(const std::string& method, const Variant& argumen
     return true;
 }
 
-void Component::OnDestroyRequested() {
+bool Component::MayBeDestroyed() const {
     if (!IsBehaviour()) {
         Debug::LogError("Destroying the Transform component is not permitted; destroy the GameObject instead");
-        return;
+        return false;
     }
     if (gameObject_ && gameObject_->isTemplate()) {
         Debug::LogError("Destroying assets is not permitted to avoid data loss (" + name() + ")");
-        return;
+        return false;
     }
+    return true;
+}
+
+void Component::OnDestroyRequested() {
+    if (!MayBeDestroyed()) return;
     if (Engine* engine = Engine::Current()) engine->QueueDestroy(*this);
 }
 
 void Component::OnDestroyImmediate() {
-    if (!IsBehaviour()) {
-        Debug::LogError("Destroying the Transform component is not permitted; destroy the GameObject instead");
-        return;
-    }
-    if (gameObject_ && gameObject_->isTemplate()) {
-        Debug::LogError("Destroying assets is not permitted to avoid data loss (" + name() + ")");
-        return;
-    }
+    if (!MayBeDestroyed()) return;
     if (Engine* engine = Engine::Current()) engine->DestroyNow(*this);
 }
 

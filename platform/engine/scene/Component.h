@@ -71,6 +71,8 @@ protected:
 
     void OnDestroyRequested() override;
     void OnDestroyImmediate() override;
+    // False (logged) for the Transform and for a component of a prefab's template.
+    bool MayBeDestroyed() const;
 
 private:
     friend class GameObject;
