@@ -75,6 +75,9 @@ void Application::Quit() {
 int32_t Screen::width() { return Info().screenWidth; }
 int32_t Screen::height() { return Info().screenHeight; }
 float Screen::dpi() { return Info().dpi; }
+void Screen::SetDpi(float dpi) {
+    if (dpi > 0) Info().dpi = dpi;
+}
 bool Screen::fullScreen() { return Info().fullScreen; }
 void Screen::SetResolution(int32_t width, int32_t height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;

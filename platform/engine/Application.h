@@ -88,6 +88,8 @@ public:
     static int32_t width();
     static int32_t height();
     static float dpi();
+    // Non-positive values are ignored.
+    static void SetDpi(float dpi);
     static bool fullScreen();
     static void SetResolution(int32_t width, int32_t height, bool fullScreen);
     static ScreenOrientation orientation();

@@ -11,6 +11,7 @@
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -25,6 +26,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RectTransform>("RectTransform");

@@ -1,13 +1,69 @@
 #include "platform/engine/ui/Canvas.h"
 
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 constexpr int64_t kAllChannels = 1 | 2 | 4 | 8 | 16;
 }
 
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0)) {
+        Debug::LogError("Canvas: scale factor must be positive");
+        return;
+    }
+    scaleFactor_ = factor;
+}
+
+namespace {
+Canvas* CanvasAbove(const Canvas* canvas) {
+    for (Transform* t = canvas->transform()->parent(); t; t = t->parent())
+        if (Canvas* found = t->GetComponent<Canvas>()) return found;
+    return nullptr;
+}
+}  // namespace
+
+bool Canvas::isRootCanvas() const { return CanvasAbove(this) == nullptr; }
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    while (Canvas* above = CanvasAbove(root)) root = above;
+    return root;
+}
+
+int32_t Canvas::renderOrder() const {
+    const Canvas* c = this;
+    while (!c->overrideSorting_) {
+        const Canvas* above = CanvasAbove(c);
+        if (!above) break;
+        c = above;
+    }
+    return c->sortingOrder_;
+}
+
+void Canvas::FitScreen(float width, float height) {
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    Transform* t = transform();
+    t->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    t->SetLocalPosition({width / 2, height / 2, 0});
+    if (RectTransform* rect = GetComponent<RectTransform>()) {
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta({width / scaleFactor_, height / scaleFactor_});
+        rect->SetAnchoredPosition3D({width / 2, height / 2, 0});
+    }
+}
+
 void Canvas::OnDeserialize(const json::Value& fields) {
+    const int64_t mode = json::ReadInt(fields, "renderMode", static_cast<int32_t>(renderMode_));
+    if (mode >= 0 && mode <= 2) renderMode_ = static_cast<RenderMode>(mode);
+    sortingOrder_ = static_cast<int32_t>(json::ReadInt(fields, "sortingOrder", sortingOrder_));
+    overrideSorting_ = json::ReadBool(fields, "overrideSorting", overrideSorting_);
+    pixelPerfect_ = json::ReadBool(fields, "pixelPerfect", pixelPerfect_);
     // Bits the engine does not know are dropped.
     const int64_t flags = json::ReadInt(fields, "additionalShaderChannels", static_cast<int32_t>(channels_));
     channels_ = static_cast<AdditionalCanvasShaderChannels>(flags & kAllChannels);

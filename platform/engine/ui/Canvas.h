@@ -1,7 +1,11 @@
 #pragma once
 // The root of a UI tree: graphics below it (on its object or its descendants) are drawn with
 // it. `additionalShaderChannels` names the vertex channels, beyond position, colour and uv0,
-// that the canvas passes on to its graphics' shaders. Nothing is drawn headless. Main thread.
+// that the canvas passes on to its graphics' shaders. A root canvas (no canvas above it) draws
+// in its sort order; a nested canvas draws with its root unless it overrides sorting, and then
+// in its own order. A screen-space root canvas covers the screen: its scale factor (set by a
+// canvas scaler) is its object's scale and its rect is the screen divided by it. Nothing is
+// drawn headless. Main thread.
 #include <cstdint>
 
 #include "platform/engine/scene/Component.h"
@@ -32,16 +36,45 @@ constexpr bool HasChannels(AdditionalCanvasShaderChannels set, AdditionalCanvasS
     return (set & flags) == flags;
 }
 
+enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
 class Canvas : public Component {
 public:
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    int32_t sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    bool pixelPerfect() const { return pixelPerfect_; }
+    void SetPixelPerfect(bool on) { pixelPerfect_ = on; }
+    float scaleFactor() const { return scaleFactor_; }
+    // Non-positive factors are refused (logged); the old factor stays.
+    void SetScaleFactor(float factor);
+
+    bool isRootCanvas() const;
+    // The topmost canvas at or above this one.
+    Canvas* rootCanvas() const;
+    // The order this canvas is drawn in: its own when root or overriding, else its parent's.
+    int32_t renderOrder() const;
+    // Lays a screen-space root canvas over a screen of `width` x `height` pixels: its object
+    // is scaled by the scale factor, centred on the screen and sized to the screen over it.
+    void FitScreen(float width, float height);
+
     AdditionalCanvasShaderChannels additionalShaderChannels() const { return channels_; }
     void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels c) { channels_ = c; }
 
 protected:
-    // "additionalShaderChannels": the flags as a number.
+    // "additionalShaderChannels": the flags as a number; "renderMode", "sortingOrder",
+    // "overrideSorting", "pixelPerfect".
     void OnDeserialize(const json::Value& fields) override;
 
 private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int32_t sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    bool pixelPerfect_ = false;
+    float scaleFactor_ = 1.0f;
     AdditionalCanvasShaderChannels channels_ = AdditionalCanvasShaderChannels::None;
 };
 
