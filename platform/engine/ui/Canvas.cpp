@@ -26,6 +26,26 @@ Canvas* CanvasAbove(const Canvas* canvas) {
 }
 }  // namespace
 
+namespace {
+std::vector<Ref<Canvas>>& Enabled() {
+    static std::vector<Ref<Canvas>> enabled;
+    return enabled;
+}
+}  // namespace
+
+void Canvas::OnEnable() { Enabled().emplace_back(this); }
+
+void Canvas::OnDisable() {
+    std::erase_if(Enabled(), [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
+}
+
+std::vector<Canvas*> Canvas::EnabledCanvases() {
+    std::erase_if(Enabled(), [](const Ref<Canvas>& r) { return !r.IsLive(); });
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& r : Enabled()) out.push_back(r.get());
+    return out;
+}
+
 bool Canvas::isRootCanvas() const { return CanvasAbove(this) == nullptr; }
 
 Canvas* Canvas::rootCanvas() const {

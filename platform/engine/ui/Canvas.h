@@ -7,6 +7,7 @@
 // canvas scaler) is its object's scale and its rect is the screen divided by it. Nothing is
 // drawn headless. Main thread.
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/scene/Component.h"
 
@@ -60,11 +61,15 @@ public:
     // Lays a screen-space root canvas over a screen of `width` x `height` pixels: its object
     // is scaled by the scale factor, centred on the screen and sized to the screen over it.
     void FitScreen(float width, float height);
+    // The enabled canvases, in the order they were enabled.
+    static std::vector<Canvas*> EnabledCanvases();
 
     AdditionalCanvasShaderChannels additionalShaderChannels() const { return channels_; }
     void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels c) { channels_ = c; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     // "additionalShaderChannels": the flags as a number; "renderMode", "sortingOrder",
     // "overrideSorting", "pixelPerfect".
     void OnDeserialize(const json::Value& fields) override;

@@ -4,6 +4,10 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -61,6 +65,141 @@ bool EventSystem::IsPointerOverGameObject(int32_t fingerId) const {
         if (t.fingerId == fingerId) return Over(t.position);
     }
     return false;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+// The first object from `object` upward with a component implementing H.
+template <typename H>
+GameObject* HandlerObject(GameObject* object, H** handler) {
+    for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
+        for (Component* c : t->gameObject()->GetComponents<Component>()) {
+            if (auto* h = dynamic_cast<H*>(c); h && c->isActiveAndEnabled()) {
+                if (handler) *handler = h;
+                return t->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <typename H, typename F>
+GameObject* Execute(GameObject* object, F&& call) {
+    H* handler = nullptr;
+    GameObject* found = HandlerObject<H>(object, &handler);
+    if (handler) call(*handler);
+    return found;
+}
+
+bool Hits(const Graphic* graphic, Vector2 screenPoint) {
+    const Vector3 local = graphic->transform()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    const RectTransform* rect = graphic->GetComponent<RectTransform>();
+    const Rect r = rect ? rect->rect() : graphic->rect();
+    return r.Contains({local.x, local.y});
+}
+}  // namespace
+
+GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::EnabledCanvases())
+        if (c->isRootCanvas() && c->renderMode() != RenderMode::WorldSpace && c->gameObject()->activeInHierarchy())
+            roots.push_back(c);
+    // Drawn last first: higher order, then later enabled.
+    std::reverse(roots.begin(), roots.end());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->renderOrder() > b->renderOrder(); });
+    GameObject* best = nullptr;
+    int32_t bestOrder = 0;
+    for (Canvas* root : roots) {
+        // Nested canvases that override sorting can draw above their root's later graphics.
+        const std::vector<Graphic*> graphics = root->gameObject()->GetComponentsInChildren<Graphic>();
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* g = *it;
+            if (!g->raycastTarget() || !g->isActiveAndEnabled() || !Hits(g, screenPoint)) continue;
+            Canvas* own = nullptr;
+            for (Transform* t = g->transform(); t && !own; t = t->parent()) own = t->GetComponent<Canvas>();
+            const int32_t order = own ? own->renderOrder() : root->renderOrder();
+            // Strictly higher only: of equal orders the one met first (drawn later) is on top.
+            if (!best || order > bestOrder) {
+                best = g->gameObject();
+                bestOrder = order;
+            }
+        }
+    }
+    return best;
+}
+
+void EventSystem::UpdateEnter(GameObject* hit) {
+    GameObject* was = pointer_.pointerEnter.get();
+    if (was == hit) return;
+    if (was) Execute<IPointerExitHandler>(was, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
+    pointer_.pointerEnter = Ref<GameObject>(hit);
+    if (hit) Execute<IPointerEnterHandler>(hit, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
+}
+
+void EventSystem::InjectPointerDown(Vector2 position, PointerEventData::InputButton button) {
+    pointer_.button = button;
+    pointer_.delta = {position.x - pointer_.position.x, position.y - pointer_.position.y};
+    pointer_.position = position;
+    pointer_.pressPosition = position;
+    pointer_.dragging = false;
+    GameObject* hit = RaycastTopmost(position);
+    pointer_.pointerCurrentRaycast = Ref<GameObject>(hit);
+    UpdateEnter(hit);
+    GameObject* press = Execute<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+    if (!press) press = HandlerObject<IPointerClickHandler>(hit, nullptr);
+    pointer_.pointerPress = Ref<GameObject>(press);
+    pointer_.pointerDrag = Ref<GameObject>(HandlerObject<IDragHandler>(hit, nullptr));
+    pressed_ = true;
+}
+
+void EventSystem::InjectPointerMove(Vector2 position) {
+    pointer_.delta = {position.x - pointer_.position.x, position.y - pointer_.position.y};
+    pointer_.position = position;
+    GameObject* hit = RaycastTopmost(position);
+    pointer_.pointerCurrentRaycast = Ref<GameObject>(hit);
+    UpdateEnter(hit);
+    GameObject* drag = pointer_.pointerDrag.get();
+    if (!pressed_ || !drag) return;
+    if (!pointer_.dragging) {
+        const float dx = position.x - pointer_.pressPosition.x, dy = position.y - pointer_.pressPosition.y;
+        const auto threshold = static_cast<float>(pixelDragThreshold);
+        if (dx * dx + dy * dy < threshold * threshold) return;
+        pointer_.dragging = true;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
+    }
+    Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(pointer_); });
+}
+
+void EventSystem::InjectPointerUp(Vector2 position) {
+    if (!pressed_) return;
+    pointer_.delta = {position.x - pointer_.position.x, position.y - pointer_.position.y};
+    pointer_.position = position;
+    GameObject* hit = RaycastTopmost(position);
+    pointer_.pointerCurrentRaycast = Ref<GameObject>(hit);
+    GameObject* press = pointer_.pointerPress.get();
+    if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    if (press && !pointer_.dragging && HandlerObject<IPointerClickHandler>(hit, nullptr) == press)
+        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+    if (pointer_.dragging) {
+        if (hit) Execute<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(pointer_); });
+        if (GameObject* drag = pointer_.pointerDrag.get())
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+    }
+    pressed_ = false;
+    pointer_.dragging = false;
+    pointer_.pointerPress.Reset();
+    pointer_.pointerDrag.Reset();
+    UpdateEnter(hit);
+}
+
+void EventSystem::InjectScroll(Vector2 position, Vector2 scrollDelta) {
+    pointer_.position = position;
+    pointer_.scrollDelta = scrollDelta;
+    Execute<IScrollHandler>(RaycastTopmost(position), [&](IScrollHandler& h) { h.OnScroll(pointer_); });
+    pointer_.scrollDelta = {0, 0};
 }
 
 }  // namespace engine

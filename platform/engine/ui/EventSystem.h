@@ -8,6 +8,7 @@
 
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/ui/PointerEventData.h"
 
 namespace engine {
 
@@ -33,6 +34,23 @@ public:
     // The touch with this finger id is over a raycast target (false without such a touch).
     bool IsPointerOverGameObject(int32_t fingerId) const;
 
+    // The topmost raycast-target graphic under `screenPoint` (pixels, origin bottom left) over
+    // the enabled root canvases in screen space: the canvas drawn last (render order, then the
+    // order canvases were enabled) wins, and inside it the graphic latest in hierarchy order.
+    // A graphic is hit inside its rect transform's rect (or its own rect without one). Null
+    // when nothing is hit.
+    GameObject* RaycastTopmost(Vector2 screenPoint) const;
+
+    // Injected pointer input, routed to the topmost target and bubbled up to the first object
+    // with a handler. A press that moves beyond pixelDragThreshold becomes a drag (begin drag,
+    // drag per move, end drag and drop on release); a release over the pressed object without
+    // a drag is a click. Enter and exit follow moves.
+    void InjectPointerDown(Vector2 position, PointerEventData::InputButton button = PointerEventData::InputButton::Left);
+    void InjectPointerMove(Vector2 position);
+    void InjectPointerUp(Vector2 position);
+    void InjectScroll(Vector2 position, Vector2 scrollDelta);
+    const PointerEventData& pointer() const { return pointer_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +63,9 @@ private:
     };
     std::vector<Target> targets_;
     Ref<GameObject> selected_;
+    PointerEventData pointer_;
+    bool pressed_ = false;
+    void UpdateEnter(GameObject* hit);
 };
 
 }  // namespace engine

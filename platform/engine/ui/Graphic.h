@@ -28,6 +28,9 @@ public:
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
+    // Whether the pointer hits this graphic (routing skips it when false).
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
     Color color() const { return color_; }
     void SetColor(Color color);
     const Rect& rect() const { return rect_; }
@@ -59,6 +62,7 @@ protected:
     void OnDeserialize(const json::Value& fields) override;
 
 private:
+    bool raycastTarget_ = true;
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
     Rect rect_{-50, -50, 100, 100};  // a new rect transform's: 100 square, centred on the object
