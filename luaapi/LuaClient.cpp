@@ -36,10 +36,7 @@ int Print(lua_State* L) {
 
 }  // namespace
 
-bool LuaClient::LowerCaseNames() {
-    auto p = engine::Application::platform();
-    return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
-}
+bool LuaClient::LowerCaseNames() { return engine::Application::isMobilePlatform(); }
 
 std::string LuaClient::ChunkFileName(const std::string& moduleName) {
     return LuaBind::ModuleSearcher::ChunkFileName(moduleName, LowerCaseNames());

@@ -70,9 +70,7 @@ const char* OutsideReason(std::string_view path) {
 // Android and iPhone: the persistent data folder and "/"; elsewhere the data folder up to and
 // including its last "/".
 std::string BaseFolder() {
-    const engine::RuntimePlatform p = engine::Application::platform();
-    if (p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer)
-        return engine::Application::persistentDataPath() + "/";
+    if (engine::Application::isMobilePlatform()) return engine::Application::persistentDataPath() + "/";
     std::string data = engine::Application::dataPath();
     const size_t slash = data.rfind('/');
     return slash == std::string::npos ? data : data.substr(0, slash + 1);

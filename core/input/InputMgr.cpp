@@ -12,10 +12,7 @@ namespace {
 engine::Ref<engine::EventSystem> gCurrent;    // the event system ActiveInput found first
 bool gWarnedMissing = false;                  // main thread
 
-bool MobilePlatform() {
-    auto p = engine::Application::platform();
-    return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
-}
+bool MobilePlatform() { return engine::Application::isMobilePlatform(); }
 
 float Distance(const MulTouchData& a, const MulTouchData& b) {
     return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y});

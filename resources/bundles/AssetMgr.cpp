@@ -36,9 +36,8 @@ AssetMgr::~AssetMgr() = default;
 void AssetMgr::Release() {
     std::unique_ptr<AssetMgr> mgr = std::move(instance_);
     if (!mgr) return;
+    // The request lists go with the manager.
     MAssetBundleManifest::Release();
-    mgr->loaderWaitingQueue_.clear();
-    mgr->loaderCandidateList_.clear();
     shaders_.clear();
     LoaderMgr::Release();
     AssetCache::Dispose();

@@ -31,8 +31,7 @@ void MAssetBundleManifest::Release() { instance_.reset(); }
 
 std::string MAssetBundleManifest::FileName(const std::string& manifestName) {
     std::string name = manifestName + ManifestSuffix;
-    const engine::RuntimePlatform p = engine::Application::platform();
-    if (p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer) base::AsciiLowerInPlace(name);
+    if (engine::Application::isMobilePlatform()) base::AsciiLowerInPlace(name);
     return name;
 }
 

@@ -21,10 +21,8 @@ std::unique_ptr<ConfMgr> ConfMgr::instance_;
 
 namespace {
 
-bool LowerCaseNames() {
-    const engine::RuntimePlatform p = engine::Application::platform();
-    return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
-}
+// Android and iPhone look table files up by lower-cased names.
+bool LowerCaseNames() { return engine::Application::isMobilePlatform(); }
 
 std::string StoreKey(const TypeInfo& type, const std::string& key) { return type.name + "_" + key; }
 
