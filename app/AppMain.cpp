@@ -43,7 +43,9 @@
 #include "core/timers/TimerMgr.h"
 #include "luaapi/LuaClient.h"
 #include "luaapi/LuaMgr.h"
+#include "luaapi/SDKExtend.h"
 #include "luaapi/VelaLuaCall.h"
+#include "luaapi/VelaSDKAgentHandler.h"
 #include "net/AppEventDispatcher.h"
 #include "net/HttpClientMgr.h"
 #include "net/HttpUtils.h"
@@ -109,8 +111,11 @@ void AppMain::Awake() {
     registerUpperServices();
     // The game loading listener (InitGameLoadingHandler's) registers with the loading agent
     // (VelaLoadingAgent) here.
-    // The SDK facade (SDKExtend) starts here, with the system's SDK agent handler
-    // (VelaSDKAgentHandler).
+    // The SDK facade: its Lua surface joins the classes of every Lua state made from here on,
+    // then it reloads the SDK agent service with the game's result handler.
+    LuaClient::AddBinder(&SDKExtend::Bind);
+    SDKExtend::Initialize(std::make_shared<VelaSDKAgentHandler>());
+    AppSteps::Mark("SDKExtend.Initialize");
     // The voice facade starts here.
     // The loading screen (LoadingAgent) starts here.
     AppSetting::SetFrameRate(30);
@@ -167,9 +172,7 @@ void AppMain::startLog() {
     // "{0}.{1}_{2}": client version, resource version, build source.
     const std::string version = config.clientVersion.value_or("") + "." + config.resVersion.value_or("") + "_" +
                                 AppSetting::BuildFrom();
-    // Once the SDK facade (SDKExtend) exists, the channel is the one it reports; until then it
-    // comes from the platform configuration, which is where that facade reads it.
-    Ext::Monitor::Log::NoxLog::Initialize(config.clientlog_url, PlatformSetting::Channel(), version, config.isdevelop,
+    Ext::Monitor::Log::NoxLog::Initialize(config.clientlog_url, SDKExtend::GetChannelId(), version, config.isdevelop,
                                           config.log, AppPath::ClientTrace, engine::SystemInfo::deviceModel(),
                                           std::to_string(engine::SystemInfo::systemMemorySize()));
     VelaUtils::LogUtils::Register(Ext::Monitor::Log::NoxLog::GetLogPlugin());
@@ -228,13 +231,13 @@ void AppMain::Update() {
 
 void AppMain::OnApplicationFocus(bool focused) {
     if (!focused) return;
-    // The SDK facade (SDKExtend) hears of the resume here.
+    SDKExtend::OnAppResume();
     AppModulus::OnAppResume();
 }
 
 void AppMain::OnApplicationPause(bool paused) {
     if (!paused) return;
-    // The SDK facade (SDKExtend) hears of the pause here.
+    SDKExtend::OnAppPause();
     AppModulus::OnAppPause();
 }
 

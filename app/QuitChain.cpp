@@ -13,6 +13,7 @@
 #include "core/timers/TimerMgr.h"
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaMgr.h"
+#include "luaapi/SDKExtend.h"
 #include "net/AppEventDispatcher.h"
 #include "resources/FileProxy.h"
 #include "resources/pools/PoolMgr.h"
@@ -32,8 +33,9 @@ const std::vector<QuitChain::Step>& QuitChain::Steps() {
         {"AppModulus.Release", [] { AppModulus::Release(); }},
         // The pools, then the bundle loading (and with it the asset cache and the task host).
         {"PoolMgr.Release", [] { VelaBundle::PoolMgr::Release(); }},
-        // The loading screen (LoadingAgent) is released here, then the SDK facade (SDKExtend) and
-        // the voice facade.
+        // The loading screen (LoadingAgent) is released here.
+        {"SDKExtend.Release", [] { SDKExtend::Release(); }},
+        // The voice facade is released here.
         {"TimerMgr.Release", [] { VelaTimer::TimerMgr::Release(); }},
         {"VelaEventTrigger.Release", [] { VelaEvent::VelaEventTrigger::Release(); }},
         {"InputMgr.Release", [] { VelaInput::InputMgr::Release(); }},

@@ -67,15 +67,14 @@ const char* OutsideReason(std::string_view path) {
     return nullptr;
 }
 
-// Android and iPhone: the persistent data folder and "/"; elsewhere the data folder up to and
-// including its last "/".
-std::string BaseFolder() {
+}  // namespace
+
+std::string AppSetting::BaseFolder() {
     if (engine::Application::isMobilePlatform()) return engine::Application::persistentDataPath() + "/";
     std::string data = engine::Application::dataPath();
     const size_t slash = data.rfind('/');
     return slash == std::string::npos ? data : data.substr(0, slash + 1);
 }
-}  // namespace
 
 AppSetting::AppSetting() = default;
 

@@ -95,6 +95,11 @@ public:
     static std::string InternalPlatformCfg();
     static std::string InternalSDKCfg();
 
+    // The folder the data folders are resolved under, ending in "/": on Android and iPhone the
+    // engine's persistent data folder and "/"; elsewhere the engine's data folder up to and
+    // including its last "/" (unchanged when it holds none). The SDK agent service saves
+    // under it too.
+    static std::string BaseFolder();
     // The record in use (defaults without a singleton).
     static const CoreCfg& Cfg();
 

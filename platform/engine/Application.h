@@ -55,6 +55,7 @@ struct DeviceInfo {
     int32_t graphicsMemorySize = 1024;  // MB
     std::string operatingSystem = "Android OS 12 / API-31";
     int32_t pointerSize = static_cast<int32_t>(sizeof(void*));  // bytes of a native pointer
+    std::string copyBuffer;  // the system copy buffer's text (CopyBuffer)
 };
 
 class Application {

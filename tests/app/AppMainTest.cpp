@@ -16,7 +16,7 @@ namespace {
 const std::vector<std::string> kAwakeSteps = {
     "culture en", "VelaEventTrigger.Initilize", "TimerMgr.Initilize", "InputMgr.Initilize",
     "AppEventDispatcher.Initilize", "HttpClientMgr.Initilize", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
-    "VelaLuaCallMgr.Register", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
+    "VelaLuaCallMgr.Register", "SDKExtend.Initialize", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
 };
 const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
                                               "InternalResMgr.Check"};
@@ -26,7 +26,7 @@ const std::vector<std::string> kToLua = {
 };
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
-    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "PoolMgr.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "PoolMgr.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
 
