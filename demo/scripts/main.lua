@@ -12,7 +12,29 @@ local names = {
     "OnStopRunAudio", "CheckShouldShowExitWin",
 }
 
+-- SDK: the SDK facade's share, answered by the agent the build runs with (the debug agent on
+-- the demo's platforms, which reports success at once). SDK results reach the handler as id
+-- 1000 (success) or 1001 (failure) with the action group, the code and the result text.
+sdkSummary = {channel = "", deviceId = "", share = "none"}
+
+local function onSdkResult(id, action, code, result)
+    sdkSummary.share = string.format("%d,%d,%d,'%s'", id, action, code, tostring(result))
+    print(string.format("demo: sdk result %d %d %d '%s'", id, action, code, tostring(result)))
+end
+
+local function demoSdkShare()
+    sdkSummary.channel = SDKExtend.GetChannelId()
+    sdkSummary.deviceId = SDKExtend.GetDeviceID()
+    SDKExtend.Share('{"title":"demo"}')
+    print(string.format("demo summary: sdk channel=%s deviceId=%s share=%s",
+        sdkSummary.channel, sdkSummary.deviceId, sdkSummary.share))
+end
+
 local function onCommand(id, ...)
+    if id == 1000 or id == 1001 then
+        onSdkResult(id, ...)
+        return
+    end
     local args = {}
     for i = 1, select("#", ...) do
         args[i] = tostring((select(i, ...)))
@@ -22,6 +44,7 @@ end
 
 LuaCallMgr.RegisterHandle(onCommand)
 print("demo main.lua loaded: handler registered")
+demoSdkShare()
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
