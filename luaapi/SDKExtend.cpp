@@ -49,7 +49,8 @@ std::string SDKExtend::GetStrMd5(const std::string& text) { return VelaUtils::Me
 
 std::string SDKExtend::GetStrMd5_32D(const std::string& text) {
     std::string hex = VelaUtils::MessageDigest::Md5Hex(text);
-    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return hex;
 }
 
@@ -118,13 +119,14 @@ void SDKExtend::Bind(lua_State* L) {
         .Function("isMobilePlatform", &SDKExtend::isMobilePlatform)
         .Function("GetNetWorkStatus", &SDKExtend::GetNetWorkStatus)
         .Function("GetDeviceModel", &SDKExtend::GetDeviceModel)
-        .Function("HttpGetReq", [](const std::string& url, LuaBind::FunctionRef call) { HttpGetReq(url, ToLua(std::move(call))); })
-        .Function("HttpPosReq", [](const std::string& url, const std::string& json, LuaBind::FunctionRef call) {
-            HttpPosReq(url, json, ToLua(std::move(call)));
-        })
-        .Function("HttpPosReqJson", [](const std::string& url, const std::string& json, LuaBind::FunctionRef call) {
-            HttpPosReqJson(url, json, ToLua(std::move(call)));
-        })
+        .Function("HttpGetReq",
+                  [](const std::string& url, LuaBind::FunctionRef call) { HttpGetReq(url, ToLua(std::move(call))); })
+        .Function("HttpPosReq", [](const std::string& url, const std::string& json,
+                                   LuaBind::FunctionRef call) { HttpPosReq(url, json, ToLua(std::move(call))); })
+        .Function("HttpPosReqJson",
+                  [](const std::string& url, const std::string& json, LuaBind::FunctionRef call) {
+                      HttpPosReqJson(url, json, ToLua(std::move(call)));
+                  })
         .Function("PrintToConsole", [](LuaBind::VarArgs values) { PrintToConsole(values.values); })
         .Function("Release", &SDKExtend::Release)
         .Function("InstallAPK", &SDKExtend::InstallAPK)

@@ -88,7 +88,9 @@ public:
     static void SubmitLoginGameRole(const std::string& info) { Service::SubmitLoginGameRole(info); }
     static void StartSession() { Service::StartSession(); }
     static void StopSession() { Service::StopSession(); }
-    static void LogError(const std::string& eventId, const std::string& logInfo) { Service::LogError(eventId, logInfo); }
+    static void LogError(const std::string& eventId, const std::string& logInfo) {
+        Service::LogError(eventId, logInfo);
+    }
     static void LogEvent(const std::string& eventId, const std::string& info) { Service::LogEvent(eventId, info); }
     static void SetSessionContinueMillis(int64_t millis) { Service::SetSessionContinueMillis(millis); }
     static void SetCaptureUncaughtException(bool isCollect) { Service::SetCaptureUncaughtException(isCollect); }
@@ -114,7 +116,9 @@ public:
     static void DelTags(const std::string& info) { Service::DelTags(info); }
     static void Share(const std::string& info) { Service::Share(info); }
     static void uploadIcon() { Service::uploadIcon(); }
-    static void uploadIconWithRoleId(const std::string& roleId, const std::string& url) { Service::uploadIconWithRoleId(roleId, url); }
+    static void uploadIconWithRoleId(const std::string& roleId, const std::string& url) {
+        Service::uploadIconWithRoleId(roleId, url);
+    }
     static void refreshPhotos(const std::string& path) { Service::refreshPhotos(path); }
     static void openOrCloseDownload(const std::string& flag) { Service::openOrCloseDownload(flag); }
     static void getDownloadProportionInfo() { Service::getDownloadProportionInfo(); }
@@ -134,12 +138,20 @@ public:
     static void closeDownloads() { Service::closeDownloads(); }
     static bool backgroundDownloadProgressed() { return Service::backgroundDownloadProgressed(); }
     static int64_t getTotalSizes() { return Service::getTotalSizes(); }
-    static void SelectGameServer(const std::string& serverID, const std::string& serverName) { Service::SelectGameServer(serverID, serverName); }
-    static void CreateGameRole(const std::string& roleID, const std::string& roleName) { Service::CreateGameRole(roleID, roleName); }
-    static void EnterGame(const std::string& roleId, const std::string& roleName, const std::string& level) { Service::EnterGame(roleId, roleName, level); }
+    static void SelectGameServer(const std::string& serverID, const std::string& serverName) {
+        Service::SelectGameServer(serverID, serverName);
+    }
+    static void CreateGameRole(const std::string& roleID, const std::string& roleName) {
+        Service::CreateGameRole(roleID, roleName);
+    }
+    static void EnterGame(const std::string& roleId, const std::string& roleName, const std::string& level) {
+        Service::EnterGame(roleId, roleName, level);
+    }
     static void RoleLevelUpgrade(const std::string& level) { Service::RoleLevelUpgrade(level); }
     static void Feedback(const std::string& area) { Service::Feedback(area); }
-    static void TrackEvent(const std::string& eventName, const std::string& data) { Service::TrackEvent(eventName, data); }
+    static void TrackEvent(const std::string& eventName, const std::string& data) {
+        Service::TrackEvent(eventName, data);
+    }
 
     // Registers the facade in a Lua state. The HTTP requests take a Lua function called with
     // (ok, code, text); PrintToConsole takes any number of values.

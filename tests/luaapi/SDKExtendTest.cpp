@@ -138,9 +138,10 @@ const Forward kForwards[] = {
 };
 // The members that answer themselves (no agent call).
 const std::set<std::string> kOwnMembers = {
-    "GetSDKTag", "GetAppTag", "GetPlatformlicence", "GetStrMd5", "GetStrMd5_32D", "GetUrlEncode",
-    "GetBase64Decode", "GetMobilePlatformTag", "isMobilePlatform", "GetNetWorkStatus", "GetDeviceModel",
-    "HttpGetReq", "HttpPosReq", "HttpPosReqJson", "PrintToConsole", "IsSupportSDKAgent",
+    "GetSDKTag",        "GetAppTag",        "GetPlatformlicence", "GetStrMd5",
+    "GetStrMd5_32D",    "GetUrlEncode",     "GetBase64Decode",    "GetMobilePlatformTag",
+    "isMobilePlatform", "GetNetWorkStatus", "GetDeviceModel",     "HttpGetReq",
+    "HttpPosReq",       "HttpPosReqJson",   "PrintToConsole",     "IsSupportSDKAgent",
 };
 
 TEST_F(SDKExtendTest, EveryForwardReachesTheAgentWithItsArgumentsAndReturnsItsAnswer) {
@@ -169,7 +170,8 @@ TEST_F(SDKExtendTest, EveryForwardReachesTheAgentWithItsArgumentsAndReturnsItsAn
 TEST_F(SDKExtendTest, AnErrorAnAgentRaisesReachesTheLuaCallerAsALuaError) {
     auto agent = StartWithAgent();
     agent->throwOn = "login";
-    EXPECT_EQ(Eval<std::string>("(function() local ok, e = pcall(SDKExtend.Login, '{}') return tostring(ok) .. '|' .. e end)()")
+    EXPECT_EQ(Eval<std::string>(
+                  "(function() local ok, e = pcall(SDKExtend.Login, '{}') return tostring(ok) .. '|' .. e end)()")
                   .value_or(""),
               "false|login failed");
     EXPECT_EQ(Eval<std::string>("SDKExtend.GetUserID()"), "getUserID-answer");  // the agent goes on
@@ -184,9 +186,9 @@ TEST_F(SDKExtendTest, ResultsReachTheScriptsHandlerAsSuccessOrFailureIds) {
     VelaSDKAgentHandler handler;
     handler.onCallSucceed(3, 7, "{\"k\":\"值\"}");
     handler.onCallFail(4, -2, "");
-    EXPECT_EQ(Got(), (std::vector<std::string>{"1000|integer:1,integer:1,string:",
-                                               "1000|integer:3,integer:7,string:{\"k\":\"值\"}",
-                                               "1001|integer:4,integer:-2,string:"}));
+    EXPECT_EQ(Got(), (std::vector<std::string>{
+                         "1000|integer:1,integer:1,string:", "1000|integer:3,integer:7,string:{\"k\":\"值\"}",
+                         "1001|integer:4,integer:-2,string:"}));
 }
 
 TEST_F(SDKExtendTest, AResultBeforeTheScriptsHandlerExistsIsDropped) {
@@ -269,8 +271,8 @@ TEST_F(SDKExtendTest, PlatformTagAndMobileFlag) {
         const char* tag;
         bool mobile;
     } cases[] = {
-        {P::Android, "android", true}, {P::IPhonePlayer, "ios", true},    {P::WindowsPlayer, "pc", true},
-        {P::WindowsEditor, "pc", false}, {P::OSXEditor, "pc", false}, {P::LinuxPlayer, "pc", false},
+        {P::Android, "android", true},   {P::IPhonePlayer, "ios", true}, {P::WindowsPlayer, "pc", true},
+        {P::WindowsEditor, "pc", false}, {P::OSXEditor, "pc", false},    {P::LinuxPlayer, "pc", false},
     };
     for (const auto& c : cases) {
         engine->device().platform = c.platform;

@@ -48,18 +48,42 @@ public:
     }
 
     void release() override { Record("release", ""); }
-    std::string getChannelId() override { Record("getChannelId", ""); return "getChannelId-answer"; }
-    std::string getDeviceID() override { Record("getDeviceID", ""); return "getDeviceID-answer"; }
-    std::string getSubChannelId() override { Record("getSubChannelId", ""); return "getSubChannelId-answer"; }
-    std::string getCpuInfo() override { Record("getCpuInfo", ""); return "getCpuInfo-answer"; }
-    std::string getCustomParam() override { Record("getCustomParam", ""); return "getCustomParam-answer"; }
-    bool SDKExit() override { Record("SDKExit", ""); return !BaseSDKAgent::SDKExit(); }
+    std::string getChannelId() override {
+        Record("getChannelId", "");
+        return "getChannelId-answer";
+    }
+    std::string getDeviceID() override {
+        Record("getDeviceID", "");
+        return "getDeviceID-answer";
+    }
+    std::string getSubChannelId() override {
+        Record("getSubChannelId", "");
+        return "getSubChannelId-answer";
+    }
+    std::string getCpuInfo() override {
+        Record("getCpuInfo", "");
+        return "getCpuInfo-answer";
+    }
+    std::string getCustomParam() override {
+        Record("getCustomParam", "");
+        return "getCustomParam-answer";
+    }
+    bool SDKExit() override {
+        Record("SDKExit", "");
+        return !BaseSDKAgent::SDKExit();
+    }
     void onAppPuase() override { Record("onAppPuase", ""); }
     void onAppResume() override { Record("onAppResume", ""); }
     void login(const std::string& info) override { Record("login", info); }
     void logout() override { Record("logout", ""); }
-    bool isLogined() override { Record("isLogined", ""); return !BaseSDKAgent::isLogined(); }
-    std::string getUserID() override { Record("getUserID", ""); return "getUserID-answer"; }
+    bool isLogined() override {
+        Record("isLogined", "");
+        return !BaseSDKAgent::isLogined();
+    }
+    std::string getUserID() override {
+        Record("getUserID", "");
+        return "getUserID-answer";
+    }
     void enterPlatform() override { Record("enterPlatform", ""); }
     void showToolBar(int32_t align) override { Record("showToolBar", std::to_string(align)); }
     void hideToolBar() override { Record("hideToolBar", ""); }
@@ -69,10 +93,18 @@ public:
     void submitLoginGameRole(const std::string& info) override { Record("submitLoginGameRole", info); }
     void startSession() override { Record("startSession", ""); }
     void stopSession() override { Record("stopSession", ""); }
-    void logError(const std::string& eventId, const std::string& logInfo) override { Record("logError", eventId + "," + logInfo); }
-    void logEvent(const std::string& eventId, const std::string& info) override { Record("logEvent", eventId + "," + info); }
-    void setSessionContinueMillis(int64_t millis) override { Record("setSessionContinueMillis", std::to_string(millis)); }
-    void setCaptureUncaughtException(bool isCollect) override { Record("setCaptureUncaughtException", std::string(isCollect ? "true" : "false")); }
+    void logError(const std::string& eventId, const std::string& logInfo) override {
+        Record("logError", eventId + "," + logInfo);
+    }
+    void logEvent(const std::string& eventId, const std::string& info) override {
+        Record("logEvent", eventId + "," + info);
+    }
+    void setSessionContinueMillis(int64_t millis) override {
+        Record("setSessionContinueMillis", std::to_string(millis));
+    }
+    void setCaptureUncaughtException(bool isCollect) override {
+        Record("setCaptureUncaughtException", std::string(isCollect ? "true" : "false"));
+    }
     void logTimedEventBegin(const std::string& eventId) override { Record("logTimedEventBegin", eventId); }
     void logTimedEventEnd(const std::string& eventId) override { Record("logTimedEventEnd", eventId); }
     void setAccount(const std::string& info) override { Record("setAccount", info); }
@@ -95,38 +127,83 @@ public:
     void setTags(const std::string& info) override { Record("setTags", info); }
     void delTags(const std::string& info) override { Record("delTags", info); }
     void share(const std::string& info) override { Record("share", info); }
-    void onCallSucced(int32_t action, int32_t code, const std::string& result) override { Record("onCallSucced", std::to_string(action) + "," + std::to_string(code) + "," + result); }
-    void onCallFail(int32_t action, int32_t code, const std::string& result) override { Record("onCallFail", std::to_string(action) + "," + std::to_string(code) + "," + result); }
+    void onCallSucced(int32_t action, int32_t code, const std::string& result) override {
+        Record("onCallSucced", std::to_string(action) + "," + std::to_string(code) + "," + result);
+    }
+    void onCallFail(int32_t action, int32_t code, const std::string& result) override {
+        Record("onCallFail", std::to_string(action) + "," + std::to_string(code) + "," + result);
+    }
     void installApk(const std::string& path) override { Record("installApk", path); }
-    float getCurBatteryPercent() override { Record("getCurBatteryPercent", ""); return 0.25f; }
+    float getCurBatteryPercent() override {
+        Record("getCurBatteryPercent", "");
+        return 0.25f;
+    }
     void uploadIcon() override { Record("uploadIcon", ""); }
-    void uploadIconWithRoleId(const std::string& roleId, const std::string& url) override { Record("uploadIconWithRoleId", roleId + "," + url); }
+    void uploadIconWithRoleId(const std::string& roleId, const std::string& url) override {
+        Record("uploadIconWithRoleId", roleId + "," + url);
+    }
     void refreshPhotos(const std::string& path) override { Record("refreshPhotos", path); }
     void openOrCloseDownload(const std::string& flag) override { Record("openOrCloseDownload", flag); }
     void getDownloadProportionInfo() override { Record("getDownloadProportionInfo", ""); }
     void getIsSmallPackage() override { Record("getIsSmallPackage", ""); }
-    std::string getNetWorkInfo() override { Record("getNetWorkInfo", ""); return "getNetWorkInfo-answer"; }
-    std::string getAvailMemory() override { Record("getAvailMemory", ""); return "getAvailMemory-answer"; }
+    std::string getNetWorkInfo() override {
+        Record("getNetWorkInfo", "");
+        return "getNetWorkInfo-answer";
+    }
+    std::string getAvailMemory() override {
+        Record("getAvailMemory", "");
+        return "getAvailMemory-answer";
+    }
     void addCustomerService(const std::string& url) override { Record("addCustomerService", url); }
     void copyToClipboard(const std::string& str) override { Record("copyToClipboard", str); }
-    bool hasNotchInScreen() override { Record("hasNotchInScreen", ""); return !BaseSDKAgent::hasNotchInScreen(); }
-    void setResExtracting(bool isUpdate) override { Record("setResExtracting", std::string(isUpdate ? "true" : "false")); }
-    bool requestPermissions() override { Record("requestPermissions", ""); return !BaseSDKAgent::requestPermissions(); }
-    int64_t getTotalSize() override { Record("getTotalSize", ""); return 7; }
+    bool hasNotchInScreen() override {
+        Record("hasNotchInScreen", "");
+        return !BaseSDKAgent::hasNotchInScreen();
+    }
+    void setResExtracting(bool isUpdate) override {
+        Record("setResExtracting", std::string(isUpdate ? "true" : "false"));
+    }
+    bool requestPermissions() override {
+        Record("requestPermissions", "");
+        return !BaseSDKAgent::requestPermissions();
+    }
+    int64_t getTotalSize() override {
+        Record("getTotalSize", "");
+        return 7;
+    }
     void requestStoragePermission() override { Record("requestStoragePermission", ""); }
-    void requestBindAccount(int32_t code, const std::string& str) override { Record("requestBindAccount", std::to_string(code) + "," + str); }
+    void requestBindAccount(int32_t code, const std::string& str) override {
+        Record("requestBindAccount", std::to_string(code) + "," + str);
+    }
     void extend(int32_t i, const std::string& str) override { Record("extend", std::to_string(i) + "," + str); }
-    bool isSplitPackages() override { Record("isSplitPackages", ""); return !BaseSDKAgent::isSplitPackages(); }
+    bool isSplitPackages() override {
+        Record("isSplitPackages", "");
+        return !BaseSDKAgent::isSplitPackages();
+    }
     void openDownloads() override { Record("openDownloads", ""); }
     void closeDownloads() override { Record("closeDownloads", ""); }
-    bool backgroundDownloadProgressed() override { Record("backgroundDownloadProgressed", ""); return !BaseSDKAgent::backgroundDownloadProgressed(); }
-    int64_t getTotalSizes() override { Record("getTotalSizes", ""); return 7; }
-    void SelectGameServer(const std::string& serverID, const std::string& serverName) override { Record("SelectGameServer", serverID + "," + serverName); }
-    void CreateGameRole(const std::string& roleID, const std::string& roleName) override { Record("CreateGameRole", roleID + "," + roleName); }
-    void EnterGame(const std::string& roleId, const std::string& roleName, const std::string& level) override { Record("EnterGame", roleId + "," + roleName + "," + level); }
+    bool backgroundDownloadProgressed() override {
+        Record("backgroundDownloadProgressed", "");
+        return !BaseSDKAgent::backgroundDownloadProgressed();
+    }
+    int64_t getTotalSizes() override {
+        Record("getTotalSizes", "");
+        return 7;
+    }
+    void SelectGameServer(const std::string& serverID, const std::string& serverName) override {
+        Record("SelectGameServer", serverID + "," + serverName);
+    }
+    void CreateGameRole(const std::string& roleID, const std::string& roleName) override {
+        Record("CreateGameRole", roleID + "," + roleName);
+    }
+    void EnterGame(const std::string& roleId, const std::string& roleName, const std::string& level) override {
+        Record("EnterGame", roleId + "," + roleName + "," + level);
+    }
     void RoleLevelUpgrade(const std::string& level) override { Record("RoleLevelUpgrade", level); }
     void Feedback(const std::string& area) override { Record("Feedback", area); }
-    void TrackEvent(const std::string& eventName, const std::string& data) override { Record("TrackEvent", eventName + "," + data); }
+    void TrackEvent(const std::string& eventName, const std::string& data) override {
+        Record("TrackEvent", eventName + "," + data);
+    }
 
 private:
     void Record(const std::string& name, const std::string& args) {
