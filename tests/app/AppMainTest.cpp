@@ -25,7 +25,7 @@ const std::vector<std::string> kToLua = {
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
-    "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
+    "LogUtils.Release", "TweenManager.KillAll", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
     "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "PoolMgr.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
