@@ -1,8 +1,9 @@
 #pragma once
 // A graphic raycaster that reports at most one hit per pointer query: the top-most raycast
-// target of its canvas under the pointer. It works on screen-space overlay canvases (the only
-// kind the event camera-less engine layer routes); a graphic's depth is its place in the
-// canvas's hierarchy order, so a graphic later in the hierarchy (drawn later) wins.
+// target of its canvas under the pointer. It works on screen-space canvases without an event
+// camera (the engine layer has no cameras for UI yet); a graphic's depth is its place in the
+// canvas's hierarchy order, so a graphic later in the hierarchy (drawn later) wins, and the
+// raycast filters on the graphic and its parents may refuse the hit.
 // Main thread.
 #include <cstdint>
 #include <vector>
