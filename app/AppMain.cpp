@@ -59,6 +59,7 @@
 #include "resources/pools/PoolMgr.h"
 #include "resources/tables/ConfMgr.h"
 #include "sdk/SDKAgentService.h"
+#include "ui/UILuaTypes.h"
 
 engine::Ref<AppMain> AppMain::instance_;
 
@@ -130,6 +131,7 @@ void AppMain::Awake() {
 
 void AppMain::registerUpperServices() {
     LuaClient::AddBinder(&NoxGameLaucher::Bind);
+    LuaClient::AddBinder(&VelaUI::BindUILuaTypes);
     UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
         VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
     });

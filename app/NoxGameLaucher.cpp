@@ -8,11 +8,11 @@
 
 namespace {
 // The factory the launcher handed over.
-std::shared_ptr<VelaUI::UIPluginFactory> gFactory;
+VelaCommon::UI::Interface::IUIPluginFactory* gFactory = nullptr;
 }  // namespace
 
-void NoxGameLaucher::Run(engine::GameObject* object, std::shared_ptr<VelaUI::UIPluginFactory> factory) {
-    gFactory = std::move(factory);
+void NoxGameLaucher::Run(engine::GameObject* object, VelaCommon::UI::Interface::IUIPluginFactory* factory) {
+    gFactory = factory;
     VelaUI::UIPluginFactory::Register(gFactory);
     if (AppMain::Instance()) return;
     if (object && !object->IsDestroyed()) object->AddComponent<AppMain>();
@@ -22,6 +22,6 @@ void NoxGameLaucher::Restart() {
     if (AppMain::Instance()) engine::Application::Quit();
 }
 
-const std::shared_ptr<VelaUI::UIPluginFactory>& NoxGameLaucher::UIFactory() { return gFactory; }
+VelaCommon::UI::Interface::IUIPluginFactory* NoxGameLaucher::UIFactory() { return gFactory; }
 
 void NoxGameLaucher::Bind(lua_State* L) { LuaBind::Facade(L, "NoxGameLaucher").Function("Restart", &NoxGameLaucher::Restart); }

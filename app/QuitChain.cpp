@@ -15,6 +15,7 @@
 #include "luaapi/LuaMgr.h"
 #include "luaapi/SDKExtend.h"
 #include "net/AppEventDispatcher.h"
+#include "platform/tween/TweenManager.h"
 #include "resources/FileProxy.h"
 #include "resources/pools/PoolMgr.h"
 #include "resources/tables/ConfMgr.h"
@@ -22,8 +23,9 @@
 const std::vector<QuitChain::Step>& QuitChain::Steps() {
     static const std::vector<Step> steps = {
         {"LogUtils.Release", [] { VelaUtils::LogUtils::Release(); }},
-        // Every running tween is killed here without completing, then the tween engine's caches
-        // are cleared.
+        // Every running tween stops where it is, without completing (the tween manager keeps no
+        // other caches).
+        {"TweenManager.KillAll", [] { tween::TweenManager::Instance()->KillAll(false); }},
         {"call onCloseGame", [] { VelaLuaCallMgr::call(LuaCallCmd::onCloseGame); }},
         {"VelaLuaCallMgr.Release", [] { VelaLuaCallMgr::Release(); }},
         {"LuaCallMgr.Release", [] { LuaCallMgr::Release(); }},

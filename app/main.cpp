@@ -34,7 +34,7 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "resources/maps/UIPluginFactory.h"
+#include "ui/NoxUIPluginFactory.h"
 
 namespace {
 
@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
         int64_t handOver = 0;
         handOver = engine::SceneManager::AddSceneLoadedListener([&handOver](const std::string&) {
             engine::SceneManager::RemoveSceneLoadedListener(handOver);
-            NoxGameLaucher::Run(engine::GameObject::Create("_App"), std::make_shared<VelaUI::UIPluginFactory>());
+            NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
         });
         engine::SceneManager::LoadScene(options.scene);
 

@@ -20,10 +20,10 @@ namespace engine {
 class AssetBundle;
 class GameObject;
 }  // namespace engine
-namespace VelaUI {
+namespace VelaCommon::UI::Interface {
 class IAltasMap;
 class IShaderMap;
-}  // namespace VelaUI
+}  // namespace VelaCommon::UI::Interface
 
 namespace VelaBundle {
 
@@ -115,8 +115,8 @@ private:
     bool isLock_ = false;
     std::map<std::string, std::shared_ptr<engine::Object>> assets_;
     std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
-    VelaUI::IAltasMap* altasMap_ = nullptr;
-    VelaUI::IShaderMap* shaderMap_ = nullptr;
+    VelaCommon::UI::Interface::IAltasMap* altasMap_ = nullptr;
+    VelaCommon::UI::Interface::IShaderMap* shaderMap_ = nullptr;
     engine::Ref<engine::Object> mapsOwner_;  // the object the two maps live on
 
     static GlobalCheck globalCheck_;

@@ -20,7 +20,7 @@ namespace engine {
 class GameObject;
 }
 
-class AltasMap : public engine::Component, public VelaUI::IAltasMap {
+class AltasMap : public engine::Component, public VelaCommon::UI::Interface::IAltasMap {
 public:
     std::string AltasName;
     std::vector<std::shared_ptr<engine::Sprite>> Sprites;  // entries may be null

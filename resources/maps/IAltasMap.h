@@ -1,13 +1,13 @@
 #pragma once
-// The atlas-map interface of the UI controls. Declared here, not in ui/: resources/ implements
-// it and the UI layer above only consumes it, so nothing includes upward.
+// The atlas-map plug-in of the UI controls. Declared here, not in ui/: resources/ implements
+// it and the asset layer looks sprites up through it, so nothing includes upward.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/engine/render/Sprite.h"
 
-namespace VelaUI {
+namespace VelaCommon::UI::Interface {
 
 class IAltasMap {
 public:
@@ -21,4 +21,9 @@ public:
     virtual const std::string& GetAltasName() const = 0;
 };
 
-}  // namespace VelaUI
+}  // namespace VelaCommon::UI::Interface
+
+// The UI controls and the asset layer name it from their own namespace.
+namespace VelaUI {
+using VelaCommon::UI::Interface::IAltasMap;
+}

@@ -20,7 +20,7 @@ namespace engine {
 class GameObject;
 }
 
-class ShaderMap : public engine::Component, public VelaUI::IShaderMap {
+class ShaderMap : public engine::Component, public VelaCommon::UI::Interface::IShaderMap {
 public:
     std::string AltasName;
     std::vector<std::shared_ptr<engine::Shader>> Sprites;  // entries may be null

@@ -1,28 +1,25 @@
 #include "resources/maps/UIPluginFactory.h"
 
-#include <utility>
-
-#include "resources/maps/AltasMap.h"
-#include "resources/maps/ShaderMap.h"
-
 namespace VelaUI {
 
-std::shared_ptr<UIPluginFactory> UIPluginFactory::factory_;
+using namespace VelaCommon::UI::Interface;
 
-IAltasMap* UIPluginFactory::AltasMapOf(engine::GameObject* obj) { return AltasMap::GetAltasMap(obj); }
+#define NOX_UI_FORWARD(Type, Getter)                                        \
+    Type* UIPluginFactory::Getter(engine::GameObject* obj) {                \
+        return _uiPluginFactory && obj ? _uiPluginFactory->Getter(obj) : nullptr; \
+    }
 
-IShaderMap* UIPluginFactory::ShaderMapOf(engine::GameObject* obj) { return ShaderMap::GetShaderMap(obj); }
+NOX_UI_FORWARD(IRichTextPlugin, GetRichText)
+NOX_UI_FORWARD(ILoopScrollRect, GetVSLoopScrollRect)
+NOX_UI_FORWARD(ILoopScrollRect, GetHSLoopScrollRect)
+NOX_UI_FORWARD(IAltasMap, GetAltasMap)
+NOX_UI_FORWARD(IIgnoreRaycast, GetIgnoreRaycast)
+NOX_UI_FORWARD(ICustomRaycast, GetCustomRaycast)
+NOX_UI_FORWARD(ICanDragAndClick, GetCanDragAndClick)
+NOX_UI_FORWARD(IGpuAnimPlayer, GetGpuAnimPlayer)
+NOX_UI_FORWARD(ICustomGraphicRaycaster, GetCustomGraphicRaycaster)
+NOX_UI_FORWARD(IShaderMap, GetShaderMap)
 
-void UIPluginFactory::Register(std::shared_ptr<UIPluginFactory> factory) { factory_ = std::move(factory); }
-
-IAltasMap* UIPluginFactory::GetAltasMap(engine::GameObject* obj) {
-    UIPluginFactory* factory = factory_.get();
-    return factory && obj ? factory->AltasMapOf(obj) : nullptr;
-}
-
-IShaderMap* UIPluginFactory::GetShaderMap(engine::GameObject* obj) {
-    UIPluginFactory* factory = factory_.get();
-    return factory && obj ? factory->ShaderMapOf(obj) : nullptr;
-}
+#undef NOX_UI_FORWARD
 
 }  // namespace VelaUI

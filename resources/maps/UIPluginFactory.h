@@ -1,38 +1,38 @@
 #pragma once
-// The UI plug-in factory: the UI-side components that the resource services look up on an
-// object (the atlas map of an atlas bundle's root, the shader map of the shader map bundle's).
-// Declared here, not in ui/: the resource services below the UI layer call it, and the launcher
-// hands the factory over at start-up (NoxGameLaucher.Run), so nothing includes upward.
+// The static holder of the one UI plug-in factory. Declared here, not in ui/: the asset layer
+// below the UI layer looks atlas and shader maps up through it, and the launcher hands the
+// factory over at start-up (NoxGameLaucher.Run), so nothing includes upward.
 //
-// One factory is registered at a time; with none, every lookup answers none. Main thread.
+// The factory is not owned: it lives for the process (NoxUIPluginFactory::Instance) or, in
+// tests, for the test. With none held every getter answers null. Main thread.
 #include <memory>
 
-#include "resources/maps/IAltasMap.h"
-#include "resources/maps/IShaderMap.h"
-
-namespace engine {
-class GameObject;
-}
+#include "resources/maps/IUIPluginFactory.h"
 
 namespace VelaUI {
 
 class UIPluginFactory {
 public:
-    virtual ~UIPluginFactory() = default;
+    using IUIPluginFactory = VelaCommon::UI::Interface::IUIPluginFactory;
 
-    // The object's atlas map or shader map component; null when the object is null or has none.
-    virtual IAltasMap* AltasMapOf(engine::GameObject* obj);
-    virtual IShaderMap* ShaderMapOf(engine::GameObject* obj);
+    // Stores the factory (replacing one stored before); null forgets it.
+    static void Register(IUIPluginFactory* factory) { _uiPluginFactory = factory; }
+    static IUIPluginFactory* Current() { return _uiPluginFactory; }
 
-    // Stores the one factory (replacing one stored before); null forgets it.
-    static void Register(std::shared_ptr<UIPluginFactory> factory);
-    static UIPluginFactory* Current() { return factory_.get(); }
-    // The lookups through the stored factory; null without one.
-    static IAltasMap* GetAltasMap(engine::GameObject* obj);
-    static IShaderMap* GetShaderMap(engine::GameObject* obj);
+    // The factory's answer for obj; null without a factory or for a null object.
+    static VelaCommon::UI::Interface::IRichTextPlugin* GetRichText(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::ILoopScrollRect* GetVSLoopScrollRect(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::ILoopScrollRect* GetHSLoopScrollRect(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::IAltasMap* GetAltasMap(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::IIgnoreRaycast* GetIgnoreRaycast(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::ICustomRaycast* GetCustomRaycast(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::ICanDragAndClick* GetCanDragAndClick(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::IGpuAnimPlayer* GetGpuAnimPlayer(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::ICustomGraphicRaycaster* GetCustomGraphicRaycaster(engine::GameObject* obj);
+    static VelaCommon::UI::Interface::IShaderMap* GetShaderMap(engine::GameObject* obj);
 
 private:
-    static std::shared_ptr<UIPluginFactory> factory_;
+    static inline IUIPluginFactory* _uiPluginFactory = nullptr;
 };
 
 }  // namespace VelaUI

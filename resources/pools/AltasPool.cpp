@@ -13,7 +13,7 @@ void AltasPool::setContext(const std::shared_ptr<VelaAsset>& asset) {
     asset_ = asset;
     if (!asset) return;
     auto prefab = std::dynamic_pointer_cast<engine::Prefab>(asset->Content());
-    VelaUI::IAltasMap* map = prefab ? VelaUI::UIPluginFactory::GetAltasMap(prefab->root()) : nullptr;
+    VelaCommon::UI::Interface::IAltasMap* map = prefab ? VelaUI::UIPluginFactory::GetAltasMap(prefab->root()) : nullptr;
     if (!map) {
         engine::Debug::LogError("RES - " + resId_ + " 图集映射找不到!!!!!!!!!!!!!");
         return;

@@ -7,6 +7,7 @@
 #include "net/HttpClientMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "resources/NoxFSFileWriter.h"
 #include "support/GameSideFixture.h"
 
@@ -25,7 +26,7 @@ const std::vector<std::string> kToLua = {
     "AppModulus.initilize", "AppClock.Initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
-    "LogUtils.Release", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
+    "LogUtils.Release", "TweenManager.KillAll", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
     "NaviHandler.Release", "AppNet.Release", "AppModulus.Release", "PoolMgr.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
@@ -171,9 +172,12 @@ TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
     PlaceScripts();
     HandOver();
     RunToLua();
+    auto running = tween::Tweens::Value(0, 1, 10, [](float) {});
     steps.clear();
     engine->Shutdown();  // application quit
     EXPECT_EQ(steps, kQuit);
+    EXPECT_FALSE(running->IsActive());  // killed where it was, not completed
+    EXPECT_FALSE(running->IsComplete());
     EXPECT_FALSE(VelaLuaCallMgr::HasSink());
     EXPECT_FALSE(LuaCallMgr::luaHandle.IsAlive());
     EXPECT_EQ(AppSetting::Instance(), nullptr);
@@ -182,6 +186,15 @@ TEST_F(AppMainTest, QuitReleasesEverythingInOrderAfterLuaHearsCommand28) {
     EXPECT_EQ(AppNet::Instance(), nullptr);
     EXPECT_EQ(LuaMgr::Instance(), nullptr);
     EXPECT_FALSE(VelaFile::FileProxy::HasArchive());
+}
+
+TEST_F(AppMainTest, TheScriptsSeeThePointerListeners) {
+    PlaceScripts();
+    HandOver();
+    RunToLua();
+    EXPECT_EQ(Eval<bool>("VelaUI.EventListener.Get ~= nil and VelaUI.DragEventListener.Get ~= nil and "
+                         "VelaUI.LongPressEventListener.Get ~= nil and VelaUI.LongJustPressEventListener.Get ~= nil"),
+              true);
 }
 
 TEST_F(AppMainTest, LuaReceivesCloseGameWhileTheBridgeStillExistsAndTheChainRunsOnce) {

@@ -25,6 +25,7 @@
 #include "resources/bundles/VelaAsset.h"
 #include "resources/maps/MapComponents.h"
 #include "resources/maps/UIPluginFactory.h"
+#include "support/MapPluginFactory.h"
 #include "support/BundleFiles.h"
 #include "support/SettingsFixture.h"
 
@@ -41,7 +42,7 @@ protected:
         engine::RegisterBuiltinComponents();
         RegisterMapComponents();
         VelaTimer::TimerMgr::Initilize();
-        VelaUI::UIPluginFactory::Register(std::make_shared<VelaUI::UIPluginFactory>());
+        VelaUI::UIPluginFactory::Register(MapPluginFactory::Instance());
         downloads = root / "data" / "res";
         std::filesystem::create_directories(downloads);
     }

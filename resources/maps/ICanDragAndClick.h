@@ -1,0 +1,18 @@
+#pragma once
+// The raycast plug-in that marks an object as both dragged and clicked (with a canvas group). The plug-in factory hands it out for an object; the
+// handles of the UI controls keep it. Main thread.
+namespace engine {
+class GameObject;
+}
+
+namespace VelaCommon::UI::Interface {
+
+class ICanDragAndClick {
+public:
+    virtual ~ICanDragAndClick() = default;
+    virtual void Init(engine::GameObject* obj) = 0;
+    // Removes the component when the plug-in added it.
+    virtual void Release() = 0;
+};
+
+}  // namespace VelaCommon::UI::Interface

@@ -1,0 +1,18 @@
+#pragma once
+// The raycast plug-in that a filter that lets no pointer hit land on its object or below it. The plug-in factory hands it out for an object; the
+// handles of the UI controls keep it. Main thread.
+namespace engine {
+class GameObject;
+}
+
+namespace VelaCommon::UI::Interface {
+
+class IIgnoreRaycast {
+public:
+    virtual ~IIgnoreRaycast() = default;
+    virtual void Init(engine::GameObject* obj) = 0;
+    // Removes the component when the plug-in added it.
+    virtual void Release() = 0;
+};
+
+}  // namespace VelaCommon::UI::Interface

@@ -1,0 +1,17 @@
+#include "ui/UILuaTypes.h"
+
+#include "ui/DragEventListener.h"
+#include "ui/EventListener.h"
+#include "ui/LongJustPressEventListener.h"
+#include "ui/LongPressEventListener.h"
+
+namespace VelaUI {
+
+void BindUILuaTypes(lua_State* L) {
+    EventListener::Bind(L);
+    DragEventListener::Bind(L);
+    LongPressEventListener::Bind(L);
+    LongJustPressEventListener::Bind(L);
+}
+
+}  // namespace VelaUI

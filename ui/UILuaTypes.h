@@ -1,0 +1,10 @@
+#pragma once
+// Registers the UI framework's Lua-facing classes (the pointer listeners) in a state. The
+// application shell adds it to the Lua host's binders. Main thread.
+struct lua_State;
+
+namespace VelaUI {
+
+void BindUILuaTypes(lua_State* L);
+
+}  // namespace VelaUI
