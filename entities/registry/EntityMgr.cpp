@@ -18,6 +18,7 @@
 
 #include "core/scene/MathHelper.h"
 #include "entities/EntityRole.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/assets/Prefab.h"
@@ -98,7 +99,10 @@ engine::GameObject* MakeRoleObject() {
     return engine::GameObject::Create();
 }
 
+// The running task and the host it runs on: a host released (at quit, or with its engine)
+// takes the task with it, and a later initilize starts a new one.
 engine::RoutineHandle gTask;
+engine::Ref<VelaBundle::AssetThread> gHost;
 bool gRunning = false;
 
 }  // namespace
@@ -121,12 +125,16 @@ std::unordered_set<int64_t>& EntityMgr::loadId() {
 const char* EntityMgr::ClassNameOf(RoleType type) { return RowOf(type).name; }
 bool EntityMgr::HasClass(RoleType type) { return RowOf(type).make != nullptr; }
 
-bool EntityMgr::IsRunning() { return gRunning && VelaBundle::AssetThread::Instance(); }
+bool EntityMgr::IsRunning() {
+    engine::Engine* current = engine::Engine::Current();
+    return gRunning && gHost.IsLive() && current && current->routines().IsRunning(gTask);
+}
 
 void EntityMgr::initilize() {
     if (IsRunning()) return;
     gRunning = true;
     gTask = VelaBundle::AssetThread::DoTaskAnsyc(creating());
+    gHost = engine::Ref<VelaBundle::AssetThread>(VelaBundle::AssetThread::Instance());
     if (!gTask) {
         gRunning = false;
         engine::Debug::LogError("EntityMgr.initilize: no task host to run the creation task on");
@@ -137,6 +145,7 @@ void EntityMgr::Release() {
     gRunning = false;
     if (gTask) VelaBundle::AssetThread::StopTask(gTask);
     gTask = {};
+    gHost.Reset();
     waitings().clear();
     loadId().clear();
 }

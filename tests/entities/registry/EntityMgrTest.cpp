@@ -173,6 +173,8 @@ TEST_F(EntityQueueTest, InitilizeTwiceRunsOneTask) {
     VelaBundle::AssetThread::Release();
     Frames(1);
     EXPECT_FALSE(EntityMgr::IsRunning());
+    VelaBundle::AssetThread::initilize();  // a new host, made by another service
+    EXPECT_FALSE(EntityMgr::IsRunning());
     EntityMgr::initilize();
     Frames(2);
     EXPECT_EQ(created.size(), 2u);
