@@ -32,6 +32,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/ParticleSystemRenderer.h"
 #include "platform/engine/render/Renderer.h"

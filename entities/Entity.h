@@ -22,7 +22,6 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector.h"
-#include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/scene/Object.h"
 #include "resources/pools/PoolTaskHandle.h"
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "EntityFixture.h"
+#include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/ParticleSystemRenderer.h"
@@ -180,12 +182,17 @@ TEST_F(EntityTest, TransparencyCyclesRestoreMaterialsAndNeverShrinkParticles) {
     EntityRole* role = Spawn(21);
     ASSERT_TRUE(role);
     engine::Renderer* body = BodyRenderer(*role);
+    auto skin = std::make_shared<engine::Texture2D>("skin", 4, 4);
+    body->SetSharedMaterials({std::make_shared<engine::Material>("Nox/Role/Body"), std::make_shared<engine::Material>("Nox/Role/Hair")});
+    body->sharedMaterials()[0]->SetMainTexture(skin);
     const auto original = body->sharedMaterials();
     engine::ParticleSystem* particles = Particles(*role);
     for (int i = 0; i < 3; ++i) {
         role->ChangeToTransparent();
-        ASSERT_EQ(body->sharedMaterials().size(), original.size());
-        if (!original.empty()) EXPECT_FLOAT_EQ(body->sharedMaterials()[0]->GetColor("_Color").a, 0.15f);
+        ASSERT_EQ(body->sharedMaterials().size(), 2u);
+        EXPECT_NE(body->sharedMaterials()[0], original[0]);
+        EXPECT_EQ(body->sharedMaterials()[0]->mainTexture(), skin);
+        EXPECT_FLOAT_EQ(body->sharedMaterials()[1]->GetColor("_Color").a, 0.15f);
         role->ChangeToNormal();
         EXPECT_EQ(body->sharedMaterials(), original);
         EXPECT_FLOAT_EQ(particles->startSizeMultiplier(), 1.0f);
@@ -194,7 +201,8 @@ TEST_F(EntityTest, TransparencyCyclesRestoreMaterialsAndNeverShrinkParticles) {
     role->ChangeMaterial("Nox/Role/Flash", engine::Color::red(), engine::Color::blue());
     const auto made = body->sharedMaterials();
     role->ChangeMaterial("Nox/Role/Flash", engine::Color::green(), engine::Color::blue());
-    ASSERT_EQ(body->sharedMaterials().size(), made.size());
+    ASSERT_EQ(body->sharedMaterials().size(), 2u);
+    EXPECT_EQ(made[0]->mainTexture(), skin);
     for (size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(body->sharedMaterials()[i], made[i]);
         EXPECT_EQ(made[i]->GetColor("_Color1"), engine::Color::green());
