@@ -41,6 +41,8 @@
 #include "core/text/PathText.h"
 #include "core/timers/AppClock.h"
 #include "core/timers/TimerMgr.h"
+#include "entities/EntityBinding.h"
+#include "entities/registry/EntityMgr.h"
 #include "luaapi/LuaClient.h"
 #include "luaapi/LuaMgr.h"
 #include "luaapi/SDKExtend.h"
@@ -132,6 +134,7 @@ void AppMain::Awake() {
 void AppMain::registerUpperServices() {
     LuaClient::AddBinder(&NoxGameLaucher::Bind);
     LuaClient::AddBinder(&VelaUI::BindUILuaTypes);
+    LuaClient::AddBinder(&EntityBinding::Bind);
     UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
         VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
     });
@@ -222,7 +225,8 @@ void AppMain::onConfigComplete() {
     AppSteps::Mark("AppModulus.initilize");
     AppClock::Initilize();
     AppSteps::Mark("AppClock.Initilize");
-    // The entity registry (EntityMgr) starts here.
+    EntityMgr::initilize();
+    AppSteps::Mark("EntityMgr.initilize");
     LuaMgr::Initilize();
     AppSteps::Mark("LuaMgr.Initilize");
 }

@@ -6,6 +6,8 @@
 
 #include "app/AppSteps.h"
 #include "entities/navigation/NaviHandler.h"
+#include "entities/registry/EntityMgr.h"
+#include "entities/registry/StaticEntityMgr.h"
 #include "net/AppNet.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -35,8 +37,10 @@ void AppModulus::Dispose() {
     AppSteps::Mark("AppNet.Release");
     // The audio service (AppAudioWidget), then the audio listener (AppAudioListenerWidget), are
     // released here, then the effect service (EffectMgr).
-    // The role registries are emptied here through their role pools (RolesBasePool): the
-    // entity registry's (EntityMgr), then the static entity registry's (StaticEntityMgr).
+    EntityMgr::Roles().RemoveAll();
+    AppSteps::Mark("EntityMgr.Roles.RemoveAll");
+    StaticEntityMgr::Roles().RemoveAll();
+    AppSteps::Mark("StaticEntityMgr.Roles.RemoveAll");
     // The cameras are released here: the player camera (PlayerCameraWidget), then the NPC
     // camera's resources (NpcCameraWidget), then the shadow (ShadowWidget).
     if (engine::GameObject* canvas = engine::GameObject::Find("Canvas(Clone)")) {

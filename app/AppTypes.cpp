@@ -2,6 +2,7 @@
 
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
+#include "entities/EntityTypes.h"
 #include "resources/ResourceTypes.h"
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     VelaFile::RegisterResourceTypes(registry);
     RegisterMapComponents();
     RegisterPoolComponents();
+    RegisterEntityTypes(registry);
 }
 
 }  // namespace AppTypes

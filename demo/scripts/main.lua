@@ -53,3 +53,17 @@ end
 function OnApplicationQuit()
     print("demo: quit")
 end
+
+-- A role described by a pooled record: registered and queued, it becomes an entity on a
+-- later frame (at most one a frame) and its creation callback reports its id.
+local hero = DataCachePoolMgr.GetCacheRoleData()
+hero.ID = 10001
+hero.Name = "demo hero"
+hero.type = 6
+hero.SkinId = 1001
+hero:ChangModel(hero.SkinId)
+EntityMgr.Roles:AddData(hero.ID, hero)
+EntityMgr.addRoleFactory(hero, function(id)
+    local record = EntityMgr.Roles:GetData(id)
+    print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+end)

@@ -23,13 +23,14 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
     AppModulus::Release();
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "Canvas(Clone) destroyed"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "EntityMgr.Roles.RemoveAll",
+                                               "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
     EXPECT_EQ(AppModulus::Instance(), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps.size(), 5u);
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     ProcessResult r = RunClient(DemoPackagePath(), (root / "data").string(), {"--frames", "300"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("demo main.lua loaded: handler registered"), std::string::npos) << r.out;
+    // The role the main script describes with a record becomes an entity with its model row.
+    EXPECT_NE(r.out.find("demo: role 10001 created (demo hero, model 1001)"), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 22 rows read from 3 table types"), std::string::npos) << r.out;

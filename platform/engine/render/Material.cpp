@@ -27,6 +27,7 @@ Material::Material(const Material& other)
       colors_(other.colors_),
       floats_(other.floats_),
       vectors_(other.vectors_),
+      textures_(other.textures_),
       keywords_(other.keywords_),
       renderQueue_(other.renderQueue_) {}
 
@@ -46,7 +47,7 @@ Vector4 Material::GetVector(const std::string& p) const {
 }
 
 bool Material::HasProperty(const std::string& p) const {
-    return colors_.count(p) || floats_.count(p) || vectors_.count(p);
+    return colors_.count(p) || floats_.count(p) || vectors_.count(p) || textures_.count(p);
 }
 
 }  // namespace engine

@@ -39,6 +39,14 @@ public:
     Vector4 GetVector(const std::string& property) const;
     // Whether the property was set (as any kind).
     bool HasProperty(const std::string& property) const;
+    // Textures by property name; "_MainTex" is the main texture. Null when never set.
+    void SetTexture(const std::string& property, std::shared_ptr<Object> texture) { textures_[property] = std::move(texture); }
+    std::shared_ptr<Object> GetTexture(const std::string& property) const {
+        auto at = textures_.find(property);
+        return at == textures_.end() ? nullptr : at->second;
+    }
+    std::shared_ptr<Object> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Object> texture) { SetTexture("_MainTex", std::move(texture)); }
 
     void EnableKeyword(const std::string& k) { keywords_.insert(k); }
     void DisableKeyword(const std::string& k) { keywords_.erase(k); }
@@ -52,6 +60,7 @@ private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, Vector4> vectors_;
+    std::map<std::string, std::shared_ptr<Object>> textures_;
     std::set<std::string> keywords_;
     int32_t renderQueue_ = 2000;
 };

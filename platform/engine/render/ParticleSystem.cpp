@@ -14,6 +14,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDeserialize(const json::Value& fields) {
     playOnAwake_ = json::ReadBool(fields, "playOnAwake", playOnAwake_);
+    startSizeMultiplier_ = json::ReadFloat(fields, "startSize", startSizeMultiplier_);
 }
 
 }  // namespace engine

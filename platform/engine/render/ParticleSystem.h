@@ -4,7 +4,7 @@
 // stops it (as in the engine); activating the object again plays it when playOnAwake is set.
 // Main thread.
 //
-// Description: {"type": "ParticleSystem", "playOnAwake": true}
+// Description: {"type": "ParticleSystem", "playOnAwake": true, "startSize": 1}
 #include <cstdint>
 
 #include "platform/engine/scene/Component.h"
@@ -22,6 +22,9 @@ public:
     void Clear() { particleCount_ = 0; }
     int32_t particleCount() const { return particleCount_; }
     bool playOnAwake() const { return playOnAwake_; }
+    // The main module's start-size multiplier (1 by default): the size particles are born with.
+    float startSizeMultiplier() const { return startSizeMultiplier_; }
+    void SetStartSizeMultiplier(float value) { startSizeMultiplier_ = value; }
 
 protected:
     void OnEnable() override;
@@ -33,6 +36,7 @@ private:
     int32_t particleCount_ = 0;
     bool playing_ = false;
     bool playOnAwake_ = true;
+    float startSizeMultiplier_ = 1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
@@ -20,10 +21,16 @@ public:
     // it has none.
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+    // Copies the block's values onto this renderer (replacing the earlier block).
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    // Copies this renderer's block into block (empty when none was set).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsFirst_ = false;
+    MaterialPropertyBlock block_;
 };
 
 }  // namespace engine

@@ -1,0 +1,219 @@
+// The creation queue.
+//
+// Layout: a first-in first-out deque of (role id, callback) entries and a hash set of the ids
+// that are waiting. addRoleFactory refuses an id already in the set, so an id has at most one
+// live entry; removeRoleFactory only takes the id out of the set, and the entry is skipped
+// when it comes out. The task on the asset task host makes createCountByFrame attempts and
+// waits for the next frame, with one awaiter made once. Each attempt is caught on its own: a
+// failure is logged and the queue goes on.
+//
+// The class table maps every role-type byte to the class name of its row and a maker. Rows
+// whose class later work builds have no maker yet: creating such a role logs one error naming
+// the class and makes nothing.
+#include "entities/registry/EntityMgr.h"
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "core/scene/MathHelper.h"
+#include "entities/EntityRole.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/assets/Prefab.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "resources/bundles/AssetThread.h"
+
+namespace {
+
+using Maker = Actor* (*)(engine::GameObject*);
+
+struct ClassRow {
+    const char* name = "EntityRole";
+    Maker make = nullptr;
+};
+
+template <class T>
+Actor* Make(engine::GameObject* object) {
+    return object->AddComponent<T>();
+}
+
+const ClassRow& RowOf(RoleType type) {
+    static const std::array<ClassRow, 256> table = [] {
+        std::array<ClassRow, 256> rows;
+        rows.fill(ClassRow{"EntityRole", &Make<EntityRole>});
+        auto later = [&rows](std::initializer_list<int> types, const char* name) {
+            for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, nullptr};
+        };
+        later({1, 33, 36}, "NetPlayer");
+        later({2, 73}, "Monster");
+        later({3}, "NetPet");
+        later({4, 32, 35}, "Npc");
+        later({5}, "MainPlayer");
+        later({7, 10, 11}, "TouchEntity");
+        later({8}, "DropEntity");
+        later({9}, "GatherEntity");
+        later({12}, "Pet");
+        later({14}, "CGActor");
+        later({15}, "TrapEntity");
+        later({16}, "MoveTrapEntity");
+        later({17, 18, 19, 20}, "BulletEntity");
+        later({21}, "NetTruckEntity");
+        later({22}, "TruckEntity");
+        later({23, 28}, "Robot");
+        later({25}, "NetAvatar");
+        later({26}, "LAvatar");
+        later({27}, "PortalNpc");
+        later({29}, "AirNpc");
+        later({30}, "Walker");
+        later({31}, "AltarEntity");
+        later({39}, "NetWeddingCarEntity");
+        later({40}, "WeddingCarEntity");
+        later({47}, "EscapeMonster");
+        later({53}, "ToyEntity");
+        later({56}, "EarlyRobot");
+        later({57}, "BombermanPlayer");
+        later({58}, "BombermanNetPlayer");
+        later({60}, "BombermanNetMonster");
+        later({65}, "PatrolNpc");
+        later({68}, "GpuNpc");
+        later({69}, "GpuPatrolNpc");
+        later({71}, "TriggerGather");
+        later({76}, "NetCallBobot");
+        return rows;
+    }();
+    return table[static_cast<uint8_t>(type)];
+}
+
+engine::GameObject* MakeRoleObject() {
+    if (std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(EntityMgr::kRoleTemplate))
+        if (engine::GameObject* object = engine::Instantiate(*prefab)) return object;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        engine::Debug::LogWarning(std::string("EntityMgr: no role template \"") + EntityMgr::kRoleTemplate +
+                                  "\" in the built-in resources; roles are made on empty objects");
+    }
+    return engine::GameObject::Create();
+}
+
+// The running task and the host it runs on: a host released (at quit, or with its engine)
+// takes the task with it, and a later initilize starts a new one.
+engine::RoutineHandle gTask;
+engine::Ref<VelaBundle::AssetThread> gHost;
+bool gRunning = false;
+
+}  // namespace
+
+const std::shared_ptr<RolesPool>& EntityMgr::RolesShared() {
+    static const std::shared_ptr<RolesPool> roles = std::make_shared<RolesPool>();
+    return roles;
+}
+
+std::deque<EntityMgr::RoleCreateWaiting>& EntityMgr::waitings() {
+    static std::deque<RoleCreateWaiting> queue;
+    return queue;
+}
+
+std::unordered_set<int64_t>& EntityMgr::loadId() {
+    static std::unordered_set<int64_t> ids;
+    return ids;
+}
+
+const char* EntityMgr::ClassNameOf(RoleType type) { return RowOf(type).name; }
+bool EntityMgr::HasClass(RoleType type) { return RowOf(type).make != nullptr; }
+
+bool EntityMgr::IsRunning() {
+    engine::Engine* current = engine::Engine::Current();
+    return gRunning && gHost.IsLive() && current && current->routines().IsRunning(gTask);
+}
+
+void EntityMgr::initilize() {
+    if (IsRunning()) return;
+    gRunning = true;
+    gTask = VelaBundle::AssetThread::DoTaskAnsyc(creating());
+    gHost = engine::Ref<VelaBundle::AssetThread>(VelaBundle::AssetThread::Instance());
+    if (!gTask) {
+        gRunning = false;
+        engine::Debug::LogError("EntityMgr.initilize: no task host to run the creation task on");
+    }
+}
+
+void EntityMgr::Release() {
+    gRunning = false;
+    if (gTask) VelaBundle::AssetThread::StopTask(gTask);
+    gTask = {};
+    gHost.Reset();
+    waitings().clear();
+    loadId().clear();
+}
+
+bool EntityMgr::addRoleFactory(const std::shared_ptr<RoleData>& record, CreatedCallback created) {
+    if (!record) {
+        engine::Debug::LogError("EntityMgr.addRoleFactory: no record");
+        return false;
+    }
+    if (!loadId().insert(record->ID).second) return false;
+    waitings().push_back(RoleCreateWaiting{record->ID, std::move(created)});
+    return true;
+}
+
+void EntityMgr::removeRoleFactory(int64_t id) { loadId().erase(id); }
+
+engine::Routine EntityMgr::creating() {
+    static const engine::NextFrame endOfFrame;
+    while (gRunning) {
+        Step();
+        co_await endOfFrame;
+    }
+}
+
+void EntityMgr::Step() {
+    for (int32_t i = 0; i < createCountByFrame; ++i) {
+        try {
+            attempt();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string(e.what()) + "\n  at EntityMgr.creating");
+        } catch (...) {
+            engine::Debug::LogError("EntityMgr.creating: a creation failed");
+        }
+    }
+}
+
+void EntityMgr::attempt() {
+    if (waitings().empty()) return;
+    RoleCreateWaiting entry = std::move(waitings().front());
+    waitings().pop_front();
+    const int64_t id = entry.id;
+    CreatedCallback created = std::move(entry.created);
+    entry.dispose();
+    if (loadId().erase(id) == 0) return;  // cancelled
+    create(Roles().GetData(id), std::move(created));
+}
+
+void EntityMgr::create(const std::shared_ptr<RoleData>& record, CreatedCallback created) {
+    if (!record) return;
+    const int64_t id = record->ID;
+    RolesPool& roles = Roles();
+    if (Actor* live = roles.GetRole(id); live && !live->IsDestroyed()) return;
+    record->ChangModel(record->FashionId > 0 ? record->FashionId : record->SkinId);
+    const RoleType type = record->Type();
+    if (roles.GetData(id)) {
+        const ClassRow& row = RowOf(type);
+        if (!row.make) {
+            engine::Debug::LogError(std::string("EntityMgr: the entity class ") + row.name + " of role type " +
+                                    std::to_string(static_cast<int>(type)) + " is not built yet; role " +
+                                    std::to_string(id) + " is not created");
+        } else {
+            engine::GameObject* object = MakeRoleObject();
+            object->SetName(std::to_string(id));
+            object->transform()->SetPosition(MathHelper::Invalid3);
+            Actor* entity = row.make(object);
+            roles.AddRoleObject(id, entity);
+            entity->SetData(id, std::move(created));
+        }
+    }
+    if (type == RoleType::MainPlayer) roles.PlayerID = id;
+}
