@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 
@@ -29,6 +30,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
