@@ -12,9 +12,13 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/Text.h"
 
 namespace engine {
@@ -31,6 +35,10 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RawImage>("RawImage");
+    ComponentRegistry::Register<HyperText>("HyperText");
+    ComponentRegistry::Register<Shadow>("Shadow");
+    ComponentRegistry::Register<Outline>("Outline");
+    ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
