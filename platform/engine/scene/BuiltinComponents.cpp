@@ -15,6 +15,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LoopHorizontalScrollRect.h"
+#include "platform/engine/ui/LoopVerticalScrollRect.h"
 #include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -39,6 +41,8 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Outline>("Outline");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<LoopVerticalScrollRect>("LoopVerticalScrollRect");
+    ComponentRegistry::Register<LoopHorizontalScrollRect>("LoopHorizontalScrollRect");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
