@@ -38,6 +38,14 @@ public:
     void SetAdvance(char32_t character, float advance) { advances_[character] = advance; }
     // The character's advance; defaultAdvance() when the table has none.
     float GetAdvance(char32_t character) const;
+    // The advance at a text size: the table's scaled by size over fontSize() (0 for a size of 0
+    // or less).
+    float GetAdvance(char32_t character, float size) const {
+        return size > 0 && fontSize_ > 0 ? GetAdvance(character) * size / fontSize_ : 0.0f;
+    }
+    // Makes the characters ready for drawing at a size; nothing is rasterised headless, so the
+    // advances are ready at once.
+    void RequestCharactersInTexture(std::string_view /*characters*/, int32_t /*size*/) const {}
     bool HasCharacter(char32_t character) const { return advances_.count(character) > 0; }
     // Sum of the advances of the UTF-8 text's characters (an ill-formed byte counts as U+FFFD).
     float MeasureWidth(std::string_view text) const;

@@ -11,10 +11,9 @@ constexpr std::string_view kOpen = "<a href=";
 constexpr std::string_view kClose = "</a>";
 }  // namespace
 
-std::vector<HyperText::Link> HyperText::Parse(std::string& display) const {
-    const std::string& source = text();
-    auto shown = [this](std::string_view part) {
-        return supportRichText() ? TextGenerator::StripRichTags(part) : std::string(part);
+std::vector<HyperText::Link> HyperText::ParseLinks(std::string_view source, bool richText, std::string& display) {
+    auto shown = [richText](std::string_view part) {
+        return richText ? TextGenerator::StripRichTags(part) : std::string(part);
     };
     std::vector<Link> links;
     display.clear();
@@ -25,36 +24,36 @@ std::vector<HyperText::Link> HyperText::Parse(std::string& display) const {
         const size_t tagEnd = open == std::string::npos ? open : source.find('>', nameStart);
         const size_t close = tagEnd == std::string::npos ? tagEnd : source.find(kClose, tagEnd + 1);
         if (close == std::string::npos) break;  // no complete link ahead: the rest is plain text
-        std::string name = source.substr(nameStart, tagEnd - nameStart);
+        std::string name(source.substr(nameStart, tagEnd - nameStart));
         if (name.find('<') != std::string::npos) {  // this opening tag never ends: it is text
-            display += shown(std::string_view(source).substr(at, nameStart - at));
+            display += shown(source.substr(at, nameStart - at));
             at = nameStart;
             continue;
         }
-        display += shown(std::string_view(source).substr(at, open - at));
+        display += shown(source.substr(at, open - at));
         if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front())
             name = name.substr(1, name.size() - 2);
         Link link;
         link.name = std::move(name);
         link.begin = display.size();
-        display += shown(std::string_view(source).substr(tagEnd + 1, close - tagEnd - 1));
+        display += shown(source.substr(tagEnd + 1, close - tagEnd - 1));
         link.end = display.size();
         links.push_back(std::move(link));
         at = close + kClose.size();
     }
-    if (at < source.size()) display += shown(std::string_view(source).substr(at));
+    if (at < source.size()) display += shown(source.substr(at));
     return links;
 }
 
 std::string HyperText::DisplayText() const {
     std::string display;
-    Parse(display);
+    ParseLinks(text(), supportRichText(), display);
     return display;
 }
 
 std::vector<HyperText::Link> HyperText::links() const {
     std::string display;
-    std::vector<Link> links = Parse(display);
+    std::vector<Link> links = ParseLinks(text(), supportRichText(), display);
     const TextLayout layout = Layout();
     for (Link& link : links) {
         int32_t line = -1;

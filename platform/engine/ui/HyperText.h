@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/render/Material.h"
@@ -46,10 +47,11 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-private:
-    // Splits the text into its display form and the links' byte ranges in it.
-    std::vector<Link> Parse(std::string& display) const;
+    // Splits a text into its display form and its links (names and byte ranges in display,
+    // in text order, not overlapping; no boxes yet). richText hides the rich tags as well.
+    static std::vector<Link> ParseLinks(std::string_view source, bool richText, std::string& display);
 
+private:
     std::shared_ptr<Material> quadMaterial_;
 };
 

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/JsonFields.h"
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/ui/Text.h"
@@ -176,6 +179,23 @@ TEST_F(TextTest, WithoutAFontSizesUseTheFallbackAdvanceAndNothingIsDrawn) {
     text_->SetFontSize(-3);
     EXPECT_EQ(text_->fontSize(), 0);
     EXPECT_FLOAT_EQ(text_->preferredHeight(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextTest, AFontMeasuredAtAnotherSizeScalesItsTable) {
+    std::string error;
+    auto font = Font::FromDescription("big", *json::Parse(R"({"lineHeight": 48, "fontSize": 40, "advances": {"a": 30}})"), error);
+    ASSERT_NE(font, nullptr) << error;
+    EXPECT_FLOAT_EQ(font->GetAdvance('a', 20), 15);
+    text_->SetFont(font);
+    text_->SetText("aa\na");
+    EXPECT_FLOAT_EQ(text_->preferredWidth(), 30);
+    EXPECT_FLOAT_EQ(text_->preferredHeight(), 48);
+    EXPECT_EQ(Font::FromDescription("bad", *json::Parse(R"({"lineHeight": 20, "fontSize": 0})"), error), nullptr);
+    EXPECT_NE(error.find("\"fontSize\" must be a number above 0"), std::string::npos);
 }
 
 }  // namespace
