@@ -1,3 +1,8 @@
+// Links are found in the source text and given as byte ranges of the display text, so the
+// layout (done by Text on the display text) needs no knowledge of links: a link's boxes are
+// the placed glyphs whose offsets fall in its range. Nothing is cached: a click, a rebuild or
+// a call to links() parses and lays out the current text again, which keeps the regions right
+// after any change of text, size, font or alignment.
 #include "platform/engine/ui/HyperText.h"
 
 #include <algorithm>

@@ -70,7 +70,7 @@ bool LoopScrollRect::Init() {
         Debug::LogError("LoopScrollRect '" + name() + "': the cell template needs a rect transform with a size above 0 along the list");
         return false;
     }
-    cell->SetActive(false);
+    if (!cell->isTemplate()) cell->SetActive(false);  // a prefab's template is never in the scene
     if (vertical_) {
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({1, 1});

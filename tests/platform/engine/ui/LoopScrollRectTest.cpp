@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/assets/Prefab.h"
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -258,6 +263,19 @@ TEST_F(LoopScrollRectTest, InitNeedsContentAndASizedTemplate) {
     list->RefillCells(0);  // before a successful Init: refused, nothing made
     EXPECT_TRUE(HasLog(LogType::Error, "refill before Init"));
     EXPECT_TRUE(made_.empty());
+}
+
+TEST_F(LoopScrollRectTest, CellsCanComeFromAPrefab) {
+    auto* list = MakeList<LoopVerticalScrollRect>(20);
+    std::string error;
+    auto prefab = Prefab::FromDescription(
+        "row", *json::Parse(R"({"components":[{"type":"RectTransform","sizeDelta":[200,125]},{"type":"Image"}]})"), error);
+    ASSERT_NE(prefab, nullptr) << error;
+    list->SetCellTemplate(prefab->root());
+    ASSERT_TRUE(list->Init());
+    EXPECT_EQ(list->itemTypeEnd(), 4);  // 125-long cells in a 500-long view
+    EXPECT_TRUE(prefab->root()->activeSelf());  // the prefab itself is left as it is
+    for (GameObject* cell : list->shownCells()) EXPECT_EQ(cell->name(), "row(Clone)");
 }
 
 }  // namespace
