@@ -278,4 +278,28 @@ TEST_F(LoopScrollRectTest, CellsCanComeFromAPrefab) {
     for (GameObject* cell : list->shownCells()) EXPECT_EQ(cell->name(), "row(Clone)");
 }
 
+TEST_F(LoopScrollRectTest, ACallbackMayChangeTheList) {
+    auto* list = MakeList<LoopVerticalScrollRect>(100);
+    bool jumped = false;
+    list->SetRenderFunc([&](int32_t id, int32_t index) {
+        renders_.emplace_back(id, index);
+        if (index == 2 && !jumped) {
+            jumped = true;
+            list->GotoIndex(50);  // inside the first fill's callbacks
+        }
+    });
+    ASSERT_TRUE(list->Init());
+    EXPECT_EQ(list->itemTypeStart(), 50);
+    EXPECT_EQ(list->itemTypeEnd(), 55);
+    EXPECT_EQ(list->cellsMade(), 5);
+    // The jump's own renders come inside the first fill's, which then finish with 3 and 4.
+    EXPECT_EQ(RenderedIndices(), (std::vector<int32_t>{0, 1, 2, 50, 51, 52, 53, 54, 3, 4}));
+
+    list->SetRenderFunc([&](int32_t, int32_t) { list->Release(); });
+    list->GotoIndex(10);  // releasing from a render leaves nothing shown and nothing dangling
+    EXPECT_TRUE(list->shownCells().empty());
+    EXPECT_EQ(list->cellsMade(), 0);
+    Frames(1);
+}
+
 }  // namespace
