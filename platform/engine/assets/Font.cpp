@@ -30,6 +30,8 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
 bool ValidAdvance(const json::Value& v) { return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0; }
 }  // namespace
 
+char32_t Font::NextCharacter(std::string_view text, size_t& at) { return NextCodePoint(text, at); }
+
 float Font::GetAdvance(char32_t character) const {
     auto it = advances_.find(character);
     return it == advances_.end() ? defaultAdvance_ : it->second;
@@ -54,6 +56,14 @@ std::shared_ptr<Font> Font::FromDescription(std::string name, const json::Value&
     }
     const float lineHeight = line.get<float>();
     auto font = std::make_shared<Font>(std::move(name), lineHeight, fallback.is_null() ? lineHeight / 2 : fallback.get<float>());
+    const json::Value& size = json::Member(d, "fontSize");
+    if (!size.is_null()) {
+        if (!size.is_number() || !std::isfinite(size.get<double>()) || size.get<double>() <= 0) {
+            error = "font \"fontSize\" must be a number above 0";
+            return nullptr;
+        }
+        font->SetFontSize(size.get<float>());
+    }
     const json::Value& advances = json::Member(d, "advances");
     if (advances.is_null()) return font;
     if (!advances.is_object()) {

@@ -16,28 +16,48 @@ namespace engine {
 class Font : public Object {
 public:
     Font(std::string name, float lineHeight, float defaultAdvance)
-        : name_(std::move(name)), lineHeight_(lineHeight), defaultAdvance_(defaultAdvance) {}
+        : name_(std::move(name)), lineHeight_(lineHeight), defaultAdvance_(defaultAdvance), fontSize_(lineHeight) {}
 
     // From a description {"lineHeight": 20, "defaultAdvance": 10, "advances": {"a": 9, "中": 20}}:
     // "lineHeight" (> 0) required; "defaultAdvance" (>= 0, default lineHeight / 2) is the advance
     // of a character the table lacks; each "advances" key is one character (UTF-8) and its value
-    // an advance >= 0. Null, with the reason in error, when a value is missing or invalid.
+    // an advance >= 0; "fontSize" (> 0, default the line height) is the size the table and the
+    // line height are measured at, so a text of another size scales them by its size over it.
+    // Null, with the reason in error, when a value is missing or invalid.
     static std::shared_ptr<Font> FromDescription(std::string name, const json::Value& description, std::string& error);
 
     const std::string& name() const { return name_; }
     float lineHeight() const { return lineHeight_; }
     float defaultAdvance() const { return defaultAdvance_; }
+    // The size the advances and line height are given for; the line height until set.
+    float fontSize() const { return fontSize_; }
+    // Non-positive or non-finite sizes are ignored.
+    void SetFontSize(float size) {
+        if (size > 0 && size < 1e30f) fontSize_ = size;
+    }
     void SetAdvance(char32_t character, float advance) { advances_[character] = advance; }
     // The character's advance; defaultAdvance() when the table has none.
     float GetAdvance(char32_t character) const;
+    // The advance at a text size: the table's scaled by size over fontSize() (0 for a size of 0
+    // or less).
+    float GetAdvance(char32_t character, float size) const {
+        return size > 0 && fontSize_ > 0 ? GetAdvance(character) * size / fontSize_ : 0.0f;
+    }
+    // Makes the characters ready for drawing at a size; nothing is rasterised headless, so the
+    // advances are ready at once.
+    void RequestCharactersInTexture(std::string_view /*characters*/, int32_t /*size*/) const {}
     bool HasCharacter(char32_t character) const { return advances_.count(character) > 0; }
     // Sum of the advances of the UTF-8 text's characters (an ill-formed byte counts as U+FFFD).
     float MeasureWidth(std::string_view text) const;
+    // Decodes the UTF-8 character at text[at] and moves at past it; U+FFFD (one byte) for an
+    // ill-formed sequence. at must be below text.size().
+    static char32_t NextCharacter(std::string_view text, size_t& at);
 
 private:
     std::string name_;
     float lineHeight_;
     float defaultAdvance_;
+    float fontSize_;
     std::unordered_map<char32_t, float> advances_;
 };
 

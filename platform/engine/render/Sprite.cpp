@@ -1,5 +1,8 @@
 #include "platform/engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -29,7 +32,36 @@ std::shared_ptr<Sprite> Sprite::FromDescription(const json::Value& description) 
         Debug::LogError("sprite '" + name.get<std::string>() + "': \"rect\" and \"uv\" must be four numbers [x, y, w, h]");
         return nullptr;
     }
-    return std::make_shared<Sprite>(name.get<std::string>(), rect, uv);
+    auto sprite = std::make_shared<Sprite>(name.get<std::string>(), rect, uv);
+    const json::Value& ppu = json::Member(description, "pixelsPerUnit");
+    if (!ppu.is_null()) {
+        if (!ppu.is_number() || !std::isfinite(ppu.get<double>()) || ppu.get<double>() <= 0) {
+            Debug::LogError("sprite '" + sprite->name() + "': \"pixelsPerUnit\" must be a number above 0");
+            return nullptr;
+        }
+        sprite->pixelsPerUnit_ = ppu.get<float>();
+    }
+    Rect border;
+    const json::Value& b = json::Member(description, "border");
+    if (!ReadRect(description, "border", border) ||
+        (b.is_array() && std::any_of(b.begin(), b.end(), [](const json::Value& v) { return v.get<double>() < 0; }))) {
+        Debug::LogError("sprite '" + sprite->name() + "': \"border\" must be four numbers 0 or more [left, bottom, right, top]");
+        return nullptr;
+    }
+    sprite->border_ = {border.x, border.y, border.width, border.height};
+    return sprite;
+}
+
+void Sprite::SetPixelsPerUnit(float ppu) {
+    if (!(ppu > 0) || !std::isfinite(ppu)) {
+        Debug::LogError("Sprite '" + name_ + "': pixels per unit must be above 0");
+        return;
+    }
+    pixelsPerUnit_ = ppu;
+}
+
+void Sprite::SetBorder(Vector4 border) {
+    border_ = {std::max(border.x, 0.0f), std::max(border.y, 0.0f), std::max(border.z, 0.0f), std::max(border.w, 0.0f)};
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #pragma once
 // A sprite asset: a named rectangle of a texture. `rect` is the area in texture pixels, `uv`
 // the same area in texture coordinates (0..1 across the texture); images draw their quad with
-// `uv`. Nothing is sampled headless. Held by shared_ptr. Main thread.
+// `uv`. `pixelsPerUnit` is how many texture pixels make one unit (the canvas's reference is 100
+// pixels per unit, so a 100 ppu sprite shows one texture pixel per UI unit); `border` is the
+// nine-slice border in texture pixels (left, bottom, right, top), zero when the sprite has none.
+// Nothing is sampled headless. Held by shared_ptr. Main thread.
 #include <memory>
 #include <string>
 
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Object.h"
 
 namespace engine {
@@ -17,7 +21,8 @@ public:
         : name_(std::move(name)), rect_(rect), uv_(uv) {}
 
     // A sprite from an asset description {"name": "icon", "rect": [x, y, w, h], "uv": [x, y, w, h]}
-    // ("rect" and "uv" optional). Null, with an error logged, when it is not an object with a
+    // ("rect" and "uv" optional; also optional "pixelsPerUnit": a number above 0, and "border":
+    // [left, bottom, right, top], numbers 0 or more). Null, with an error logged, when it is not an object with a
     // text "name" or a rectangle is not four numbers.
     static std::shared_ptr<Sprite> FromDescription(const json::Value& description);
 
@@ -25,11 +30,19 @@ public:
     void SetName(std::string n) { name_ = std::move(n); }
     const Rect& rect() const { return rect_; }
     const Rect& uv() const { return uv_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Non-positive or non-finite values are refused (logged); the old value stays.
+    void SetPixelsPerUnit(float ppu);
+    Vector4 border() const { return border_; }
+    // Negative parts are taken as 0.
+    void SetBorder(Vector4 border);
 
 private:
     std::string name_;
     Rect rect_;
     Rect uv_;
+    float pixelsPerUnit_ = 100.0f;
+    Vector4 border_;
 };
 
 }  // namespace engine

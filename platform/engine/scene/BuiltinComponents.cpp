@@ -13,8 +13,15 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LoopHorizontalScrollRect.h"
+#include "platform/engine/ui/LoopVerticalScrollRect.h"
+#include "platform/engine/ui/Outline.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/Text.h"
 
 namespace engine {
@@ -30,6 +37,13 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<RawImage>("RawImage");
+    ComponentRegistry::Register<HyperText>("HyperText");
+    ComponentRegistry::Register<Shadow>("Shadow");
+    ComponentRegistry::Register<Outline>("Outline");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<LoopVerticalScrollRect>("LoopVerticalScrollRect");
+    ComponentRegistry::Register<LoopHorizontalScrollRect>("LoopHorizontalScrollRect");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/scene/GameObject.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 
 namespace engine {
 namespace {
@@ -93,38 +95,49 @@ GameObject* Execute(GameObject* object, F&& call) {
     return found;
 }
 
-bool Hits(const Graphic* graphic, Vector2 screenPoint) {
+// alongView: cast the view ray onto the graphic's plane (world-space and camera canvases, whose
+// rects may be tilted); else the screen point is taken into the graphic's space as it is.
+bool Hits(const Graphic* graphic, Vector2 screenPoint, bool alongView) {
+    const Rect r = graphic->GetPixelAdjustedRect();
+    if (alongView) {
+        Vector2 local;
+        return RectTransformUtility::ScreenPointToLocalPointInRectangle(graphic->transform(), screenPoint, local) &&
+               r.Contains(local);
+    }
     const Vector3 local = graphic->transform()->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
-    const RectTransform* rect = graphic->GetComponent<RectTransform>();
-    const Rect r = rect ? rect->rect() : graphic->rect();
     return r.Contains({local.x, local.y});
 }
+
+// Overlay canvases are drawn after everything the cameras draw, so they are above the others
+// whatever their order.
+int32_t Tier(const Canvas* root) { return root->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0; }
 }  // namespace
 
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::EnabledCanvases())
-        if (c->isRootCanvas() && c->renderMode() != RenderMode::WorldSpace && c->gameObject()->activeInHierarchy())
-            roots.push_back(c);
-    // Drawn last first: higher order, then later enabled.
+        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) roots.push_back(c);
+    // Drawn last first: overlays, then higher order, then later enabled.
     std::reverse(roots.begin(), roots.end());
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->renderOrder() > b->renderOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return std::pair(Tier(a), a->renderOrder()) > std::pair(Tier(b), b->renderOrder());
+    });
     GameObject* best = nullptr;
-    int32_t bestOrder = 0;
+    std::pair<int32_t, int32_t> bestKey{0, 0};
     for (Canvas* root : roots) {
+        const bool alongView = root->renderMode() != RenderMode::ScreenSpaceOverlay;
         // Nested canvases that override sorting can draw above their root's later graphics.
         const std::vector<Graphic*> graphics = root->gameObject()->GetComponentsInChildren<Graphic>();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
-            if (!g->raycastTarget() || !g->isActiveAndEnabled() || !Hits(g, screenPoint)) continue;
+            if (!g->raycastTarget() || !g->isActiveAndEnabled() || !Hits(g, screenPoint, alongView)) continue;
             Canvas* own = nullptr;
             for (Transform* t = g->transform(); t && !own; t = t->parent()) own = t->GetComponent<Canvas>();
-            const int32_t order = own ? own->renderOrder() : root->renderOrder();
+            const std::pair key{Tier(root), own ? own->renderOrder() : root->renderOrder()};
             // Strictly higher only: of equal orders the one met first (drawn later) is on top.
-            if (!best || order > bestOrder) {
+            if (!best || key > bestKey) {
                 best = g->gameObject();
-                bestOrder = order;
+                bestKey = key;
             }
         }
     }

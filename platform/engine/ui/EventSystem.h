@@ -35,10 +35,13 @@ public:
     bool IsPointerOverGameObject(int32_t fingerId) const;
 
     // The topmost raycast-target graphic under `screenPoint` (pixels, origin bottom left) over
-    // the enabled root canvases in screen space: the canvas drawn last (render order, then the
-    // order canvases were enabled) wins, and inside it the graphic latest in hierarchy order.
-    // A graphic is hit inside its rect transform's rect (or its own rect without one). Null
-    // when nothing is hit.
+    // the enabled root canvases: the canvas drawn last wins (screen-space overlays above the
+    // camera and world-space ones, then render order, then the order canvases were enabled),
+    // and inside it the graphic latest in hierarchy order. A graphic is hit inside its rect
+    // transform's rect (or its own rect without one). Overlay graphics take the point into
+    // their space as it is; the engine has no cameras yet, so camera and world-space canvases
+    // are seen along +z with screen pixels as world x and y (RectTransformUtility), which hits
+    // a tilted or turned rect where it appears. Null when nothing is hit.
     GameObject* RaycastTopmost(Vector2 screenPoint) const;
 
     // Injected pointer input, routed to the topmost target and bubbled up to the first object

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/BaseMeshEffect.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -54,9 +55,17 @@ void Graphic::OnPopulateMesh(VertexHelper& helper) {
     AddQuad(helper, {0, 0, 1, 1});
 }
 
-void Graphic::AddQuad(VertexHelper& helper, Rect uv) const {
-    const Color32 c = color_;
-    const float x0 = rect_.xMin(), y0 = rect_.yMin(), x1 = rect_.xMax(), y1 = rect_.yMax();
+Rect Graphic::GetPixelAdjustedRect() const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    return rect ? rect->rect() : rect_;
+}
+
+void Graphic::CrossFadeColor(Color target, float /*duration*/) { tintColor_ = target; }
+
+void Graphic::AddQuad(VertexHelper& helper, Rect uv) const { AddQuad(helper, GetPixelAdjustedRect(), uv, color_); }
+
+void Graphic::AddQuad(VertexHelper& helper, Rect position, Rect uv, Color32 c) {
+    const float x0 = position.xMin(), y0 = position.yMin(), x1 = position.xMax(), y1 = position.yMax();
     const float u0 = uv.xMin(), v0 = uv.yMin(), u1 = uv.xMax(), v1 = uv.yMax();
     const int32_t first = helper.currentVertCount();
     helper.AddVert({x0, y0, 0}, c, {u0, v0, 0, 0});

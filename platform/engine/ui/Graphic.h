@@ -8,7 +8,8 @@
 // component order, and keeps the result as mesh(). Nothing is drawn headless.
 //
 // `rect` is the graphic's rectangle in its object's local space; it stands in for the rect
-// transform's rectangle until UI objects have rect transforms. Main thread.
+// transform's rectangle on objects without one. GetPixelAdjustedRect is the rectangle the mesh
+// is built over: the rect transform's when the object has one, else `rect`. Main thread.
 #include <memory>
 
 #include "platform/engine/math/Bounds.h"
@@ -36,6 +37,16 @@ public:
     const Rect& rect() const { return rect_; }
     void SetRect(Rect rect);
 
+    // The rectangle the mesh covers, in local space: the rect transform's rect when the object
+    // has one, else rect().
+    Rect GetPixelAdjustedRect() const;
+
+    // The colour the graphic's renderer multiplies its mesh by (a selectable's colour tint sets
+    // it); white until set. It is not the graphic's colour and does not rebuild the mesh; a
+    // fade happens at once headless, so the duration is not kept.
+    Color tintColor() const { return tintColor_; }
+    void CrossFadeColor(Color target, float duration = 0.0f);
+
     // The nearest enabled canvas on this object or above it; null when there is none.
     Canvas* canvas() const;
 
@@ -55,6 +66,8 @@ protected:
     // A quad over rect with texture coordinates over uv: corners bottom left, top left, top
     // right, bottom right; triangles (0, 1, 2) and (2, 3, 0).
     void AddQuad(VertexHelper& helper, Rect uv) const;
+    // The same over any local rectangle in any colour.
+    static void AddQuad(VertexHelper& helper, Rect position, Rect uv, Color32 color);
 
     void OnEnable() override { SetVerticesDirty(); }
     void LateUpdate() override;
@@ -65,6 +78,7 @@ private:
     bool raycastTarget_ = true;
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
+    Color tintColor_ = Color::white();
     Rect rect_{-50, -50, 100, 100};  // a new rect transform's: 100 square, centred on the object
     bool verticesDirty_ = true;
     VertexHelper mesh_;

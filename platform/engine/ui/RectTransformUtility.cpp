@@ -1,0 +1,28 @@
+#include "platform/engine/ui/RectTransformUtility.h"
+
+#include <cmath>
+
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace engine {
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const Transform* transform, Vector2 screenPoint,
+                                                              Vector2& local) {
+    if (!transform) return false;
+    // The view ray in the transform's local space: origin on the screen plane, one unit along +z.
+    const Vector3 origin = transform->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    const Vector3 ahead = transform->InverseTransformPoint({screenPoint.x, screenPoint.y, 1});
+    const Vector3 dir{ahead.x - origin.x, ahead.y - origin.y, ahead.z - origin.z};
+    if (std::fabs(dir.z) < 1e-6f) return false;
+    const float t = -origin.z / dir.z;
+    local = {origin.x + dir.x * t, origin.y + dir.y * t};
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint) {
+    Vector2 local;
+    return rect && ScreenPointToLocalPointInRectangle(rect->transform(), screenPoint, local) && rect->rect().Contains(local);
+}
+
+}  // namespace engine
