@@ -146,6 +146,43 @@ TEST_F(CameraPathAnimation, ADelayOfZeroPausesUntilPlayAndDoesNotFireAgain) {
     EXPECT_EQ(Count("finished"), 1);
 }
 
+TEST_F(CameraPathAnimation, TheStartDelayHoldsAtTheStartAndTheEndDelayNeverFires) {
+    CameraPath* path = MakePath({{0, 0, 0}, {30, 0, 0}});
+    auto* start = AddEntry<CameraPathDelay>(path);
+    start->time = 1;
+    path->delayList()->SetIntroPoint(start);
+    auto* end = AddEntry<CameraPathDelay>(path);
+    end->time = 0;  // would pause, were it fired
+    path->delayList()->SetOutroPoint(end);
+    CameraPathAnimator* a = MakeAnimator(path, 10);
+    Record(a);
+    a->Play();
+    Frames(1);
+    EXPECT_GT(a->delayTime(), 0);
+    const Vector3 held = camera->transform()->position();
+    EXPECT_LT(held.x, 0.5f);
+    Frames(25);
+    EXPECT_EQ(camera->transform()->position(), held);
+    const int frames = 26 + RunUntilStopped(a);
+    EXPECT_NEAR(frames / 30.0, 4.0, 3.0 / 30);
+    EXPECT_EQ(Count("paused"), 0);
+    EXPECT_EQ(Count("finished"), 1);
+}
+
+TEST_F(CameraPathAnimation, WithoutAnyCameraInTheSceneItWarnsAndMovesThePlainObjectInUpdate) {
+    CameraPath* path = MakePath({{0, 0, 0}, {10, 0, 0}});
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    auto* a = path->gameObject()->AddComponent<CameraPathAnimator>();
+    EXPECT_TRUE(HasLog(engine::LogType::Warning, "Warning: There are no cameras in the scene"));
+    a->playOnStart = false;
+    a->animationObject = crate->transform();
+    a->SetPathSpeed(50);
+    a->Play();
+    EXPECT_FALSE(a->isCamera());
+    RunUntilStopped(a);
+    noxtest::ExpectNear(crate->transform()->position(), {10, 0, 0});
+}
+
 TEST_F(CameraPathAnimation, AFrameStepOverHalfThePathFiresNoEventsAndOneOverATenthNoDelays) {
     // One unit at 20 units a second: two thirds of the path per frame.
     CameraPath* fast = MakePath({{0, 0, 0}, {1, 0, 0}}, CameraPath::Interpolation::Linear, false, "Fast");
