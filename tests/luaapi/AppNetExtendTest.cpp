@@ -6,6 +6,7 @@
 #include "net/GameFrame.h"
 #include "net/LoopbackPeer.h"
 #include "support/GameSideFixture.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace noxtest {
 namespace {
@@ -119,6 +120,25 @@ TEST_F(AppNetExtendTest, WithoutTheNetworkObjectCallsDoNothingAndConnectSaysSo) 
     // Wrong argument types raise before anything is done.
     EXPECT_EQ(Eval<bool>("pcall(AppNetExtend.SendLuaMsg, 'x', 'body')"), false);
     EXPECT_EQ(Eval<bool>("pcall(AppNetExtend.SendLuaMsg, 70000000000, 'body')"), false);
+}
+
+TEST_F(AppNetExtendTest, HttpPosReqPostsWithoutABodyAndAnswersOnTheMainThread) {
+    VelaNet::HttpClientMgr::Initilize();
+    LoopbackHttpServer http;
+    std::string method, body = "unset";
+    http.server().Post("/report", [&](const httplib::Request& req, httplib::Response& res) {
+        method = req.method;
+        body = req.body;
+        res.set_content("  done  ", "text/plain");
+    });
+    http.Start();
+    StartLua("answers = {}");
+    Run("AppNetExtend.HttpPosReq('http://127.0.0.1:" + std::to_string(http.port()) +
+        "/report', function(ok, code, text) answers[#answers + 1] = tostring(ok) .. ':' .. code .. ':' .. text end)");
+    ASSERT_TRUE(FramesUntil([&] { return Eval<int>("#answers") == 1; }));
+    EXPECT_EQ(Eval<std::string>("answers[1]"), "true:100003:done");
+    EXPECT_EQ(method, "POST");
+    EXPECT_EQ(body, "");
 }
 
 }  // namespace

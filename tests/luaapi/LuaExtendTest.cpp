@@ -11,6 +11,8 @@
 #include "luaapi/LuaHandlers.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "world/SceneTransitionWidget.h"
 #include "support/GameSideFixture.h"
 
 namespace noxtest {
@@ -259,6 +261,66 @@ TEST_F(LuaExtendTest, ClockDeviceAndQualityForwards) {
               std::nullopt);  // a number, not a text
     EXPECT_EQ(Eval<int>("LuaExtend.ParseStrToJson('{\"port\": 4567}'):Get('port'):ToInt()"), 4567);
     EXPECT_EQ(Eval<bool>("LuaExtend.ParseStrToJson('{bad') == nil"), true);
+}
+
+}  // namespace
+}  // namespace noxtest
+
+namespace noxtest {
+namespace {
+
+TEST_F(LuaExtendTest, KeyListenersAreTheSameHandlerForTheSameFunction) {
+    VelaInput::InputMgr::Initilize();
+    StartLua(R"(
+        keys = {}
+        function onDown(k) keys[#keys + 1] = "down " .. k end
+        function onUp(k) keys[#keys + 1] = "up " .. k end
+        LuaExtend.AddKeyDownListener(onDown)
+        LuaExtend.AddKeyUpListener(onUp)
+    )");
+    const int64_t f = engine::Time::frameCount() + 1;
+    engine->input().PressKey(engine::KeyCode::A, f);
+    engine->input().ReleaseKey(engine::KeyCode::A, f + 1);
+    Frames(2);
+    const std::string a = std::to_string(static_cast<int>(engine::KeyCode::A));
+    EXPECT_EQ(Eval<std::vector<std::string>>("keys"), (std::vector<std::string>{"down " + a, "up " + a}));
+    Run("LuaExtend.RemoveKeyDownListener(onDown); LuaExtend.RemoveKeyUpListener(function() end)");
+    engine->input().PressKey(engine::KeyCode::A, f + 2);
+    engine->input().ReleaseKey(engine::KeyCode::A, f + 3);
+    Frames(2);
+    EXPECT_EQ(Eval<std::vector<std::string>>("keys"),
+              (std::vector<std::string>{"down " + a, "up " + a, "up " + a}));  // a new function removes nothing
+    EXPECT_EQ(Eval<bool>("LuaExtend.IsClickUI()"), false);
+}
+
+TEST_F(LuaExtendTest, ScenesLoadByNameAndTheTransitionCallsBackAtItsEnd) {
+    engine::SceneManager::RegisterScene("map_1", R"({"objects": []})");
+    StartLua(R"(
+        done = 0
+        LuaExtend.LoadSceneAni(function() done = done + 1 end)   -- no camera: at once
+        atOnce = done
+        LuaExtend.LoadSceneByName("map_1")
+        LuaExtend.LoadSceneByName("nowhere")
+    )");
+    EXPECT_EQ(Eval<int>("atOnce"), 1);
+    Frames(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "map_1");
+    EXPECT_TRUE(Logged("SceneAssetHelper: scene 'nowhere' is not in the package; not loaded"));
+
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    Run("LuaExtend.LoadSceneAni(function() done = done + 1 end)");
+    EXPECT_EQ(Eval<int>("done"), 1);
+    Frames(static_cast<int>(SceneTransitionWidget::kDuration * 30) + 2);
+    EXPECT_EQ(Eval<int>("done"), 2);
+}
+
+TEST_F(LuaExtendTest, HandlersKeptForAStateGoWithIt) {
+    StartLua("LuaExtend.AddListener('a', print); LuaExtend.SetFixTimer(print)");
+    EXPECT_EQ(LuaHandlers::KeptCount(), 2u);
+    LuaMgr::Release();
+    Frames(1);  // the host goes at the end of the frame, and its state with it
+    EXPECT_EQ(LuaHandlers::KeptCount(), 0u);
 }
 
 }  // namespace
