@@ -1,5 +1,6 @@
 #include "luaapi/AppPoolExtend.h"
 
+#include "core/text/PathText.h"
 #include "luaapi/LuaHandlers.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Facade.h"
@@ -11,11 +12,15 @@ namespace {
 using VelaBundle::PoolType;
 using VelaBundle::PoolUseType;
 
-VelaBundle::PoolObjHandler ObjHandler(const LuaBind::FunctionRef& fn) {
-    return LuaHandlers::Same<const std::string&, bool, engine::GameObject*>(fn);
+// The callbacks are kept only while their requests wait (LuaHandlers::Pending), under the
+// pool's key, the lower-cased path.
+std::string Key(const std::string& url, const char* kind) { return std::string(kind) + VelaUtils::PathText::ToLowerAscii(url); }
+
+VelaBundle::PoolObjHandler ObjHandler(const std::string& url, const LuaBind::FunctionRef& fn) {
+    return LuaHandlers::Pending<const std::string&, bool, engine::GameObject*>(Key(url, "object:"), fn);
 }
-VelaBundle::PoolAssetHandler AssetHandler(const LuaBind::FunctionRef& fn) {
-    return LuaHandlers::Same<const std::string&, bool, std::shared_ptr<engine::Object>>(fn);
+VelaBundle::PoolAssetHandler AssetHandler(const std::string& url, const LuaBind::FunctionRef& fn) {
+    return LuaHandlers::Pending<const std::string&, bool, std::shared_ptr<engine::Object>>(Key(url, "asset:"), fn);
 }
 
 PoolType Type(int32_t value) {
@@ -51,28 +56,32 @@ void AppPoolExtend::CreateAssetPool(const std::string& resUrl, const LuaBind::Fu
     const PoolType type = Type(o.ptype);
     const PoolUseType use = UseType(o.putype, PoolUseType::Atlas);
     // The pool of plain assets is named by the resource URL.
-    VelaBundle::PoolMgr::CreatePool(resUrl, resUrl, AssetHandler(onLoadObject), o.isBuildIn, type, use, o.userInterval,
+    VelaBundle::PoolMgr::CreatePool(resUrl, resUrl, AssetHandler(resUrl, onLoadObject), o.isBuildIn, type, use, o.userInterval,
                                     o.initCount);
 }
 
 void AppPoolExtend::UnAssetLoad(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject) {
-    VelaBundle::PoolMgr::UnCreate(resUrl, AssetHandler(onLoadObject));
+    auto handler = LuaHandlers::Withdraw<const std::string&, bool, std::shared_ptr<engine::Object>>(Key(resUrl, "asset:"),
+                                                                                                 onLoadObject);
+    if (handler) VelaBundle::PoolMgr::UnCreate(resUrl, handler);
 }
 
 void AppPoolExtend::CreatePool(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject, const Options& o) {
     const PoolType type = Type(o.ptype);
     const PoolUseType use = UseType(o.putype, PoolUseType::None);
-    VelaBundle::PoolMgr::CreatePool(resUrl, ObjHandler(onLoadObject), o.isBuildIn, type, use, o.userInterval, o.initCount);
+    VelaBundle::PoolMgr::CreatePool(resUrl, ObjHandler(resUrl, onLoadObject), o.isBuildIn, type, use, o.userInterval,
+                                    o.initCount);
 }
 
 void AppPoolExtend::UnLoad(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject) {
-    VelaBundle::PoolMgr::UnCreate(resUrl, ObjHandler(onLoadObject));
+    auto handler = LuaHandlers::Withdraw<const std::string&, bool, engine::GameObject*>(Key(resUrl, "object:"), onLoadObject);
+    if (handler) VelaBundle::PoolMgr::UnCreate(resUrl, handler);
 }
 
 void AppPoolExtend::Load(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject, const Options& o) {
     const PoolType type = Type(o.ptype);
     const PoolUseType use = UseType(o.putype, PoolUseType::None);
-    VelaBundle::PoolMgr::Create(resUrl, ObjHandler(onLoadObject), o.isBuildIn, type, use, o.userInterval, o.initCount);
+    VelaBundle::PoolMgr::Create(resUrl, ObjHandler(resUrl, onLoadObject), o.isBuildIn, type, use, o.userInterval, o.initCount);
 }
 
 void AppPoolExtend::Destroy(engine::GameObject* object) { VelaBundle::PoolMgr::Destroy(object); }

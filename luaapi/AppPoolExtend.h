@@ -5,8 +5,9 @@
 // The trailing arguments may be left out: isBuildIn false, pool type UseTime (1), use type
 // None (0) for objects and Atlas (4) for assets, a live time of 1 minute, no up-front copies.
 // A pool type outside 0..3 or a use type outside 0..5 raises a Lua error before anything is
-// asked. The load callbacks are Lua functions, the same handler for the same function, so
-// UnLoad and UnAssetLoad withdraw the request that function made.
+// asked. The load callbacks are Lua functions, the same handler for the same function and
+// path while its requests wait, so UnLoad and UnAssetLoad withdraw the request that function
+// made (nothing when none waits); a callback is not kept once its requests are answered.
 #include <cstdint>
 #include <optional>
 #include <string>

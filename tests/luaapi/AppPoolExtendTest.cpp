@@ -47,8 +47,10 @@ TEST_F(AppPoolExtendTest, LoadHandsACopyToTheCallbackAndDestroyGivesItBack) {
         function onAsset(path, ok, asset) got[#got + 1] = "asset " .. path .. ":" .. tostring(ok) end
         AppPoolExtend.CreateAssetPool("audio/hit", onAsset, false, 1, 5)
     )");
+    EXPECT_EQ(LuaHandlers::PendingCount(), 2u);  // the box and the asset pool wait; the withdrawn one does not
     for (int i = 0; i < 30 && Eval<int>("#got") < 2; ++i) Frames(1);
     Frames(3);
+    EXPECT_EQ(LuaHandlers::PendingCount(), 0u);  // answered: nothing kept
     EXPECT_EQ(Eval<std::vector<std::string>>("got"), (std::vector<std::string>{"m/box:true", "asset audio/hit:true"}));
     VelaBundle::BasePool* pool = Pool("m/box");
     ASSERT_NE(pool, nullptr);
