@@ -22,7 +22,9 @@ bool AppNetExtend::IsConnect() {
 void AppNetExtend::Connect(const std::string& ip, int32_t port, const std::optional<LuaBind::FunctionRef>& onConnect) {
     VelaNet::SocketConnected done;
     if (onConnect) {
-        done = [fn = *onConnect](const std::string& cip, int32_t cport, const std::string& code) { fn.Call(cip, cport, code); };
+        done = [fn = *onConnect](const std::string& cip, int32_t cport, const std::string& code) {
+            fn.Call(cip, cport, code);
+        };
     }
     AppNet* net = AppNet::Instance();
     if (!net) {
@@ -38,7 +40,9 @@ void AppNetExtend::SendLuaMsg(int32_t protocolId, const std::vector<uint8_t>& da
     if (AppNet* net = AppNet::Instance()) net->SendLuaMsg(protocolId, data);
 }
 
-void AppNetExtend::SendLuaBuffer(int32_t protocolId, const VelaUtils::ByteArray& data) { SendLuaMsg(protocolId, data.Data()); }
+void AppNetExtend::SendLuaBuffer(int32_t protocolId, const VelaUtils::ByteArray& data) {
+    SendLuaMsg(protocolId, data.Data());
+}
 
 void AppNetExtend::SetLoginGameFlag(bool flag) {
     if (AppNet* net = AppNet::Instance()) net->SetLoginGameFlag(flag);
@@ -47,10 +51,10 @@ void AppNetExtend::SetLoginGameFlag(bool flag) {
 void AppNetExtend::Disconnect() { AppNet::Disconnect(); }
 
 void AppNetExtend::HttpPosReq(const std::string& url, const std::optional<LuaBind::FunctionRef>& resultCall) {
-    VelaNet::HttpUtils::HttpPosReq(url, [fn = resultCall.value_or(LuaBind::FunctionRef())](bool ok, int32_t code,
-                                                                                       const std::string& text) {
-        if (fn.IsAlive()) fn.Call(ok, code, text);
-    });
+    VelaNet::HttpUtils::HttpPosReq(
+        url, [fn = resultCall.value_or(LuaBind::FunctionRef())](bool ok, int32_t code, const std::string& text) {
+            if (fn.IsAlive()) fn.Call(ok, code, text);
+        });
 }
 
 void AppNetExtend::AddNetListener(const std::string& eventName, const LuaBind::FunctionRef& handler) {

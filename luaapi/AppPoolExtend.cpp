@@ -14,7 +14,9 @@ using VelaBundle::PoolUseType;
 
 // The callbacks are kept only while their requests wait (LuaHandlers::Pending), under the
 // pool's key, the lower-cased path.
-std::string Key(const std::string& url, const char* kind) { return std::string(kind) + VelaUtils::PathText::ToLowerAscii(url); }
+std::string Key(const std::string& url, const char* kind) {
+    return std::string(kind) + VelaUtils::PathText::ToLowerAscii(url);
+}
 
 VelaBundle::PoolObjHandler ObjHandler(const std::string& url, const LuaBind::FunctionRef& fn) {
     return LuaHandlers::Pending<const std::string&, bool, engine::GameObject*>(Key(url, "object:"), fn);
@@ -52,17 +54,18 @@ auto WithOptions(F call) {
 
 }  // namespace
 
-void AppPoolExtend::CreateAssetPool(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject, const Options& o) {
+void AppPoolExtend::CreateAssetPool(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject,
+                                    const Options& o) {
     const PoolType type = Type(o.ptype);
     const PoolUseType use = UseType(o.putype, PoolUseType::Atlas);
     // The pool of plain assets is named by the resource URL.
-    VelaBundle::PoolMgr::CreatePool(resUrl, resUrl, AssetHandler(resUrl, onLoadObject), o.isBuildIn, type, use, o.userInterval,
-                                    o.initCount);
+    VelaBundle::PoolMgr::CreatePool(resUrl, resUrl, AssetHandler(resUrl, onLoadObject), o.isBuildIn, type, use,
+                                    o.userInterval, o.initCount);
 }
 
 void AppPoolExtend::UnAssetLoad(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject) {
-    auto handler = LuaHandlers::Withdraw<const std::string&, bool, std::shared_ptr<engine::Object>>(Key(resUrl, "asset:"),
-                                                                                                 onLoadObject);
+    auto handler = LuaHandlers::Withdraw<const std::string&, bool, std::shared_ptr<engine::Object>>(
+        Key(resUrl, "asset:"), onLoadObject);
     if (handler) VelaBundle::PoolMgr::UnCreate(resUrl, handler);
 }
 
@@ -74,14 +77,16 @@ void AppPoolExtend::CreatePool(const std::string& resUrl, const LuaBind::Functio
 }
 
 void AppPoolExtend::UnLoad(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject) {
-    auto handler = LuaHandlers::Withdraw<const std::string&, bool, engine::GameObject*>(Key(resUrl, "object:"), onLoadObject);
+    auto handler =
+        LuaHandlers::Withdraw<const std::string&, bool, engine::GameObject*>(Key(resUrl, "object:"), onLoadObject);
     if (handler) VelaBundle::PoolMgr::UnCreate(resUrl, handler);
 }
 
 void AppPoolExtend::Load(const std::string& resUrl, const LuaBind::FunctionRef& onLoadObject, const Options& o) {
     const PoolType type = Type(o.ptype);
     const PoolUseType use = UseType(o.putype, PoolUseType::None);
-    VelaBundle::PoolMgr::Create(resUrl, ObjHandler(resUrl, onLoadObject), o.isBuildIn, type, use, o.userInterval, o.initCount);
+    VelaBundle::PoolMgr::Create(resUrl, ObjHandler(resUrl, onLoadObject), o.isBuildIn, type, use, o.userInterval,
+                                o.initCount);
 }
 
 void AppPoolExtend::Destroy(engine::GameObject* object) { VelaBundle::PoolMgr::Destroy(object); }

@@ -55,10 +55,12 @@ void LuaByteArray::Bind(lua_State* L) {
         .Method("WriteLong", &B::WriteLong)
         .Method("WriteULong", &B::WriteULong)
         .Method("WriteFloat", &B::WriteFloat)
-        .Method("WriteVector2", [](B& b, Vector2 v) { b.WriteVector2(v); },
-                [](B& b, float x, float y) { b.WriteVector2(Vector2(x, y)); })
-        .Method("WriteVector3", [](B& b, Vector3 v) { b.WriteVector3(v); },
-                [](B& b, float x, float y, float z) { b.WriteVector3(Vector3(x, y, z)); })
+        .Method(
+            "WriteVector2", [](B& b, Vector2 v) { b.WriteVector2(v); },
+            [](B& b, float x, float y) { b.WriteVector2(Vector2(x, y)); })
+        .Method(
+            "WriteVector3", [](B& b, Vector3 v) { b.WriteVector3(v); },
+            [](B& b, float x, float y, float z) { b.WriteVector3(Vector3(x, y, z)); })
         .Method("WriteUTF", [](B& b, const std::string& text) { b.WriteUTF(text); })
         .Method("WriteBytes", [](B& b, const std::vector<uint8_t>& bytes) { b.WriteBytes(bytes); })
         .Method("WriteByteArray", [](B& b, const B& other) { b.WriteByteArray(other); });

@@ -65,12 +65,16 @@ AppEventDispatcher& Dispatcher() {
     return *AppEventDispatcher::Instance();
 }
 
-VelaTimer::CompleteHandler Complete(const FunctionRef& fn) { return LuaHandlers::Fresh<int32_t>(fn); }
+VelaTimer::CompleteHandler Complete(const std::optional<FunctionRef>& fn) {
+    return fn ? LuaHandlers::Fresh<int32_t>(*fn) : VelaTimer::CompleteHandler();
+}
 VelaTimer::EveryHandler Every(const std::optional<FunctionRef>& fn) {
     return fn ? LuaHandlers::Fresh<int32_t, int32_t>(*fn) : VelaTimer::EveryHandler();
 }
 VelaTimer::FixFrameHandle Frame(const FunctionRef& fn) { return LuaHandlers::Same<>(fn); }
-TriggerEventHandler EventHandler(const FunctionRef& fn) { return LuaHandlers::Same<const VelaEvent::TriggerEventArgs&>(fn); }
+TriggerEventHandler EventHandler(const FunctionRef& fn) {
+    return LuaHandlers::Same<const VelaEvent::TriggerEventArgs&>(fn);
+}
 OnTouchHandle Touch(const FunctionRef& fn) { return LuaHandlers::Same<float, float>(fn); }
 OnKeyHandle Key(const FunctionRef& fn) { return LuaHandlers::Same<engine::KeyCode>(fn); }
 
@@ -115,13 +119,15 @@ std::string LuaExtend::Obj2String(const std::vector<engine::Variant>& values) {
     return Ext::Monitor::Log::NoxLog::MessageText(values);
 }
 
-int32_t LuaExtend::SetDeadLine(double deadLine, const FunctionRef& onComplete, const std::optional<FunctionRef>& onEvery) {
+int32_t LuaExtend::SetDeadLine(double deadLine, const std::optional<FunctionRef>& onComplete,
+                               const std::optional<FunctionRef>& onEvery) {
     return VelaTimer::TimerMgr::SetDeadLine(deadLine, Complete(onComplete), Every(onEvery));
 }
-int32_t LuaExtend::SetCountDown(double sec, const FunctionRef& onComplete, const std::optional<FunctionRef>& onEvery) {
+int32_t LuaExtend::SetCountDown(double sec, const std::optional<FunctionRef>& onComplete,
+                                const std::optional<FunctionRef>& onEvery) {
     return VelaTimer::TimerMgr::SetCountDown(sec, Complete(onComplete), Every(onEvery));
 }
-int32_t LuaExtend::SetCountDownbyStep(double sec, double step, const FunctionRef& onComplete,
+int32_t LuaExtend::SetCountDownbyStep(double sec, double step, const std::optional<FunctionRef>& onComplete,
                                       const std::optional<FunctionRef>& onEvery) {
     return VelaTimer::TimerMgr::SetCountDownbyStep(sec, step, Complete(onComplete), Every(onEvery));
 }
@@ -182,10 +188,14 @@ std::string LuaExtend::GetFormat(const std::string& key, const std::vector<std::
 
 std::optional<std::string> LuaExtend::FileName(const std::string& name, const char* operation) {
     const char* why = nullptr;
-    if (name.empty()) why = "it is empty";
-    else if (name.find('\0') != std::string::npos) why = "it holds a NUL byte";
-    else if (IsAbsolute(name)) why = "it is absolute";
-    else if (Climbs(name)) why = "it has a '..' part";
+    if (name.empty())
+        why = "it is empty";
+    else if (name.find('\0') != std::string::npos)
+        why = "it holds a NUL byte";
+    else if (IsAbsolute(name))
+        why = "it is absolute";
+    else if (Climbs(name))
+        why = "it has a '..' part";
     if (!why) return name;
     std::string shown = name;
     for (char& c : shown)

@@ -40,12 +40,12 @@ public:
     // The values' texts joined by "  ,  "; nil is "null"; no values give "".
     static std::string Obj2String(const std::vector<engine::Variant>& values);
 
-    // --- timers (the timer service's id, or -1) -----------------------------------------
-    static int32_t SetDeadLine(double deadLine, const LuaBind::FunctionRef& onComplete,
+    // --- timers (the timer service's id, or -1: without a completion it sets none) -------
+    static int32_t SetDeadLine(double deadLine, const std::optional<LuaBind::FunctionRef>& onComplete,
                                const std::optional<LuaBind::FunctionRef>& onEvery);
-    static int32_t SetCountDown(double sec, const LuaBind::FunctionRef& onComplete,
+    static int32_t SetCountDown(double sec, const std::optional<LuaBind::FunctionRef>& onComplete,
                                 const std::optional<LuaBind::FunctionRef>& onEvery);
-    static int32_t SetCountDownbyStep(double sec, double step, const LuaBind::FunctionRef& onComplete,
+    static int32_t SetCountDownbyStep(double sec, double step, const std::optional<LuaBind::FunctionRef>& onComplete,
                                       const std::optional<LuaBind::FunctionRef>& onEvery);
     static int32_t SetEveryMillSecond(const LuaBind::FunctionRef& onEvery, int32_t t);
     static int32_t SetEverySecond(const LuaBind::FunctionRef& onEvery, int32_t t);

@@ -22,10 +22,9 @@ std::shared_ptr<LuaJsonData> LuaJsonData::Get(const std::string& key) const {
 }
 
 std::shared_ptr<LuaJsonData> LuaJsonData::At(int32_t index) const {
-    const VelaJson::JsonData* child = node_->kind() == VelaJson::JsonData::Kind::Array && index >= 0 &&
-                                              index < node_->Count()
-                                          ? node_->Get(index)
-                                          : nullptr;
+    const VelaJson::JsonData* child =
+        node_->kind() == VelaJson::JsonData::Kind::Array && index >= 0 && index < node_->Count() ? node_->Get(index)
+                                                                                                 : nullptr;
     if (!child) return nullptr;
     auto out = std::make_shared<LuaJsonData>();
     out->root_ = root_;
@@ -39,9 +38,10 @@ void LuaJsonData::Bind(lua_State* L) {
         .Property("Type", [](const J& j) { return j.node().Type(); })
         .Property("Count", [](const J& j) { return j.node().Count(); })
         .Method("Get", &J::Get, &J::At)
-        .Method("Has", [](const J& j, const std::string& key) {
-            return j.node().kind() == VelaJson::JsonData::Kind::Object && j.node().Has(key);
-        })
+        .Method("Has",
+                [](const J& j, const std::string& key) {
+                    return j.node().kind() == VelaJson::JsonData::Kind::Object && j.node().Has(key);
+                })
         .Method("Keys", [](const J& j) { return j.node().GetKeys().value_or(std::vector<std::string>{}); })
         .Method("ToString", [](const J& j) { return j.node().ToString(); })
         .Method("ToInt", [](const J& j) { return j.node().ToInt(); })

@@ -22,8 +22,9 @@ protected:
         fs::remove_all(root, ec);
     }
     ProcessResult Play() {
-        return RunProgram("bash", {std::string(NOX_SOURCE_DIR) + "/scripts/demo-road.sh", NOX_BINARY_DIR,
-                                   (root / "data").string(), "--seconds", "12"},
+        return RunProgram("bash",
+                          {std::string(NOX_SOURCE_DIR) + "/scripts/demo-road.sh", NOX_BINARY_DIR,
+                           (root / "data").string(), "--seconds", "12"},
                           root);
     }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

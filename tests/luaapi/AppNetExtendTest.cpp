@@ -61,7 +61,8 @@ TEST_F(AppNetExtendTest, ConnectSendAndReceiveGoThroughTheNetworkObject) {
     Run("connect(" + std::to_string(peer.port()) + ")");
     ASSERT_TRUE(peer.Accept());
     ASSERT_TRUE(FramesUntil([&] { return Eval<int>("#results") == 1; }));
-    EXPECT_EQ(Eval<std::string>("results[1]"), "127.0.0.1:" + std::to_string(peer.port()) + ":" + VelaNet::SocketError::OK);
+    EXPECT_EQ(Eval<std::string>("results[1]"),
+              "127.0.0.1:" + std::to_string(peer.port()) + ":" + VelaNet::SocketError::OK);
     EXPECT_EQ(Eval<bool>("AppNetExtend.IsConnect"), true);
 
     Run("send()");
@@ -106,7 +107,8 @@ TEST_F(AppNetExtendTest, NetEventsAreDeferredToTheQueueAndRemovedByTheFunctionGi
     Run("AppNetExtend.RemoveNetListener('hp', h); AppNetExtend.DispatchNetEvent('hp', {5})");
     Frames(2);
     EXPECT_EQ(Eval<int>("n"), 5);
-    Run("AppNetExtend.AddNetListener('hp', h); AppNetExtend.RemoveAllNetListener('hp'); AppNetExtend.DispatchNetEvent('hp', {5})");
+    Run("AppNetExtend.AddNetListener('hp', h); AppNetExtend.RemoveAllNetListener('hp'); "
+        "AppNetExtend.DispatchNetEvent('hp', {5})");
     Frames(2);
     EXPECT_EQ(Eval<int>("n"), 5);
     EXPECT_FALSE(AppNet::Instance()->Trigger().HasEntry("hp"));

@@ -66,9 +66,10 @@ TEST_F(AppPoolExtendTest, LoadHandsACopyToTheCallbackAndDestroyGivesItBack) {
 
 TEST_F(AppPoolExtendTest, TypesOutsideTheirEnumerationsAreRefusedBeforeAnyRequest) {
     ASSERT_TRUE(Start());
-    for (const char* call : {"AppPoolExtend.Load('m/x', print, false, 4)", "AppPoolExtend.Load('m/x', print, false, -1)",
-                             "AppPoolExtend.CreatePool('m/x', print, false, 1, 6)",
-                             "AppPoolExtend.CreateAssetPool('m/x', print, 'no')", "AppPoolExtend.Load(1, print)"})
+    for (const char* call :
+         {"AppPoolExtend.Load('m/x', print, false, 4)", "AppPoolExtend.Load('m/x', print, false, -1)",
+          "AppPoolExtend.CreatePool('m/x', print, false, 1, 6)", "AppPoolExtend.CreateAssetPool('m/x', print, 'no')",
+          "AppPoolExtend.Load(1, print)"})
         EXPECT_EQ(Eval<bool>(std::string("pcall(function() ") + call + " end)"), false) << call;
     Frames(3);
     EXPECT_EQ(Pool("m/x"), nullptr);

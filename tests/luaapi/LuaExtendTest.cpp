@@ -12,8 +12,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "world/SceneTransitionWidget.h"
 #include "support/GameSideFixture.h"
+#include "world/SceneTransitionWidget.h"
 
 namespace noxtest {
 namespace {
@@ -67,10 +67,10 @@ TEST_F(LuaExtendTest, NeedUpdateIsTheStoredFlagWithoutAStartAndTheIntervalTestWi
         bool flag;
         bool expected;
     } cases[] = {
-        {0, 5, true, true},                  // no start: the flag, whatever sh says
+        {0, 5, true, true},  // no start: the flag, whatever sh says
         {0, 5, false, false},
         {-3, 0, true, true},
-        {now - 2 * 3600, 2, true, false},     // exactly sh hours: not yet
+        {now - 2 * 3600, 2, true, false},      // exactly sh hours: not yet
         {now - 2 * 3600 - 1, 2, false, true},  // one second more: the flag is ignored
         {now - 10, 0, false, true},
         {now + 100, 0, true, false},
@@ -88,10 +88,7 @@ TEST_F(LuaExtendTest, Obj2StringJoinsTheValuesTextsAndWritesNilAsNull) {
         const char* args;
         const char* expected;
     } cases[] = {
-        {"1, nil, 'a'", "1  ,  null  ,  a"},
-        {"'only'", "only"},
-        {"", ""},
-        {"nil", "null"},
+        {"1, nil, 'a'", "1  ,  null  ,  a"}, {"'only'", "only"}, {"", ""}, {"nil", "null"},
         {"true, 2.5", "True  ,  2.5"},
     };
     for (const Case& c : cases)
@@ -105,6 +102,7 @@ TEST_F(LuaExtendTest, TimersForwardWithTheirArgumentsAndRemoveTakesATimerIdOrAnE
         a = LuaExtend.SetCountDown(0.2, function(id) fired[#fired + 1] = "a" .. id end)
         b = LuaExtend.SetCountDown(0.2, function(id) fired[#fired + 1] = "b" .. id end)
         c = LuaExtend.SetEveryMillSecond(function(id, t) ticks = ticks + 1 end, 100)
+        silent = LuaExtend.SetCountDown(0.1)  -- no completion: the timer service sets no timer
         frames = 0
         local function frame() frames = frames + 1 end
         LuaExtend.SetFixTimer(frame)
@@ -116,6 +114,7 @@ TEST_F(LuaExtendTest, TimersForwardWithTheirArgumentsAndRemoveTakesATimerIdOrAnE
         function dropFrames() LuaExtend.RemoveFixTimer(frame) end
     )");
     EXPECT_GT(Eval<int>("a").value_or(-1), 0);
+    EXPECT_EQ(Eval<int>("silent"), -1);
     Frames(12);
     EXPECT_EQ(Eval<std::vector<std::string>>("fired"), std::vector<std::string>{"a" + std::to_string(*Eval<int>("a"))});
     EXPECT_GE(Eval<int>("ticks").value_or(0), 2);
