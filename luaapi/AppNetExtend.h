@@ -38,5 +38,7 @@ public:
     static void DispatchNetEvent(const std::string& eventName, std::optional<VelaEvent::EventData> args);
     static void RemoveAllNetListener(const std::string& eventName);
 
+    // Registers the facade; after LuaExtend::Bind, which registers the class of the event
+    // arguments the listeners receive.
     static void Bind(lua_State* L);
 };

@@ -85,6 +85,12 @@ TEST_F(AppNetExtendTest, ConnectSendAndReceiveGoThroughTheNetworkObject) {
     }();
     EXPECT_EQ(Eval<std::string>("heard[1]"), "1004:hello");
 
+    // The scripts' heartbeat answer counts as a packet heard now.
+    Frames(45);
+    const float before = AppNet::Instance()->HeartbreakTimestamp();
+    Run("LuaExtend.SetHeartTime()");
+    EXPECT_GT(AppNet::Instance()->HeartbreakTimestamp(), before + 1.0f);
+
     Run("AppNetExtend.SetLoginGameFlag(true)");
     EXPECT_TRUE(AppNet::Instance()->IsLoginGame());
     Run("AppNetExtend.Disconnect()");
