@@ -11,7 +11,7 @@
 namespace noxtest {
 namespace {
 
-class AppNetExtendTest : public GameSideTest {
+class AppNetExtendThreads : public GameSideTest {
 protected:
     void SetUp() override {
         GameSideTest::SetUp();
@@ -53,7 +53,7 @@ constexpr const char* kNetScript = R"(
     end
 )";
 
-TEST_F(AppNetExtendTest, ConnectSendAndReceiveGoThroughTheNetworkObject) {
+TEST_F(AppNetExtendThreads, ConnectSendAndReceiveGoThroughTheNetworkObject) {
     AppNet::initilize();
     StartLua(kNetScript);
     nettest::LoopbackPeer peer;
@@ -98,7 +98,7 @@ TEST_F(AppNetExtendTest, ConnectSendAndReceiveGoThroughTheNetworkObject) {
     EXPECT_FALSE(AppNet::Instance()->IsLoginGame());
 }
 
-TEST_F(AppNetExtendTest, NetEventsAreDeferredToTheQueueAndRemovedByTheFunctionGiven) {
+TEST_F(AppNetExtendThreads, NetEventsAreDeferredToTheQueueAndRemovedByTheFunctionGiven) {
     AppNet::initilize();
     StartLua(R"(
         n = 0
@@ -120,7 +120,7 @@ TEST_F(AppNetExtendTest, NetEventsAreDeferredToTheQueueAndRemovedByTheFunctionGi
     EXPECT_FALSE(AppNet::Instance()->Trigger().HasEntry("hp"));
 }
 
-TEST_F(AppNetExtendTest, WithoutTheNetworkObjectCallsDoNothingAndConnectSaysSo) {
+TEST_F(AppNetExtendThreads, WithoutTheNetworkObjectCallsDoNothingAndConnectSaysSo) {
     StartLua(kNetScript);
     Run("connect(1); send(); AppNetExtend.SetLoginGameFlag(true); AppNetExtend.Disconnect()");
     EXPECT_EQ(Eval<std::string>("results[1]"), "127.0.0.1:1:no network");
@@ -130,7 +130,7 @@ TEST_F(AppNetExtendTest, WithoutTheNetworkObjectCallsDoNothingAndConnectSaysSo) 
     EXPECT_EQ(Eval<bool>("pcall(AppNetExtend.SendLuaMsg, 70000000000, 'body')"), false);
 }
 
-TEST_F(AppNetExtendTest, HttpPosReqPostsWithoutABodyAndAnswersOnTheMainThread) {
+TEST_F(AppNetExtendThreads, HttpPosReqPostsWithoutABodyAndAnswersOnTheMainThread) {
     VelaNet::HttpClientMgr::Initilize();
     LoopbackHttpServer http;
     std::string method, body = "unset";

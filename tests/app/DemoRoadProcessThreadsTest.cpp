@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace noxtest {
 namespace {
 
-class DemoRoadProcess : public ::testing::Test {
+class DemoRoadProcessThreads : public ::testing::Test {
 protected:
     void SetUp() override { root = MakeTempDir("demoroad"); }
     void TearDown() override {
@@ -31,7 +31,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(DemoRoadProcess, TheClientLogsInExchangesMessagesKeepsTheHeartbeatAndRemembersItsRun) {
+TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeatAndRemembersItsRun) {
     ProcessResult first = Play();
     ASSERT_EQ(first.code, 0) << first.out << first.err;
     for (const char* line : {
