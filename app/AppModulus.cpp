@@ -33,7 +33,8 @@ void AppModulus::LoadFrameCheck() {
     if (!net) return;
     std::shared_ptr<engine::TextAsset> text = engine::Resources::Load(kFrameCheckResource);
     if (!text) {
-        engine::Debug::Log(std::string("AppModulus: no ") + kFrameCheckResource + "; the frame check constants keep their defaults");
+        engine::Debug::Log(std::string("AppModulus: no ") + kFrameCheckResource +
+                           "; the frame check constants keep their defaults");
         return;
     }
     std::string error;
