@@ -9,6 +9,9 @@
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
 #include "net/AppNet.h"
+#include "net/FrameCheckConfig.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/scene/GameObject.h"
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
@@ -21,7 +24,27 @@ void AppModulus::initilize() {
     AppSteps::Mark("NaviHandler.initilize");
     AppNet::initilize();
     AppSteps::Mark("AppNet.initilize");
+    LoadFrameCheck();
     // The audio service (AppAudioWidget) starts here.
+}
+
+void AppModulus::LoadFrameCheck() {
+    AppNet* net = AppNet::Instance();
+    if (!net) return;
+    std::shared_ptr<engine::TextAsset> text = engine::Resources::Load(kFrameCheckResource);
+    if (!text) {
+        engine::Debug::Log(std::string("AppModulus: no ") + kFrameCheckResource +
+                           "; the frame check constants keep their defaults");
+        return;
+    }
+    std::string error;
+    auto config = VelaNet::FrameCheckConfig::FromJson(text->text(), &error);
+    if (!config) {
+        engine::Debug::LogError(std::string("AppModulus: ") + kFrameCheckResource + " refused (" + error +
+                                "); the frame check constants keep their defaults");
+        return;
+    }
+    net->SetCheckConfig(*config);
 }
 
 void AppModulus::Release() {

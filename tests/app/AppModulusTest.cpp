@@ -33,5 +33,31 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(steps.size(), 5u);
 }
 
+TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfiguration) {
+    struct Case {
+        const char* json;  // nullptr: no resource
+        VelaNet::FrameCheckConfig expected;
+        bool error;
+    } cases[] = {
+        {R"({"checkMultiplier": 48271, "checkIncrement": 11, "checkModulus": 97})", {48271, 11, 97}, false},
+        {nullptr, {}, false},
+        {R"({"checkModulus": 0})", {}, true},
+        {"not json", {}, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(engine::Resources::Folder() + "/config/netcheck.json");
+        if (c.json) WriteResource("config/netcheck.json", c.json);
+        log.clear();
+        AppModulus::initilize();
+        const VelaNet::FrameCheckConfig& got = AppNet::Instance()->checkConfig();
+        EXPECT_EQ(got.multiplier, c.expected.multiplier) << (c.json ? c.json : "none");
+        EXPECT_EQ(got.increment, c.expected.increment);
+        EXPECT_EQ(got.modulus, c.expected.modulus);
+        EXPECT_EQ(CountLog(engine::LogType::Error), c.error ? 1 : 0) << (c.json ? c.json : "none");
+        AppModulus::Release();
+        engine::Resources::UnloadUnusedAssets();
+    }
+}
+
 }  // namespace
 }  // namespace noxtest
