@@ -50,8 +50,12 @@ cfgdir=$data/$(field absRootPath)/$(field absCfgPath)
 mkdir -p "$cfgdir"
 printf '{"ip": "127.0.0.1", "port": %s, "account": "demo"}\n' "$port" > "$cfgdir/demo_server.json"
 
+# The road talks to a real server, so the client runs on the wall clock: on the simulated
+# clock a loaded machine would end the run before the server's answers arrive.
+pace=--realtime
+for arg in "$@"; do [ "$arg" = --realtime ] && pace=; done
 code=0
-"$build/app/noxclient" --package "$package" --data "$data" --platform Android "$@" || code=$?
+"$build/app/noxclient" --package "$package" --data "$data" --platform Android $pace "$@" || code=$?
 stop_server
 trap - EXIT
 if [ -f "$record" ]; then
