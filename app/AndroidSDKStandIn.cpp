@@ -129,14 +129,16 @@ void AndroidSDKStandIn::Define() {
         return JavaValue::Null();
     });
 
-    for (const char* method :
-         {"setupWithParams", "showAccountCenter", "submitExtraData", "showToolBar", "hideToolBar", "enterPlatform", "exit",
-          "startSession", "stopSession", "logError", "logEvent", "setSessionContinueMillis", "setCaptureUncaughtException",
-          "logTimedEventBegin", "logTimedEventEnd", "setAccount", "onPurchase", "onUse", "onReward", "startLevel",
-          "finishLevel", "failLevel", "startTask", "finishTask", "failTask", "adRegister", "adLogin", "adCreateRole",
-          "startPush", "closePush", "setAlias", "delAlias", "setTags", "delTags", "share", "setAvatar",
-          "setAvatarWithRoleId", "openOrCloseDownload", "getDownloadProportionInfo", "isSmallPkg", "addCustomerService",
-          "copyTextToClipboard", "extend", "requestStoragePermission", "installApk"})
+    // The methods that only take their call.
+    static const char* const kTaken[] = {
+        "setupWithParams", "showAccountCenter", "submitExtraData", "showToolBar", "hideToolBar", "enterPlatform",
+        "exit", "startSession", "stopSession", "logError", "logEvent", "setSessionContinueMillis",
+        "setCaptureUncaughtException", "logTimedEventBegin", "logTimedEventEnd", "setAccount", "onPurchase", "onUse",
+        "onReward", "startLevel", "finishLevel", "failLevel", "startTask", "finishTask", "failTask", "adRegister",
+        "adLogin", "adCreateRole", "startPush", "closePush", "setAlias", "delAlias", "setTags", "delTags", "share",
+        "setAvatar", "setAvatarWithRoleId", "openOrCloseDownload", "getDownloadProportionInfo", "isSmallPkg",
+        "addCustomerService", "copyTextToClipboard", "extend", "requestStoragePermission", "installApk"};
+    for (const char* method : kTaken)
         define(method, none);
 
     JavaRuntime::DefineConstructor(kScannerClass, [s](const JavaRef&, const JavaArgs& args) {

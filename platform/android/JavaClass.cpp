@@ -30,7 +30,9 @@ void JavaClass::Dispose() {
 }
 
 void JavaClass::CheckLive(const std::string& member) const {
-    if (!live_) throw JavaException("java.lang.IllegalStateException", "released class handle " + className_ + " used for " + member);
+    if (!live_)
+        throw JavaException("java.lang.IllegalStateException",
+                            "released class handle " + className_ + " used for " + member);
 }
 
 JavaValue JavaClass::GetStaticValue(const std::string& field) {

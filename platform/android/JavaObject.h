@@ -40,7 +40,8 @@ struct JavaResult {
             expect(T::Float);
             return value.AsFloat();
         } else {
-            static_assert(std::is_same_v<R, std::string>, "a Java call answers void, bool, int32, int64, float or text");
+            static_assert(std::is_same_v<R, std::string>,
+                          "a Java call answers void, bool, int32, int64, float or text");
             if (value.IsNull()) return std::string();
             expect(T::String);
             return value.AsString();

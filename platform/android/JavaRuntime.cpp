@@ -23,7 +23,7 @@ using Key = std::pair<std::string, std::string>;
 
 struct Tables {
     std::mutex lock;
-    std::map<Key, JavaRuntime::FieldGetter> fields;    // guarded by lock, as are the rest
+    std::map<Key, JavaRuntime::FieldGetter> fields;  // guarded by lock, as are the rest
     std::map<Key, JavaRuntime::Method> statics;
     std::map<std::string, JavaRuntime::Constructor> constructors;
     std::map<Key, JavaRuntime::Method> methods;
@@ -109,7 +109,8 @@ void JavaRuntime::RemoveClass(const std::string& className) {
     t.classes.erase(className);
     t.constructors.erase(className);
     auto dropClass = [&](auto& table) {
-        for (auto it = table.begin(); it != table.end();) it = it->first.first == className ? table.erase(it) : std::next(it);
+        for (auto it = table.begin(); it != table.end();)
+            it = it->first.first == className ? table.erase(it) : std::next(it);
     };
     dropClass(t.fields);
     dropClass(t.statics);
@@ -155,8 +156,8 @@ JavaValue JavaRuntime::GetStatic(const std::string& className, const std::string
 }
 
 JavaValue JavaRuntime::CallStatic(const std::string& className, const std::string& method, const JavaArgs& args) {
-    Method handler = Lookup(&Tables::statics, Key{className, method}, Call{CallKind::CallStatic, className, method, args},
-                            "java.lang.NoSuchMethodError");
+    Method handler = Lookup(&Tables::statics, Key{className, method},
+                            Call{CallKind::CallStatic, className, method, args}, "java.lang.NoSuchMethodError");
     return RunHandler([&] { return handler(nullptr, args); });
 }
 

@@ -14,12 +14,12 @@ using Base = VelaCommon::SDKAgent::Agent::BaseSDKAgent;
 using VelaCommon::SDKAgent::Enum::SDKAPIType;
 
 // With the bridge as `sdk`, the expression; without one, the base agent's answer.
-#define LUMET_FORWARD(expr, fallback)      \
-    do {                                   \
-        if (auto sdk = _lumetsdk) {        \
-            return expr;                   \
-        }                                  \
-        return fallback;                   \
+#define LUMET_FORWARD(expr, fallback) \
+    do {                              \
+        if (auto sdk = _lumetsdk) {   \
+            return expr;              \
+        }                             \
+        return fallback;              \
     } while (false)
 
 void LumetSDKAgent::onCallSucceed(int32_t action, int32_t code, const std::string& result) {
@@ -98,11 +98,17 @@ void LumetSDKAgent::logTimedEventBegin(const std::string& eventId) {
 void LumetSDKAgent::logTimedEventEnd(const std::string& eventId) {
     LUMET_FORWARD(sdk->logTimedEventEnd(eventId), Base::logTimedEventEnd(eventId));
 }
-void LumetSDKAgent::setAccount(const std::string& info) { LUMET_FORWARD(sdk->setAccount(info), Base::setAccount(info)); }
-void LumetSDKAgent::onPurchase(const std::string& info) { LUMET_FORWARD(sdk->onPurchase(info), Base::onPurchase(info)); }
+void LumetSDKAgent::setAccount(const std::string& info) {
+    LUMET_FORWARD(sdk->setAccount(info), Base::setAccount(info));
+}
+void LumetSDKAgent::onPurchase(const std::string& info) {
+    LUMET_FORWARD(sdk->onPurchase(info), Base::onPurchase(info));
+}
 void LumetSDKAgent::onUse(const std::string& info) { LUMET_FORWARD(sdk->onUse(info), Base::onUse(info)); }
 void LumetSDKAgent::onReward(const std::string& info) { LUMET_FORWARD(sdk->onReward(info), Base::onReward(info)); }
-void LumetSDKAgent::startLevel(const std::string& info) { LUMET_FORWARD(sdk->startLevel(info), Base::startLevel(info)); }
+void LumetSDKAgent::startLevel(const std::string& info) {
+    LUMET_FORWARD(sdk->startLevel(info), Base::startLevel(info));
+}
 void LumetSDKAgent::finishLevel(const std::string& levelId) {
     LUMET_FORWARD(sdk->finishLevel(levelId), Base::finishLevel(levelId));
 }
@@ -159,7 +165,9 @@ void LumetSDKAgent::requestStoragePermission() {
 void LumetSDKAgent::requestBindAccount(int32_t code, const std::string& str) {
     LUMET_FORWARD(sdk->requestBindAccount(code, str), Base::requestBindAccount(code, str));
 }
-void LumetSDKAgent::extend(int32_t i, const std::string& str) { LUMET_FORWARD(sdk->extend(i, str), Base::extend(i, str)); }
+void LumetSDKAgent::extend(int32_t i, const std::string& str) {
+    LUMET_FORWARD(sdk->extend(i, str), Base::extend(i, str));
+}
 bool LumetSDKAgent::isSplitPackages() { LUMET_FORWARD(sdk->isSplitPackages(), Base::isSplitPackages()); }
 void LumetSDKAgent::openDownloads() { LUMET_FORWARD(sdk->openDownloads(), Base::openDownloads()); }
 void LumetSDKAgent::closeDownloads() { LUMET_FORWARD(sdk->closeDownloads(), Base::closeDownloads()); }

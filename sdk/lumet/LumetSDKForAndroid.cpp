@@ -128,7 +128,9 @@ void LumetSDKForAndroid::setSessionContinueMillis(int64_t millis) {
 void LumetSDKForAndroid::setCaptureUncaughtException(bool isCollect) {
     Guarded("setCaptureUncaughtException", {JavaValue::Boolean(isCollect)});
 }
-void LumetSDKForAndroid::logTimedEventBegin(const std::string& eventId) { Guarded("logTimedEventBegin", {Text(eventId)}); }
+void LumetSDKForAndroid::logTimedEventBegin(const std::string& eventId) {
+    Guarded("logTimedEventBegin", {Text(eventId)});
+}
 void LumetSDKForAndroid::logTimedEventEnd(const std::string& eventId) { Guarded("logTimedEventEnd", {Text(eventId)}); }
 void LumetSDKForAndroid::setAccount(const std::string& info) { Guarded("setAccount", {Text(info)}); }
 void LumetSDKForAndroid::onPurchase(const std::string& info) { Guarded("onPurchase", {Text(info)}); }
@@ -160,8 +162,8 @@ void LumetSDKForAndroid::refreshPhotos(const std::string& path) {
     // The scanner object is released on every path (the handle's destructor).
     Guard::Run(ErrorPrefix("refreshPhotos"), [&] {
         android::JavaObject scanner(kMediaScannerClass, {jo.AsArgument(), JavaValue::Null()});
-        scanner.CallStatic<void>("scanFile", {jo.AsArgument(), JavaValue::StringArray({path}), JavaValue::Null(),
-                                              JavaValue::Null()});
+        scanner.CallStatic<void>(
+            "scanFile", {jo.AsArgument(), JavaValue::StringArray({path}), JavaValue::Null(), JavaValue::Null()});
         scanner.Dispose();
     });
 }

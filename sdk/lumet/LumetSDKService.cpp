@@ -20,9 +20,12 @@ LumetSDKService::LumetSDKService() {
         void (ILumetSDKListener::*event)(const std::string&);
     };
     static const Route kRoutes[] = {
-        {"OnInitSuc", &ILumetSDKListener::OnInitSuc},   {"OnInlogS", &ILumetSDKListener::OnLoginSuc},
-        {"OnSwitchLogin", &ILumetSDKListener::OnSwitchLogin}, {"OnOutlog", &ILumetSDKListener::OnLogout},
-        {"OnPush", &ILumetSDKListener::OnPush},         {"OnPluginSuc", &ILumetSDKListener::OnPluginSuc},
+        {"OnInitSuc", &ILumetSDKListener::OnInitSuc},
+        {"OnInlogS", &ILumetSDKListener::OnLoginSuc},
+        {"OnSwitchLogin", &ILumetSDKListener::OnSwitchLogin},
+        {"OnOutlog", &ILumetSDKListener::OnLogout},
+        {"OnPush", &ILumetSDKListener::OnPush},
+        {"OnPluginSuc", &ILumetSDKListener::OnPluginSuc},
     };
     for (const Route& r : kRoutes)
         RegisterMessage(r.message, [this, event = r.event](const engine::Variant& text) { Forward(event, text); });

@@ -62,14 +62,16 @@ TEST_F(AndroidSDKStandInTest, ALoginFromTheScriptReachesTheActivityAndItsResultC
     Frames(1);
     const std::string login =
         "1000|integer:1,integer:1,string:{\"isSuc\":true,\"isSwitchAccount\":false,\"userID\":\"10001\","
-        "\"sdkUserID\":\"standin-10001\",\"username\":\"demo\",\"sdkUsername\":\"demo\",\"token\":\"standin-token-10001\"}";
+        "\"sdkUserID\":\"standin-10001\",\"username\":\"demo\",\"sdkUsername\":\"demo\",\"token\":\"standin-token-"
+        "10001\"}";
     EXPECT_EQ(Matching("1000|integer:1,integer:1,"), std::vector<std::string>{login});
 
     ASSERT_TRUE(Eval<bool>("SDKExtend.Login('{\"uid\":\"5\"}') == nil"));
     ASSERT_TRUE(Eval<bool>("SDKExtend.Logout() == nil"));
     Frames(1);
     EXPECT_EQ(Matching("1000|integer:1,integer:1,").size(), 2u);
-    EXPECT_EQ(Matching("1000|integer:1,integer:3,"), std::vector<std::string>{"1000|integer:1,integer:3,string:{\"code\":\"1\"}"});
+    EXPECT_EQ(Matching("1000|integer:1,integer:3,"),
+              std::vector<std::string>{"1000|integer:1,integer:3,string:{\"code\":\"1\"}"});
     const std::vector<std::string> asked = standIn.asked();
     EXPECT_NE(std::find(asked.begin(), asked.end(), "loginCustom(String:\"{\"uid\":\"5\"}\")"), asked.end());
     EXPECT_NE(std::find(asked.begin(), asked.end(), "logout()"), asked.end());
@@ -97,10 +99,10 @@ TEST_F(AndroidSDKStandInTest, TheActivityAnswersTheDeviceToolsMethodsAndRecordsW
     EXPECT_FLOAT_EQ(activity.Call<float>("getCurBatteryPercent"), 64.0f);
     activity.Call<void>("installApk", {JavaValue::String("/sdcard/new.apk")});
     activity.Call<void>("logEvent", {JavaValue::String("1"), JavaValue::String("{\"speed\":3}")});
-    EXPECT_EQ(standIn.asked(), (std::vector<std::string>{"getDeviceID()", "GetSubChannelId()", "getCpuInfo()",
-                                                         "getAvailMemory()", "getCurBatteryPercent()",
-                                                         "installApk(String:\"/sdcard/new.apk\")",
-                                                         "logEvent(String:\"1\", String:\"{\"speed\":3}\")"}));
+    EXPECT_EQ(standIn.asked(),
+              (std::vector<std::string>{"getDeviceID()", "GetSubChannelId()", "getCpuInfo()", "getAvailMemory()",
+                                        "getCurBatteryPercent()", "installApk(String:\"/sdcard/new.apk\")",
+                                        "logEvent(String:\"1\", String:\"{\"speed\":3}\")"}));
     // Uninstalled, the player class is gone from the Java side.
     AndroidSDKStandIn::Uninstall();
     EXPECT_EQ(AndroidSDKStandIn::Instance(), nullptr);

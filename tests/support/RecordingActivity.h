@@ -27,13 +27,14 @@ public:
     ~RecordingActivity() { android::JavaRuntime::Reset(); }
 
     void Answer(const std::string& method, android::JavaValue value) {
-        android::JavaRuntime::DefineMethod(kClass, method,
-                                           [value](const android::JavaRef&, const android::JavaArgs&) { return value; });
+        android::JavaRuntime::DefineMethod(
+            kClass, method, [value](const android::JavaRef&, const android::JavaArgs&) { return value; });
     }
     void Raise(const std::string& method) {
-        android::JavaRuntime::DefineMethod(kClass, method, [method](const android::JavaRef&, const android::JavaArgs&) -> android::JavaValue {
-            throw android::JavaException("java.lang.IllegalStateException", method + " refused");
-        });
+        android::JavaRuntime::DefineMethod(
+            kClass, method, [method](const android::JavaRef&, const android::JavaArgs&) -> android::JavaValue {
+                throw android::JavaException("java.lang.IllegalStateException", method + " refused");
+            });
     }
     // The activity's calls since the last Clear, oldest first.
     std::vector<std::string> Calls() const {

@@ -39,9 +39,8 @@ protected:
         JavaRuntime::DefineMethod(kActivity, "fail", [](const JavaRef&, const JavaArgs&) -> JavaValue {
             throw JavaException("java.lang.IllegalStateException", "not now");
         });
-        JavaRuntime::DefineMethod(kActivity, "crash", [](const JavaRef&, const JavaArgs&) -> JavaValue {
-            throw std::runtime_error("boom");
-        });
+        JavaRuntime::DefineMethod(
+            kActivity, "crash", [](const JavaRef&, const JavaArgs&) -> JavaValue { throw std::runtime_error("boom"); });
     }
     void TearDown() override {
         JavaRuntime::Reset();
@@ -89,7 +88,8 @@ TEST_F(JavaInterfaceTest, FailuresReachTheCallerAsJavaExceptions) {
         {"int asked of a Long", [&] { jo.Call<int32_t>("echo", {JavaValue::Long(1)}); }, "java.lang.NoSuchMethodError"},
         {"unknown class", [] { JavaClass("no.Such").GetStaticValue("x"); }, "java.lang.ClassNotFoundException"},
         {"unknown field", [] { JavaClass(kPlayer).GetStaticValue("x"); }, "java.lang.NoSuchFieldError"},
-        {"a field that is no object", [] { JavaClass(kPlayer).GetStaticObject("version"); }, "java.lang.NoSuchFieldError"},
+        {"a field that is no object", [] { JavaClass(kPlayer).GetStaticObject("version"); },
+         "java.lang.NoSuchFieldError"},
         {"no constructor", [] { JavaObject(kActivity, {}); }, "java.lang.NoSuchMethodError"},
         {"null handle", [] { JavaObject().Call<void>("echo"); }, "java.lang.NullPointerException"},
     };
@@ -124,7 +124,8 @@ TEST_F(JavaInterfaceTest, ConstructorsAndStaticCallsRunTheirHandlersAndEveryCall
     EXPECT_EQ(made, (std::vector<std::string>{"test.Scanner/2"}));
     EXPECT_EQ(scanner.CallStatic<int32_t>("scan", {jo.AsArgument(), JavaValue::StringArray({"/a", "/b"})}), 2);
     EXPECT_THROW(jo.Call<void>("fail"), JavaException);
-    jo.Call<void>("echo", {JavaValue::Boolean(false), JavaValue::Long(5), JavaValue::Float(0.5f), JavaValue::String("x")});
+    jo.Call<void>("echo",
+                  {JavaValue::Boolean(false), JavaValue::Long(5), JavaValue::Float(0.5f), JavaValue::String("x")});
 
     std::vector<std::string> record;
     for (const auto& call : JavaRuntime::Calls()) record.push_back(call.ToString());

@@ -43,8 +43,8 @@ TEST_F(LumetSDKAgentTest, EachPlatformMessageReachesTheHandlerAsActionCodeAndThe
     Init();
     const std::string json = R"({"userID":"1","name":"玩家"})";
     const std::vector<std::pair<const char*, const char*>> table = {
-        {"OnInitSuc", "succeed|1,0,"},  {"OnInlogS", "succeed|1,1,"}, {"OnSwitchLogin", "succeed|1,2,"},
-        {"OnOutlog", "succeed|1,3,"},   {"OnPush", "succeed|3,1,"},   {"OnPluginSuc", "succeed|4,4,"}};
+        {"OnInitSuc", "succeed|1,0,"}, {"OnInlogS", "succeed|1,1,"}, {"OnSwitchLogin", "succeed|1,2,"},
+        {"OnOutlog", "succeed|1,3,"},  {"OnPush", "succeed|3,1,"},   {"OnPluginSuc", "succeed|4,4,"}};
     std::vector<std::string> expected;
     for (const auto& [message, result] : table) {
         Post(message, json);
