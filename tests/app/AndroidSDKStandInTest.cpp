@@ -10,6 +10,7 @@
 #include "app/AndroidSDKStandIn.h"
 #include "platform/android/JavaClass.h"
 #include "platform/android/JavaRuntime.h"
+#include "platform/engine/NativeMessages.h"
 #include "sdk/SDKAgentService.h"
 #include "sdk/lumet/LumetSDKAgent.h"
 
@@ -80,6 +81,23 @@ TEST_F(AndroidSDKStandInTest, ALoginFromTheScriptReachesTheActivityAndItsResultC
     Frames(5);
     EXPECT_LE(Matching("1000|integer:1,integer:0,").size(), 1u);
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
+TEST_F(AndroidSDKStandInTest, EachPlatformMessageReachesTheScriptAsSuccessWithItsActionCodeAndText) {
+    StartGame();
+    ASSERT_NE(LuaMgr::Instance(), nullptr);
+    Frames(2);  // "OnInitSuc" has come and gone
+    const std::string json = R"({"k":"中文"})";
+    const std::vector<std::pair<const char*, const char*>> table = {
+        {"OnInitSuc", "1,integer:0"}, {"OnInlogS", "1,integer:1"}, {"OnSwitchLogin", "1,integer:2"},
+        {"OnOutlog", "1,integer:3"},  {"OnPush", "3,integer:1"},   {"OnPluginSuc", "4,integer:4"}};
+    std::vector<std::string> expected = Got();
+    for (const auto& [message, codes] : table) {
+        engine::NativeMessages::Post("(lumetsdk_callback)", message, json);
+        expected.push_back(std::string("1000|integer:") + codes + ",string:" + json);
+    }
+    Frames(1);
+    EXPECT_EQ(Got(), expected);
 }
 
 TEST_F(AndroidSDKStandInTest, TheActivityAnswersTheDeviceToolsMethodsAndRecordsWhatItWasAsked) {
