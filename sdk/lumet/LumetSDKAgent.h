@@ -13,7 +13,7 @@
 // agent as the listener; a second init replaces the handler and gets the same bridge back.
 // Before init has set the bridge every operation answers the base agent's default and calls
 // nothing (logout then reports itself at once, as on an SDK without a logout of its own).
-// The operations the Part leaves to the base (the device tool's queries, getCustomParam,
+// The operations this agent leaves to the base (the device tool's queries, getCustomParam,
 // getUserID, isLogined, getTotalSize and the game progress reports) stay the base's.
 //
 // Hold the agent in a std::shared_ptr (the service's registry does): the bridge keeps it as
