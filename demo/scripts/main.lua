@@ -58,6 +58,10 @@ end
 LuaCallMgr.RegisterHandle(onCommand)
 print("demo main.lua loaded: handler registered")
 demoSdkShare()
+-- The standard login. The debug agent does nothing with it; with the SDK tag "u8sdk" on
+-- Android the platform SDK answers on a later frame, and its login result reaches the handler
+-- as 1000, 1 (USER), 1 (login) and the SDK's JSON text.
+SDKExtend.Login("")
 
 road.Start()
 

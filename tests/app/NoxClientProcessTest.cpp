@@ -124,6 +124,23 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(zero.out.find("noxclient quitting after 0 frames"), std::string::npos) << zero.out;
 }
 
+TEST_F(NoxClientRunThreads, TheDemoActingAsAndroidWithTheTagU8sdkLogsInThroughThePlatformAgent) {
+    // The platform configuration in the data folder names the platform SDK's tag; the runner
+    // acts as Android by default, so the SDK's Android side is its stand-in.
+    const auto data = root / "data";
+    fs::create_directories(data / "nox" / "config");
+    std::ofstream(data / "nox" / "config" / "platform.json")
+        << R"({"channel":"5","deviceId":"demo-device","licence":"","sdkTag":"u8sdk","appTag":"demo"})";
+    ProcessResult r = RunClient(DemoPackagePath(), data.string(), {"--frames", "300"});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    // The script's SDKExtend.Login("") reached the stand-in activity and its "OnInlogS" came
+    // back to the script's handler as a success of the login.
+    EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 '{\"isSuc\":true,"), std::string::npos) << r.out;
+    // The channel and device id are the platform SDK's (the stand-in answers the configuration's).
+    EXPECT_NE(r.out.find("demo summary: sdk channel=5 deviceId=demo-device"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
+}
+
 TEST_F(NoxClientRunThreads, AMainScriptThatDoesNotLoadOrFailsInItsFirstChunkEndsTheRunWithExitCodeOne) {
     struct Case {
         std::string name, script, luaSays;
