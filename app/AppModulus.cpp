@@ -13,6 +13,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/scene/GameObject.h"
+#include "resources/audio/AppAudioListenerWidget.h"
+#include "resources/audio/AppAudioWidget.h"
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
 
@@ -25,7 +27,8 @@ void AppModulus::initilize() {
     AppNet::initilize();
     AppSteps::Mark("AppNet.initilize");
     LoadFrameCheck();
-    // The audio service (AppAudioWidget) starts here.
+    AppAudioWidget::initilize();
+    AppSteps::Mark("AppAudioWidget.initilize");
 }
 
 void AppModulus::LoadFrameCheck() {
@@ -58,8 +61,11 @@ void AppModulus::Dispose() {
     AppSteps::Mark("NaviHandler.Release");
     AppNet::Release();
     AppSteps::Mark("AppNet.Release");
-    // The audio service (AppAudioWidget), then the audio listener (AppAudioListenerWidget), are
-    // released here, then the effect service (EffectMgr).
+    AppAudioWidget::Release();
+    AppSteps::Mark("AppAudioWidget.Release");
+    AppAudioListenerWidget::Release();
+    AppSteps::Mark("AppAudioListenerWidget.Release");
+    // The effect service (EffectMgr) is released here.
     EntityMgr::Roles().RemoveAll();
     AppSteps::Mark("EntityMgr.Roles.RemoveAll");
     StaticEntityMgr::Roles().RemoveAll();
