@@ -19,18 +19,18 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     ASSERT_NE(first, nullptr);
     AppModulus::initilize();
     EXPECT_EQ(AppModulus::Instance(), first);
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.initilize", "NaviHandler.initilize", "AppNet.initilize"}));
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
     AppModulus::Release();
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "EntityMgr.Roles.RemoveAll",
+    EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.Release", "NaviHandler.Release", "AppNet.Release", "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
     EXPECT_EQ(AppModulus::Instance(), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps.size(), 6u);
 }
 
 }  // namespace
