@@ -147,14 +147,12 @@ void BM_ListCellLoadSpriteCycles(benchmark::State& state) {
     std::vector<std::string> ids;
     for (int i = 0; i < kSprites; ++i) ids.push_back("cell_" + std::to_string(i));
     int64_t allocations = 0, cycles = 0, shown = 0;
-    int next = 0;
     for (auto _ : state) {
         const int64_t before = gAllocations.load();
         for (int c = 0; c < kCycles; ++c) {
             VelaUI::VelaImage* cell = world.cells[static_cast<size_t>(c % kCells)];
-            // Each step of the list gives the cell another id, as scrolling does.
-            cell->setImageByName(ids[static_cast<size_t>(next)]);
-            next = (next + 3) % kSprites;
+            // Each pass over the cells gives every cell another id, as scrolling does.
+            cell->setImageByName(ids[static_cast<size_t>((c + c / kCells) % kSprites)]);
             shown += cell->isLoadOver();
         }
         allocations += gAllocations.load() - before;

@@ -60,6 +60,7 @@ void UIAltasMgr::LoadSprite(const std::string& id, const AltasSpriteCallback& ca
         callback.Invoke(instance_->defaultSprite_);
         return;
     }
+    // A copy: a callback answered inside the request may dispose the configuration.
     const AltasConfig copy = *record;
     instance_->Request(copy.id, copy.spriteName, copy.abName, false, callback);
 }

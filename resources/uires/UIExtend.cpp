@@ -28,11 +28,13 @@
 #include "core/config/AppPath.h"
 #include "core/config/AppSetting.h"
 #include "core/text/MessageDigest.h"
+#include "core/text/PathText.h"
 #include "core/timers/TimerMgr.h"
 #include "net/HttpLoader.h"
 #include "platform/base/AsciiCase.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PackageFiles.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/scene/GameObject.h"
@@ -43,6 +45,7 @@
 #include "resources/FileProxy.h"
 #include "resources/bundles/AssetCache.h"
 #include "resources/bundles/AssetLoader.h"
+#include "resources/bundles/AssetMgr.h"
 #include "resources/bundles/VelaAsset.h"
 #include "resources/pools/PoolMgr.h"
 
@@ -88,7 +91,13 @@ std::string UIExtend::LoadFile(const std::string& file) {
     const engine::RuntimePlatform platform = engine::Application::platform();
     if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer)
         name = base::AsciiLowered(name);
-    return VelaFile::FileProxy::LoadFile(AppPath::ScriptPath + name, name);
+    // The name comes from the UI library (and through it from scripts): it must stay below the
+    // script folder.
+    if (!engine::PackageFiles::IsSafeRelativeName(name)) {
+        engine::Debug::LogError("UIExtend.LoadFile: \"" + file + "\" refused: names are relative to the script folder");
+        return {};
+    }
+    return VelaFile::FileProxy::LoadFile(VelaUtils::PathText::Join(AppPath::ScriptPath, name), name);
 }
 
 // ---- atlas sprites ----
@@ -112,6 +121,12 @@ void UIExtend::LoadSprite(const std::string& spriteName, const std::string& alta
     at->second.altasSrouce = atlas;
     at->second.loadLst.push_back({spriteName, std::move(cb)});
     if (!first) return;
+    if (!VelaBundle::AssetMgr::Instance()) {
+        // No bundle service to ask: answered now rather than left waiting.
+        engine::Debug::LogWarning("UIExtend.LoadSprite: no bundle service for atlas " + atlas);
+        onAtlasLoaded(atlas, nullptr);
+        return;
+    }
     VelaBundle::AssetLoader::WWW(
         atlas,
         VelaBundle::CompleteHandler([atlas](const std::string&, std::shared_ptr<VelaBundle::VelaAsset> asset) {
@@ -201,7 +216,7 @@ UIExtend::WebNames UIExtend::NamesOf(const std::string& url) {
     WebNames names;
     names.cacheKey = iconPath + name;
     names.downloadId = base::AsciiLowered(iconPath) + name;
-    names.filePath = AppPath::RootPath + names.downloadId;
+    names.filePath = VelaUtils::PathText::Join(AppPath::RootPath, names.downloadId);
     return names;
 }
 
@@ -260,7 +275,7 @@ void UIExtend::onDownLoadSprite(const std::string& customId, bool ok, const std:
         Answer(record.onLoad, record.url, nullptr);
         return;
     }
-    const std::string filePath = AppPath::RootPath + customId;
+    const std::string filePath = VelaUtils::PathText::Join(AppPath::RootPath, customId);
     std::string why;
     WebSprite picture(record.cacheKey, filePath, &why);
     if (!picture.IsInit()) {

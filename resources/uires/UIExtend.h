@@ -107,6 +107,8 @@ public:
     std::string Get(const std::string& key) override { return key; }
 
     // IUIResLoader.
+    // The text of a file below the script folder (lower-cased names on Android and iPhone);
+    // empty, with an error logged, for a name that is absolute or climbs out.
     std::string LoadFile(const std::string& file) override;
     // cb(spriteName, sprite or null): at once when the atlas bundle is cached, else when its
     // one load completes (in request order).

@@ -103,6 +103,24 @@ TEST_F(ImageControlsTest, AWebPictureRequestedBeforeInitIsReplayedAndDisposeStop
     EXPECT_EQ(loader.requests.size(), 1u);
 }
 
+TEST_F(ImageControlsTest, DestroyingTheControlWithdrawsItsRequestAndGivesItsSpriteBack) {
+    StartService();
+    engine::GameObject* shown = ImageObject("shown");
+    VelaImage* a = VelaImage::Create(shown);
+    a->setImageByName("icon_1");
+    loader.Answer(0);
+    engine::GameObject* waiting = ImageObject("waiting");
+    VelaImage::Create(waiting)->setImageByName("icon_2");
+    engine::Object::Destroy(shown);
+    engine::Object::Destroy(waiting);
+    Frames(1);
+    EXPECT_EQ(loader.calls, (std::vector<std::string>{"uncache ui/icons/gem", "release name gem", "uncache ui/icons/coin",
+                                                      "release name icon_2"}));
+    EXPECT_EQ(VelaUI::UIAltasMgr::Instance()->PendingTasks(), 0u);  // the waiting request went with it
+    loader.Answer(1);  // answered after the control is gone: given back, nobody called
+    EXPECT_EQ(loader.calls.back(), "release coin");
+}
+
 TEST_F(ImageControlsTest, SetColorTakesFourBytesAndRefusesAnythingElse) {
     StartService();
     engine::GameObject* go = ImageObject();

@@ -155,6 +155,12 @@ TEST_F(UIExtendTest, AFailedAtlasAnswersEveryRequesterWithNoneAndCountsNothing) 
     EXPECT_EQ(answers, (std::vector<std::string>{"gem:null", "coin:null"}));
     EXPECT_EQ(ui().AltasCountEntries(), 0u);
     EXPECT_EQ(ui().PendingAtlasLoads(), 0u);
+
+    // Without the bundle service nobody is left waiting.
+    VelaBundle::AssetLoader::Dispose();
+    ui().LoadSprite("gem", "ui/icons", Recorder());
+    EXPECT_EQ(answers.back(), "gem:null");
+    EXPECT_EQ(ui().PendingAtlasLoads(), 0u);
 }
 
 TEST_F(UIExtendTest, AThrowingCallbackDoesNotStopTheOthers) {
@@ -301,6 +307,14 @@ TEST_F(UIExtendTest, InitRegistersTheServiceOnceWithTheAtlasConfigurationName) {
     UIExtend::initilize();
     UIExtend::initilize();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UIExtendTest, UiFilesAreReadOnlyFromBelowTheScriptFolder) {
+    for (const char* name : {"../secret.txt", "/etc/passwd", "a/../../b", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ui().LoadFile(name), "");
+    }
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "UIExtend.LoadFile"));
 }
 
 TEST_F(UIExtendTest, GridHeightHoldsWholeRows) {
