@@ -20,6 +20,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "resources/uires/UIExtend.h"
 #include "support/LoopbackHttpServer.h"
@@ -315,6 +316,39 @@ TEST_F(UIExtendTest, UiFilesAreReadOnlyFromBelowTheScriptFolder) {
         EXPECT_EQ(ui().LoadFile(name), "");
     }
     EXPECT_TRUE(HasLog(engine::LogType::Error, "UIExtend.LoadFile"));
+}
+
+TEST_F(UIExtendTest, ChildHelpersAttachCopiesSetAlphaAndClearChildren) {
+    engine::GameObject* parent = engine::GameObject::Create("panel");
+    parent->SetLayer(5);
+    engine::GameObject* templ = engine::GameObject::Create("row");
+    templ->transform()->SetLocalPosition({3, 4, 5});
+    templ->SetActive(false);
+    engine::GameObject* inner = engine::GameObject::Create("label");
+    inner->transform()->SetParent(templ->transform(), false);
+    inner->AddComponent<engine::Image>()->SetColor({1, 0, 0, 0.5f});
+
+    engine::GameObject* row = UIExtend::AddChild(parent, templ);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->activeSelf());
+    EXPECT_EQ(row->transform()->parent(), parent->transform());
+    EXPECT_EQ(row->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(row->layer(), 5);
+    EXPECT_EQ(UIExtend::AddChild(parent, nullptr), nullptr);
+
+    EXPECT_FLOAT_EQ(UIExtend::GetTransAlpha(templ->transform()), 0.5f);  // inactive ones count
+    UIExtend::setTransAlpha(row->transform(), 0.25f);
+    auto* copied = row->GetComponentInChildren<engine::Image>(true);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->color().a, 0.25f);
+    EXPECT_FLOAT_EQ(copied->color().r, 1.0f);  // the colour is kept
+    EXPECT_FLOAT_EQ(UIExtend::GetTransAlpha(parent->transform()), 0.25f);
+    EXPECT_FLOAT_EQ(UIExtend::GetTransAlpha(nullptr), 0.0f);
+
+    UIExtend::CleanChildGo(parent);
+    Frames(1);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    UIExtend::CleanChildGo(nullptr);
 }
 
 TEST_F(UIExtendTest, GridHeightHoldsWholeRows) {
