@@ -15,13 +15,20 @@
 #include "platform/engine/scene/GameObject.h"
 #include "resources/audio/AppAudioListenerWidget.h"
 #include "resources/audio/AppAudioWidget.h"
+#include "resources/uires/UIExtend.h"
+#include "ui/UISupport.h"
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
 
 void AppModulus::initilize() {
     if (instance_) return;
     instance_.reset(new AppModulus());
-    // The UI resource service (UIExtend) starts here.
+    // The UI resource service registers with the UI library, which sits above it.
+    VelaCommon::UI::UIExtend::SetRegistrar([](auto* localization, auto* link, const std::string& atlasConfFile, auto* loader) {
+        VelaUI::UISupport::initilize(localization, link, atlasConfFile, loader);
+    });
+    VelaCommon::UI::UIExtend::initilize();
+    AppSteps::Mark("UIExtend.initilize");
     NaviHandler::initilize();
     AppSteps::Mark("NaviHandler.initilize");
     AppNet::initilize();
@@ -57,6 +64,8 @@ void AppModulus::Release() {
 }
 
 void AppModulus::Dispose() {
+    VelaCommon::UI::UIExtend::Release();
+    AppSteps::Mark("UIExtend.Release");
     NaviHandler::Release();
     AppSteps::Mark("NaviHandler.Release");
     AppNet::Release();

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev
   zlib1g-dev libzip-dev libssl-dev libcurl4-openssl-dev libpugixml-dev libpcre2-dev
-  libpng-dev libjpeg-dev liblua5.4-dev lua-lpeg-dev libprotobuf-dev protobuf-compiler
+  libpng-dev libjpeg-dev libjpeg62-turbo-dev liblua5.4-dev lua-lpeg-dev libprotobuf-dev protobuf-compiler
   libcpp-httplib-dev librecast-dev unzip
 )
 missing=()

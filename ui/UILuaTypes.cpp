@@ -2,6 +2,7 @@
 
 #include "ui/DragEventListener.h"
 #include "ui/EventListener.h"
+#include "ui/ImageControlsBinding.h"
 #include "ui/LongJustPressEventListener.h"
 #include "ui/LongPressEventListener.h"
 
@@ -12,6 +13,7 @@ void BindUILuaTypes(lua_State* L) {
     DragEventListener::Bind(L);
     LongPressEventListener::Bind(L);
     LongJustPressEventListener::Bind(L);
+    BindImageControls(L);
 }
 
 }  // namespace VelaUI

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the UI framework's Lua-facing classes (the pointer listeners) in a state. The
-// application shell adds it to the Lua host's binders. Main thread.
+// Registers the UI framework's Lua-facing classes (the pointer listeners and the image
+// controls) in a state. The application shell adds it to the Lua host's binders. Main thread.
 struct lua_State;
 
 namespace VelaUI {

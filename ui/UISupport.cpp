@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/UIClock.h"
+#include "ui/UIAltasMgr.h"
 
 namespace VelaUI {
 namespace {
@@ -31,9 +32,10 @@ void UISupport::Release() {
     link_ = nullptr;
     loader_ = nullptr;
     altasConfFile_.clear();
+    UIAltasMgr::Destroy();
 }
 
-void UISupport::CreateAltasSpriteService(const std::string&) {}
+void UISupport::CreateAltasSpriteService(const std::string& atlasConfFile) { UIAltasMgr::initilize(atlasConfFile); }
 
 double UISupport::GetNowTime() {
     now_ = DateTime(std::chrono::milliseconds(static_cast<int64_t>(engine::UIClock::GetNowTime())));
@@ -108,8 +110,9 @@ void UISupport::ReleaseModel(engine::GameObject* obj) {
 }
 
 void UISupport::LoadSprite(const std::string& id, SpriteCallback cb) {
-    // The atlas sprite service answers here once it exists.
-    if (cb) cb(id, nullptr);
+    UIAltasMgr::LoadSprite(id, AltasSpriteCallback([id, cb = std::move(cb)](std::shared_ptr<engine::Sprite> sprite) {
+                               if (cb) cb(id, std::move(sprite));
+                           }));
 }
 
 }  // namespace VelaUI

@@ -31,9 +31,10 @@ public:
     using DateTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
 
     // Stores the three services and the atlas configuration file name, then starts the atlas
-    // sprite service with it (CreateAltasSpriteService).
+    // sprite service (UIAltasMgr) with it (CreateAltasSpriteService).
     static void initilize(ILocalization* localization, ILink* link, const std::string& atlasConfFile, IUIResLoader* loader);
-    // Forgets the services and the configuration name (the shutdown and tests).
+    // Forgets the services and the configuration name and drops the atlas sprite service (the
+    // shutdown and tests).
     static void Release();
 
     // The local wall clock: local milliseconds since 1970-01-01 00:00 (no zone shift beyond
@@ -69,8 +70,8 @@ public:
     // Nothing for a null object; forward; without a loader the object is destroyed.
     static void ReleaseModel(engine::GameObject* obj);
 
-    // A sprite by atlas id through the atlas sprite service; until that service exists every
-    // request answers cb(id, null) at once.
+    // A sprite by atlas id through the atlas sprite service (cb(id, sprite)); without that
+    // service cb(id, null) at once.
     static void LoadSprite(const std::string& id, SpriteCallback cb);
 
     // The first T on the object or its parents; null for a null argument or none found.
@@ -95,8 +96,7 @@ public:
     static DateTime now() { return now_; }
 
 private:
-    // Where the atlas sprite service (UIAltasMgr) is created with the configuration file name;
-    // it does not exist yet, so nothing is created and LoadSprite(id, cb) answers null.
+    // Where the atlas sprite service (UIAltasMgr) is created with the configuration file name.
     static void CreateAltasSpriteService(const std::string& atlasConfFile);
 
     static inline ILocalization* localization_ = nullptr;

@@ -25,12 +25,14 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     ASSERT_NE(AppAudioWidget::Instance(), nullptr);
     EXPECT_EQ(AppAudioWidget::Instance()->transform()->Find(AppAudioListenerWidget::ConstAudioListenerName),
               AppAudioListenerWidget::Instance()->transform());  // the listener sits on the player
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize", "AppAudioWidget.initilize"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.initilize", "NaviHandler.initilize", "AppNet.initilize",
+                                               "AppAudioWidget.initilize"}));
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
     AppModulus::Release();
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release",
-                                               "AppAudioListenerWidget.Release", "EntityMgr.Roles.RemoveAll",
+    EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.Release", "NaviHandler.Release", "AppNet.Release",
+                                               "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
+                                               "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
@@ -40,7 +42,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps.size(), 8u);
 }
 
 TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfiguration) {

@@ -24,7 +24,9 @@
 #include "net/AppNet.h"
 #include "net/HttpClientMgr.h"
 #include "resources/FileProxy.h"
+#include "resources/uires/UIExtend.h"
 #include "support/LuaEval.h"
+#include "ui/UISupport.h"
 
 namespace noxtest {
 
@@ -62,6 +64,9 @@ protected:
             if (step.name == "AppModulus.Release") {
                 NaviHandler::Release();
                 AppNet::Release();
+                // The UI resource service lives for the process; each test starts a new one.
+                VelaCommon::UI::UIExtend::ResetForTests();
+                VelaUI::UISupport::Release();
             }
         }
         // Beyond the chain: the HTTP client service and the log back end.

@@ -51,4 +51,13 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::string name, const std::vec
     return std::make_shared<Texture2D>(std::move(name), static_cast<int32_t>(width), static_cast<int32_t>(height));
 }
 
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, std::string& error, const ImageLimits& limits) {
+    DecodedImage image;
+    if (!ImageDecoder::Decode(bytes, limits, image, error)) return false;
+    width_ = image.width;
+    height_ = image.height;
+    pixels_ = std::move(image.pixels);
+    return true;
+}
+
 }  // namespace engine

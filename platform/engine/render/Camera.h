@@ -1,11 +1,14 @@
 #pragma once
-// A camera: the view values the client sets (field of view, orthographic size, clip planes).
-// Nothing is drawn. Lookups: the main camera (the first enabled camera on an active object
-// tagged "MainCamera"), every enabled camera, and the camera on an object or its children.
-// Main thread.
+// A camera: the view values the client sets (field of view, orthographic size, clip planes)
+// and its viewport rectangle (`rect`, 0..1 of the screen, the whole screen by default; and
+// `pixelRect`, that rectangle in pixels of the current screen size). Rendering on or off is
+// the component's enabled flag. Nothing is drawn. Lookups: the main camera (the first enabled
+// camera on an active object tagged "MainCamera"), every enabled camera, and the camera on an
+// object or its children. Main thread.
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
@@ -20,6 +23,12 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
 
+    Rect rect() const { return rect_; }
+    // Parts are kept in 0..1 (NaN counts as 0), the size cut to what is left of the screen.
+    void SetRect(Rect r);
+    // rect scaled by Screen::width() and Screen::height().
+    Rect pixelRect() const;
+
     // The first enabled camera on an active object tagged "MainCamera"; null when none.
     static Camera* main();
     // Every enabled camera on an active object of the current engine, in creation order.
@@ -28,6 +37,9 @@ public:
     // The camera on the object or on one of its active descendants (depth first); null when
     // the object is null or there is none.
     static Camera* FindOn(const GameObject* object);
+
+private:
+    Rect rect_{0, 0, 1, 1};
 };
 
 }  // namespace engine

@@ -52,6 +52,25 @@ std::shared_ptr<Sprite> Sprite::FromDescription(const json::Value& description) 
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+    if (!texture) {
+        Debug::LogError("Sprite.Create: no texture");
+        return nullptr;
+    }
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    if (!(rect.width > 0) || !(rect.height > 0) || rect.x < 0 || rect.y < 0 || rect.x + rect.width > w ||
+        rect.y + rect.height > h) {
+        Debug::LogError("Sprite.Create: rectangle outside the " + std::to_string(texture->width()) + "x" +
+                        std::to_string(texture->height()) + " texture '" + texture->name() + "'");
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>(texture->name(), rect, Rect{rect.x / w, rect.y / h, rect.width / w, rect.height / h});
+    sprite->texture_ = std::move(texture);
+    sprite->pivot_ = pivot;
+    sprite->SetPixelsPerUnit(pixelsPerUnit);
+    return sprite;
+}
+
 void Sprite::SetPixelsPerUnit(float ppu) {
     if (!(ppu > 0) || !std::isfinite(ppu)) {
         Debug::LogError("Sprite '" + name_ + "': pixels per unit must be above 0");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Object.h"
@@ -26,6 +27,17 @@ public:
     // text "name" or a rectangle is not four numbers.
     static std::shared_ptr<Sprite> FromDescription(const json::Value& description);
 
+    // A sprite over rect (texture pixels) of texture, pivot in 0..1 of the rectangle ((0, 0)
+    // the lower-left corner), named after the texture. Null, with an error logged, for a
+    // null texture or a rectangle that is empty or not inside the texture.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                          float pixelsPerUnit = 100.0f);
+
+    // The texture the sprite was made from (Create); null for sprites from descriptions.
+    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    Rect textureRect() const { return rect_; }
+    Vector2 pivot() const { return pivot_; }
+
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const Rect& rect() const { return rect_; }
@@ -37,12 +49,21 @@ public:
     // Negative parts are taken as 0.
     void SetBorder(Vector4 border);
 
+protected:
+    // A sprite made in code over its own texture (Create) is marked destroyed at once; the
+    // sprites of bundles belong to their bundle, which marks them when it unloads.
+    void OnDestroyRequested() override {
+        if (texture_) MarkDestroyed();
+    }
+
 private:
     std::string name_;
     Rect rect_;
     Rect uv_;
     float pixelsPerUnit_ = 100.0f;
     Vector4 border_;
+    std::shared_ptr<Texture2D> texture_;
+    Vector2 pivot_{0.5f, 0.5f};
 };
 
 }  // namespace engine

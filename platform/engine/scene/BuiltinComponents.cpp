@@ -7,6 +7,7 @@
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LoopHorizontalScrollRect.h"
@@ -38,6 +40,8 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<HyperText>("HyperText");

@@ -42,10 +42,12 @@ TEST_F(DemoBundlesTest, TheManifestListsEveryBundleAndEachOpensWithItsDependenci
     for (const char* expected : {"prefabs/role/role_1001", "prefabs/role/role_1002", "prefabs/monster/monster_2001",
                                  "prefabs/effect/effect_hit", "audio/ui/audio_click", "mats/role_mat",
                                  "prefabs/ui/altasmaping/commonatlas", "altas/commonatlas",
-                                 "prefabs/ui/altasmaping/shader_map"})
+                                 "prefabs/ui/altasmaping/shader_map", "prefabs/ui/altasmaping/itemsiconatlas",
+                                 "altas/itemsiconatlas"})
         EXPECT_TRUE(infos.count(expected)) << expected;
     EXPECT_EQ(infos["prefabs/role/role_1001"], (std::vector<std::string>{"mats/role_mat", "controllers/role_base"}));
     EXPECT_EQ(infos["prefabs/ui/altasmaping/commonatlas"], std::vector<std::string>{"altas/commonatlas"});
+    EXPECT_EQ(infos["prefabs/ui/altasmaping/itemsiconatlas"], std::vector<std::string>{"altas/itemsiconatlas"});
 
     for (const auto& [name, deps] : infos) {
         auto bundle = AssetBundle::LoadFromFile((package / "assets" / name).string());
