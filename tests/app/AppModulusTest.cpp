@@ -65,7 +65,11 @@ TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfi
         EXPECT_EQ(got.multiplier, c.expected.multiplier) << (c.json ? c.json : "none");
         EXPECT_EQ(got.increment, c.expected.increment);
         EXPECT_EQ(got.modulus, c.expected.modulus);
-        EXPECT_EQ(CountLog(engine::LogType::Error), c.error ? 1 : 0) << (c.json ? c.json : "none");
+        // Only the frame check's own errors: the other modules start here without settings.
+        int errors = 0;
+        for (const engine::LogEntry& e : log)
+            if (e.type == engine::LogType::Error && e.message.starts_with("AppModulus: ")) ++errors;
+        EXPECT_EQ(errors, c.error ? 1 : 0) << (c.json ? c.json : "none");
         AppModulus::Release();
         engine::Resources::UnloadUnusedAssets();
     }
