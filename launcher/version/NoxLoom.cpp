@@ -111,9 +111,8 @@ bool NoxLoom::QueueOnMainThread(Action action, float time) {
         }
     }
     if (!queued)
-        engine::Debug::LogError(main ? "NoxLoom: the engine is not playing; the action is dropped"
-                                     : "NoxLoom: no queue is live (none made on the main thread yet, or released); "
-                                       "the action is dropped");
+        engine::Debug::LogError("NoxLoom: no queue is live (none made on the main thread yet, or released); "
+                                "the action is dropped");
     return queued;
 }
 
