@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -40,6 +41,10 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 constexpr int kProducers = 4;
 constexpr int kPerProducer = 20000;
+// A frame every 100 us of real time: short beside a real frame, long enough that each drain
+// takes a batch (a drain in a tight loop would mostly measure the lock hand-over of 1 or 2
+// actions a frame).
+constexpr auto kFrame = std::chrono::microseconds(100);
 
 // The live queue, with its per-frame drain callable from the benchmark loop.
 class BenchLoom : public VelaLauncher::Version::NoxLoom {
@@ -59,7 +64,11 @@ int64_t RunBatch(Queue&& queue, Drain&& drain, int64_t& executed, int64_t& mainA
         });
     int64_t frames = 0;
     const int64_t before = gMainAllocations.load();
+    auto next = std::chrono::steady_clock::now();
     while (executed < target) {
+        next += kFrame;
+        while (std::chrono::steady_clock::now() < next) {
+        }
         tCounting = true;
         drain();
         tCounting = false;

@@ -32,14 +32,19 @@
 
 namespace VelaLauncher::Version {
 
+// Each part on its own cache line: the drain's per-frame writes to one part (or to the
+// published time) do not disturb producers working on the other.
 struct NoxLoom::Queues {
-    std::mutex actionsLock;
+    alignas(64) std::mutex actionsLock;
     std::vector<Action> actions;  // guarded by actionsLock
     bool actionsOpen = false;     // guarded by actionsLock (written under both locks)
-    std::mutex delayedLock;
+    alignas(64) std::mutex delayedLock;
     std::vector<DelayedQueueItem> delayed;  // guarded by delayedLock
     bool delayedOpen = false;               // guarded by delayedLock (written under both locks)
-    std::atomic<double> frameTime{0};       // engine time of the latest frame, for other threads
+    // Items in delayed; written under delayedLock, read without it by the drain, which skips
+    // the lock while there are none.
+    std::atomic<size_t> delayedCount{0};
+    alignas(64) std::atomic<double> frameTime{0};  // engine time of the latest frame, for other threads
 };
 
 namespace {
@@ -69,6 +74,7 @@ void NoxLoom::setOpen(bool open) {
         if (!open) {
             droppedActions.swap(q.actions);
             droppedDelayed.swap(q.delayed);
+            q.delayedCount.store(0, std::memory_order_relaxed);
         }
     }
     // Dropped here, outside the locks: a capture's destructor may queue again.
@@ -87,33 +93,40 @@ void NoxLoom::Initialize() {
 
 bool NoxLoom::QueueOnMainThread(Action action) { return QueueOnMainThread(std::move(action), 0.0f); }
 
+// The common case, an open queue, takes one lock and nothing else; only a call that finds the
+// queue closed asks whether it runs on the main thread, where it may make the component.
 bool NoxLoom::QueueOnMainThread(Action action, float time) {
     if (!action) {
         engine::Debug::LogError("NoxLoom: no action to queue");
         return false;
     }
-    const bool main = OnMainThread();
-    if (main) Initialize();
     Queues& q = queues();
-    bool queued = false;
-    if (time != 0.0f) {
-        const double now = main ? MainThreadTime() : q.frameTime.load(std::memory_order_relaxed);
-        std::lock_guard lock(q.delayedLock);
-        if (q.delayedOpen) {
+    const bool delayed = time != 0.0f;
+    auto push = [&](bool main) {
+        if (delayed) {
+            const double now = main ? MainThreadTime() : q.frameTime.load(std::memory_order_relaxed);
+            std::lock_guard lock(q.delayedLock);
+            if (!q.delayedOpen) return false;
             q.delayed.push_back({now + static_cast<double>(time), std::move(action)});
-            queued = true;
+            q.delayedCount.store(q.delayed.size(), std::memory_order_relaxed);
+            return true;
         }
-    } else {
         std::lock_guard lock(q.actionsLock);
-        if (q.actionsOpen) {
-            q.actions.push_back(std::move(action));
-            queued = true;
-        }
+        if (!q.actionsOpen) return false;
+        q.actions.push_back(std::move(action));
+        return true;
+    };
+    // A delay counts from the main thread's own clock there (push moves the action only when
+    // it takes it).
+    const bool main = delayed && OnMainThread();
+    if (push(main)) return true;
+    if (main || (!delayed && OnMainThread())) {
+        Initialize();
+        if (push(true)) return true;
     }
-    if (!queued)
-        engine::Debug::LogError("NoxLoom: no queue is live (none made on the main thread yet, or released); "
-                                "the action is dropped");
-    return queued;
+    engine::Debug::LogError("NoxLoom: no queue is live (none made on the main thread yet, or released); "
+                            "the action is dropped");
+    return false;
 }
 
 bool NoxLoom::RunAsync(Action action) {
@@ -205,7 +218,7 @@ void NoxLoom::Update() {
     if (live_ != this) return;  // released earlier this frame
     Queues& q = queues();
     const double now = MainThreadTime();
-    q.frameTime.store(now, std::memory_order_relaxed);
+    if (q.frameTime.load(std::memory_order_relaxed) != now) q.frameTime.store(now, std::memory_order_relaxed);
 
     currentActions_.clear();
     {
@@ -217,6 +230,7 @@ void NoxLoom::Update() {
     if (live_ != this) return;  // an action released the queue; a new one may own the lists
 
     currentDelayed_.clear();
+    if (q.delayedCount.load(std::memory_order_relaxed) == 0) return;
     {
         std::lock_guard lock(q.delayedLock);
         size_t kept = 0;
@@ -225,6 +239,7 @@ void NoxLoom::Update() {
             else if (kept++ != i) q.delayed[kept - 1] = std::move(q.delayed[i]);
         }
         q.delayed.erase(q.delayed.begin() + static_cast<std::ptrdiff_t>(kept), q.delayed.end());
+        q.delayedCount.store(kept, std::memory_order_relaxed);
     }
     for (DelayedQueueItem& item : currentDelayed_) runAction(item.action);
     currentDelayed_.clear();
