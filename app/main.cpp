@@ -5,9 +5,10 @@
 //
 // Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
 // per real second. --help (-h) prints the usage on standard output. Exit code 0 on a clean
-// quit; 1 on a fatal start-up error, when the start-up chain stops on a failed step or when the
-// Lua main script does not load or fails in its first chunk (each logged); 2 on a bad command
-// line (the option named on standard error, then the usage).
+// quit; 1 on a fatal start-up error, when the launcher's start fails (no core configuration),
+// when the start-up chain stops on a failed step or when the Lua main script does not load or
+// fails in its first chunk (each logged); 2 on a bad command line (the option named on
+// standard error, then the usage).
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -28,6 +29,9 @@
 #include "app/AppMain.h"
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
+#include "launcher/setting/LaunchSetting.h"
+#include "launcher/setting/PlatformSetting.h"
+#include "launcher/setting/UpdateSetting.h"
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -294,12 +298,20 @@ int main(int argc, char** argv) {
         VelaCommon::SDKAgent::SDKAgentService::Register(VelaCommon::SDKAgent::Enum::SDKType::U8SDK,
                                                          std::make_shared<SDK::VELALUMETSDK::LumetSDKAgent>());
         if (options.engine.platform == engine::RuntimePlatform::Android) AndroidSDKStandIn::Install();
-        // Until the launcher scene exists, the first scene hands over to the game side at once:
-        // the object "_App" and the UI plug-in factory go to NoxGameLaucher.Run, as the launcher
-        // will pass its own.
+        // Until the launcher scene exists, the first scene starts the launcher's settings and
+        // hands over to the game side at once: the object "_App" and the UI plug-in factory go
+        // to NoxGameLaucher.Run, as the launcher will pass its own. Without its core
+        // configuration the launcher stops there, a failed start.
         int64_t handOver = 0;
-        handOver = engine::SceneManager::AddSceneLoadedListener([&handOver](const std::string&) {
+        bool launchFailed = false;
+        handOver = engine::SceneManager::AddSceneLoadedListener([&handOver, &launchFailed](const std::string&) {
             engine::SceneManager::RemoveSceneLoadedListener(handOver);
+            if (!VelaLauncher::Setting::LaunchSetting::Initilize()) {
+                launchFailed = true;
+                return;
+            }
+            VelaLauncher::Setting::PlatformSetting::initilize();
+            VelaLauncher::Setting::UpdateSetting::Initilize();
             NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
         });
         engine::SceneManager::LoadScene(options.scene);
@@ -321,6 +333,11 @@ int main(int argc, char** argv) {
             watchdog.FrameBegins(frames + 1, gameLeft);
             engine.Step();
             ++frames;
+            if (launchFailed) {
+                engine::Debug::LogError("noxclient: the launcher's start failed; stopping");
+                failed = true;
+                break;
+            }
             if (const std::string why = RunFailure(); !why.empty()) {
                 engine::Debug::LogError("noxclient: " + why + "; stopping");
                 failed = true;

@@ -1,0 +1,18 @@
+#include "launcher/LauncherTypes.h"
+
+#include "core/data/TypeRegistry.h"
+#include "launcher/setting/AppConfig.h"
+#include "launcher/setting/LaunchSetting.h"
+#include "launcher/setting/PlatformSetting.h"
+#include "launcher/version/NoxLoadInfo.h"
+
+namespace VelaLauncher {
+
+void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry) {
+    registry.Register<Setting::LaunchSetting::LaunchCfg>();
+    registry.Register<Setting::PlatformSetting::PlatformCfg>();
+    registry.Register<Setting::AppConfig>();
+    registry.Register<Version::NoxLoadInfo>();
+}
+
+}  // namespace VelaLauncher

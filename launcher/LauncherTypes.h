@@ -1,0 +1,12 @@
+#pragma once
+// The launcher's described records, in definition order; called by AppTypes after the
+// folders below.
+namespace VelaUtils {
+class TypeRegistry;
+}
+
+namespace VelaLauncher {
+
+void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry);
+
+}  // namespace VelaLauncher
