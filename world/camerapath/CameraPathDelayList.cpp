@@ -35,23 +35,12 @@ void CameraPathDelayList::Clear() {
     outroPoint_.Reset();
 }
 
-void CameraPathDelayList::ResetLastPercentage(float p) {
-    lastPercentage_ = p;
-    includeLast_ = true;
-}
+void CameraPathDelayList::ResetLastPercentage(float p) { pass_.Reset(p); }
 
 void CameraPathDelayList::ProcessDelays(float p) {
-    if (p == lastPercentage_) return;
-    const float last = lastPercentage_;
-    const bool includeLast = includeLast_;
-    lastPercentage_ = p;
-    includeLast_ = false;
-    if (std::fabs(p - last) > kJumpThreshold) return;
-    const bool forward = p > last;
-    auto inRange = [&](float e) {
-        if (forward) return (e > last || (includeLast && e == last)) && e <= p;
-        return (e < last || (includeLast && e == last)) && e >= p;
-    };
+    if (!pass_.Advance(p, kJumpThreshold)) return;
+    const bool forward = pass_.forward();
+    auto inRange = [&](float e) { return pass_.Contains(e); };
     if (CameraPathDelay* start = introPoint(); start && start->time > 0 && inRange(0.0f)) Fire(*start);
     const int32_t n = count();
     for (int32_t k = 0; k < n; ++k) {

@@ -12,6 +12,7 @@
 #include "core/base/Delegate.h"
 #include "platform/engine/animation/AnimationCurve.h"
 #include "world/camerapath/CameraPathPointList.h"
+#include "world/camerapath/PassRange.h"
 
 class CameraPathDelay : public CameraPathPoint {
 public:
@@ -47,7 +48,7 @@ public:
     void ProcessDelays(float p);
     // Restarts the pass at p (an end of the path): the next call includes delays at p.
     void ResetLastPercentage(float p);
-    float lastPercentage() const { return lastPercentage_; }
+    float lastPercentage() const { return pass_.last(); }
 
     // 1 outside the ease zones; in a delay's intro zone its introCurve at the fraction of the
     // zone covered, in its outro zone its outroCurve likewise. Never below minimumEaseValue.
@@ -57,6 +58,5 @@ private:
     void Fire(const CameraPathDelay& delay);
 
     engine::Ref<CameraPathDelay> introPoint_, outroPoint_;
-    float lastPercentage_ = 0;
-    bool includeLast_ = false;
+    PassRange pass_;
 };

@@ -44,23 +44,12 @@ void CameraPathEventList::AllowCallMethod(const std::string& method) { AllowedCa
 void CameraPathEventList::DisallowCallMethod(const std::string& method) { AllowedCalls().erase(method); }
 bool CameraPathEventList::IsCallMethodAllowed(const std::string& method) { return AllowedCalls().count(method) > 0; }
 
-void CameraPathEventList::ResetLastPercentage(float p) {
-    lastPercentage_ = p;
-    includeLast_ = true;
-}
+void CameraPathEventList::ResetLastPercentage(float p) { pass_.Reset(p); }
 
 void CameraPathEventList::ProcessEvents(float p) {
-    if (p == lastPercentage_) return;
-    const float last = lastPercentage_;
-    const bool includeLast = includeLast_;
-    lastPercentage_ = p;
-    includeLast_ = false;
-    if (std::fabs(p - last) > kJumpThreshold) return;
-    const bool forward = p > last;
-    auto inRange = [&](float e) {
-        if (forward) return (e > last || (includeLast && e == last)) && e <= p;
-        return (e < last || (includeLast && e == last)) && e >= p;
-    };
+    if (!pass_.Advance(p, kJumpThreshold)) return;
+    const bool forward = pass_.forward();
+    auto inRange = [&](float e) { return pass_.Contains(e); };
     // Handlers may change the list: walk a count taken now and re-read each entry.
     const int32_t n = count();
     for (int32_t k = 0; k < n; ++k) {

@@ -12,6 +12,7 @@
 #include "core/base/Delegate.h"
 #include "platform/engine/scene/GameObject.h"
 #include "world/camerapath/CameraPathPointList.h"
+#include "world/camerapath/PassRange.h"
 
 class CameraPathEvent : public CameraPathPoint {
 public:
@@ -44,7 +45,7 @@ public:
     void ProcessEvents(float p);
     // Restarts the pass at p (an end of the path): the next call includes entries at p.
     void ResetLastPercentage(float p);
-    float lastPercentage() const { return lastPercentage_; }
+    float lastPercentage() const { return pass_.last(); }
 
     // The allow-list of methods a Call may send. Main thread.
     static void AllowCallMethod(const std::string& method);
@@ -55,6 +56,5 @@ private:
     void Fire(CameraPathEvent& entry);
     void Call(CameraPathEvent& entry);
 
-    float lastPercentage_ = 0;
-    bool includeLast_ = false;
+    PassRange pass_;
 };
