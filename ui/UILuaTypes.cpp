@@ -4,6 +4,11 @@
 #include "ui/EventListener.h"
 #include "ui/LongJustPressEventListener.h"
 #include "ui/LongPressEventListener.h"
+#include "ui/UICanvas.h"
+#include "ui/UICanvasScaler.h"
+#include "ui/VelaRichText.h"
+#include "ui/raycast/VelaCanDragAndClick.h"
+#include "ui/raycast/VelaIgnoreRaycast.h"
 
 namespace VelaUI {
 
@@ -12,6 +17,11 @@ void BindUILuaTypes(lua_State* L) {
     DragEventListener::Bind(L);
     LongPressEventListener::Bind(L);
     LongJustPressEventListener::Bind(L);
+    VelaRichText::Bind(L);
+    UICanvas::Bind(L);
+    UICanvasScaler::Bind(L);
+    Raycast::VelaCanDragAndClick::Bind(L);
+    Raycast::VelaIgnoreRaycast::Bind(L);
 }
 
 }  // namespace VelaUI

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
@@ -19,6 +21,20 @@ public:
     float orthographicSize = 5.0f;  // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    int32_t targetDisplay = 0;  // the display the camera draws to
+
+    // The view covers the whole screen: pixel sizes are the screen's.
+    float pixelWidth() const;
+    float pixelHeight() const;
+    Vector3 forward() const;
+    // A world point as screen pixels (origin bottom left) and, as z, its distance in front of
+    // the camera along forward (negative behind it). A point in the camera's plane of a
+    // perspective view gives z = 0 and x, y at the centre.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // Screen pixels over the screen size: 0..1 across the view; z kept.
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    // The ray from the near plane through the screen point (pixels; z ignored).
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     // The first enabled camera on an active object tagged "MainCamera"; null when none.
     static Camera* main();

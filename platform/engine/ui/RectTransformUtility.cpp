@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -23,6 +25,23 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const Transform* t
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint) {
     Vector2 local;
     return rect && ScreenPointToLocalPointInRectangle(rect->transform(), screenPoint, local) && rect->rect().Contains(local);
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const Transform* transform, const Rect& localRect,
+                                                       Vector2 screenPoint, const Camera* camera) {
+    if (!transform) return false;
+    if (!camera) {
+        const Vector3 local = transform->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+        return localRect.Contains({local.x, local.y});
+    }
+    const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    const Vector3 normal = transform->forward();
+    const float along = Vector3::Dot(normal, ray.direction);
+    if (std::fabs(along) < 1e-6f) return false;
+    const float t = Vector3::Dot(normal, transform->position() - ray.origin) / along;
+    if (!(t >= 0)) return false;
+    const Vector3 local = transform->InverseTransformPoint(ray.origin + ray.direction * t);
+    return localRect.Contains({local.x, local.y});
 }
 
 }  // namespace engine
