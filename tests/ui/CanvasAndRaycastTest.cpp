@@ -16,7 +16,9 @@
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/Image.h"
 #include "resources/maps/UIPluginFactory.h"
+#include "platform/lua/LuaState.h"
 #include "support/EngineFixture.h"
+#include "support/LuaEval.h"
 #include "ui/CanDragAndClick.h"
 #include "ui/CustomGraphicRaycaster.h"
 #include "ui/CustomRaycast.h"
@@ -24,6 +26,7 @@
 #include "ui/NoxUIPluginFactory.h"
 #include "ui/UICanvas.h"
 #include "ui/UICanvasScaler.h"
+#include "ui/UILuaTypes.h"
 #include "ui/raycast/VelaCanDragAndClick.h"
 #include "ui/raycast/VelaIgnoreRaycast.h"
 
@@ -275,6 +278,8 @@ TEST_F(CanvasAndRaycastTest, HandlesReleaseOnlyWhatGetAddedAndHoldNothingWithout
     EXPECT_EQ(stale->raycast(), nullptr);
     stale->Release();
 
+    EXPECT_EQ(VelaUI::Raycast::VelaIgnoreRaycast::Get(nullptr), nullptr);
+
     VelaUI::UIPluginFactory::Register(nullptr);
     GameObject* none = GameObject::Create("none");
     auto empty = VelaUI::Raycast::VelaIgnoreRaycast::Get(none);
@@ -283,6 +288,32 @@ TEST_F(CanvasAndRaycastTest, HandlesReleaseOnlyWhatGetAddedAndHoldNothingWithout
     EXPECT_EQ(VelaUI::Raycast::VelaCanDragAndClick::Get(none)->raycast(), nullptr);
     EXPECT_EQ(none->GetComponent<VelaUI::CanDragAndClick>(), nullptr);  // nothing was added
     EXPECT_EQ(none->GetComponent<VelaUI::IgnoreRaycast>(), nullptr);
+}
+
+TEST_F(CanvasAndRaycastTest, LuaOrdersCanvasesAndMarksPanelsThroughTheHandles) {
+    GameObject* panel = GameObject::Create("panel");
+    Child(panel, "inner")->AddComponent<Canvas>()->SetSortingOrder(4);
+    LuaBind::LuaState state;
+    VelaUI::BindUILuaTypes(state.L());
+    LuaBind::Push(state.L(), panel);
+    lua_setglobal(state.L(), "go");
+    ASSERT_TRUE(state.DoString(R"(
+        VelaUI.UICanvas.Get(go, 30)
+        own = VelaUI.UICanvas.GetSortingOrder(go)
+        none = VelaUI.UICanvas.GetSortingOrder(nil)
+        scaler = VelaUI.UICanvasScaler.Get(go) ~= nil
+        mark = VelaUI.Raycast.VelaIgnoreRaycast.Get(go)
+        drag = VelaUI.Raycast.VelaCanDragAndClick.Get(go)
+    )"));
+    EXPECT_EQ(EvalLua<int64_t>(state.L(), "own"), 30);
+    EXPECT_EQ(EvalLua<int64_t>(state.L(), "none"), -1);
+    EXPECT_EQ(EvalLua<bool>(state.L(), "scaler"), true);
+    EXPECT_EQ(panel->transform()->Find("inner")->GetComponent<Canvas>()->sortingOrder(), 31);
+    ASSERT_NE(panel->GetComponent<VelaUI::IgnoreRaycast>(), nullptr);
+    ASSERT_TRUE(state.DoString("mark:Release() drag:Release()"));
+    Frames(1);
+    EXPECT_EQ(panel->GetComponent<VelaUI::IgnoreRaycast>(), nullptr);
+    EXPECT_EQ(panel->GetComponent<VelaUI::CanDragAndClick>(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace VelaUI::Raycast {
 
 std::shared_ptr<VelaCanDragAndClick> VelaCanDragAndClick::Get(engine::GameObject* obj) {
+    if (!obj) return nullptr;
     auto handle = std::make_shared<VelaCanDragAndClick>();
     handle->Hold(UIPluginFactory::GetCanDragAndClick(obj));
     return handle;

@@ -15,7 +15,8 @@ namespace VelaUI::Raycast {
 
 class VelaCanDragAndClick : public RaycastHandle<VelaCommon::UI::Interface::ICanDragAndClick> {
 public:
-    // A handle on the factory's plug-in for obj; it holds nothing without a factory.
+    // A handle on the factory's plug-in for obj; it holds nothing without a factory. Null
+    // for a null object.
     static std::shared_ptr<VelaCanDragAndClick> Get(engine::GameObject* obj);
 
     // Registers "VelaUI.Raycast.VelaCanDragAndClick" (Get, Release).

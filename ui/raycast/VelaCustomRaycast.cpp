@@ -6,6 +6,7 @@
 namespace VelaUI::Raycast {
 
 std::shared_ptr<VelaCustomRaycast> VelaCustomRaycast::Get(engine::GameObject* obj) {
+    if (!obj) return nullptr;
     auto handle = std::make_shared<VelaCustomRaycast>();
     handle->Hold(UIPluginFactory::GetCustomRaycast(obj));
     return handle;

@@ -13,7 +13,8 @@ namespace VelaUI::Raycast {
 
 class VelaCustomRaycast : public RaycastHandle<VelaCommon::UI::Interface::ICustomRaycast> {
 public:
-    // A handle on the factory's plug-in for obj; it holds nothing without a factory.
+    // A handle on the factory's plug-in for obj; it holds nothing without a factory. Null
+    // for a null object.
     static std::shared_ptr<VelaCustomRaycast> Get(engine::GameObject* obj);
 
 };

@@ -7,6 +7,7 @@
 namespace VelaUI::Raycast {
 
 std::shared_ptr<VelaIgnoreRaycast> VelaIgnoreRaycast::Get(engine::GameObject* obj) {
+    if (!obj) return nullptr;
     auto handle = std::make_shared<VelaIgnoreRaycast>();
     handle->Hold(UIPluginFactory::GetIgnoreRaycast(obj));
     return handle;

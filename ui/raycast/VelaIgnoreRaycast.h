@@ -15,7 +15,8 @@ namespace VelaUI::Raycast {
 
 class VelaIgnoreRaycast : public RaycastHandle<VelaCommon::UI::Interface::IIgnoreRaycast> {
 public:
-    // A handle on the factory's plug-in for obj; it holds nothing without a factory.
+    // A handle on the factory's plug-in for obj; it holds nothing without a factory. Null
+    // for a null object.
     static std::shared_ptr<VelaIgnoreRaycast> Get(engine::GameObject* obj);
 
     // Releases a given plug-in; nothing for null.

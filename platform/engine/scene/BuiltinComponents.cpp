@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LoopHorizontalScrollRect.h"
@@ -39,6 +40,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<HyperText>("HyperText");
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Outline>("Outline");
     ComponentRegistry::Register<Button>("Button");

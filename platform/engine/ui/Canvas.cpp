@@ -113,6 +113,8 @@ void Canvas::OnDeserialize(const json::Value& fields) {
     sortingOrder_ = static_cast<int32_t>(json::ReadInt(fields, "sortingOrder", sortingOrder_));
     overrideSorting_ = json::ReadBool(fields, "overrideSorting", overrideSorting_);
     pixelPerfect_ = json::ReadBool(fields, "pixelPerfect", pixelPerfect_);
+    targetDisplay_ = static_cast<int32_t>(json::ReadInt(fields, "targetDisplay", targetDisplay_));
+    sortingLayerID_ = static_cast<int32_t>(json::ReadInt(fields, "sortingLayerID", sortingLayerID_));
     // Bits the engine does not know are dropped.
     const int64_t flags = json::ReadInt(fields, "additionalShaderChannels", static_cast<int32_t>(channels_));
     channels_ = static_cast<AdditionalCanvasShaderChannels>(flags & kAllChannels);

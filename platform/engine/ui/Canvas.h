@@ -94,7 +94,7 @@ protected:
     void OnDisable() override;
     void LateUpdate() override { UpdateDepths(); }
     // "additionalShaderChannels": the flags as a number; "renderMode", "sortingOrder",
-    // "overrideSorting", "pixelPerfect".
+    // "overrideSorting", "pixelPerfect", "targetDisplay", "sortingLayerID".
     void OnDeserialize(const json::Value& fields) override;
 
 private:

@@ -113,7 +113,9 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     bool groupsCount = true;
     for (Transform* t = transform(); t; t = t->parent()) {
         bool overridingCanvas = false;
-        for (Component* c : t->gameObject()->GetComponents<Component>()) {
+        // The component list itself, not a copy: a pointer query allocates nothing.
+        for (const std::unique_ptr<Component>& owned : t->gameObject()->components()) {
+            Component* c = owned.get();
             if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->isActiveAndEnabled() && cv->overrideSorting())
                 overridingCanvas = true;
             if (!c->isActiveAndEnabled()) continue;
