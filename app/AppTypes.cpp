@@ -7,6 +7,7 @@
 #include "resources/ResourceTypes.h"
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
+#include "ui/UIComponents.h"
 
 namespace AppTypes {
 
@@ -16,6 +17,7 @@ void RegisterAll() {
     VelaFile::RegisterResourceTypes(registry);
     RegisterMapComponents();
     RegisterPoolComponents();
+    VelaUI::RegisterUIComponents();
     RegisterEntityTypes(registry);
     VelaLauncher::RegisterLauncherTypes(registry);
 }

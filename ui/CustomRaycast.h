@@ -17,6 +17,10 @@ public:
 
     bool isAdd = false;
 
+    // Rebuild requests are ignored: the mesh stays empty.
+    void SetVerticesDirty() override {}
+    void SetMaterialDirty() override {}
+
 protected:
     // No vertices, whatever asks for a rebuild.
     void OnPopulateMesh(engine::VertexHelper& helper) override { helper.Clear(); }

@@ -5,6 +5,11 @@
 #include "ui/ImageControlsBinding.h"
 #include "ui/LongJustPressEventListener.h"
 #include "ui/LongPressEventListener.h"
+#include "ui/UICanvas.h"
+#include "ui/UICanvasScaler.h"
+#include "ui/VelaRichText.h"
+#include "ui/raycast/VelaCanDragAndClick.h"
+#include "ui/raycast/VelaIgnoreRaycast.h"
 
 namespace VelaUI {
 
@@ -14,6 +19,11 @@ void BindUILuaTypes(lua_State* L) {
     LongPressEventListener::Bind(L);
     LongJustPressEventListener::Bind(L);
     BindImageControls(L);
+    VelaRichText::Bind(L);
+    UICanvas::Bind(L);
+    UICanvasScaler::Bind(L);
+    Raycast::VelaCanDragAndClick::Bind(L);
+    Raycast::VelaIgnoreRaycast::Bind(L);
 }
 
 }  // namespace VelaUI

@@ -112,6 +112,7 @@ TEST_F(NoxUIPluginFactoryTest, TheTopMostRaycasterReportsOneHitAndHonoursTheIgno
     engine::GameObject* top = image("top");
     engine::PointerEventData e;
     e.position = {100, 100};
+    canvas->GetComponent<engine::Canvas>()->UpdateDepths();  // the draw order a frame would give
     std::vector<VelaUI::RaycastResult> hits;
     raycaster->Raycast(e, hits);
     ASSERT_EQ(hits.size(), 1u);

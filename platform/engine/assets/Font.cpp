@@ -37,6 +37,14 @@ float Font::GetAdvance(char32_t character) const {
     return it == advances_.end() ? defaultAdvance_ : it->second;
 }
 
+bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int32_t size) const {
+    info = CharacterInfo{character, size, 0.0f};
+    auto it = advances_.find(character);
+    if (it == advances_.end()) return false;
+    if (size > 0 && fontSize_ > 0) info.advance = it->second * static_cast<float>(size) / fontSize_;
+    return true;
+}
+
 float Font::MeasureWidth(std::string_view text) const {
     float width = 0;
     for (size_t at = 0; at < text.size();) width += GetAdvance(NextCodePoint(text, at));

@@ -13,6 +13,13 @@
 
 namespace engine {
 
+// What a font knows of one character at a size: its advance in pixels.
+struct CharacterInfo {
+    char32_t index = 0;
+    int32_t size = 0;
+    float advance = 0;
+};
+
 class Font : public Object {
 public:
     Font(std::string name, float lineHeight, float defaultAdvance)
@@ -46,6 +53,10 @@ public:
     // Makes the characters ready for drawing at a size; nothing is rasterised headless, so the
     // advances are ready at once.
     void RequestCharactersInTexture(std::string_view /*characters*/, int32_t /*size*/) const {}
+    // The character at a size, as the engine reads it after RequestCharactersInTexture: true
+    // with the table's advance scaled by size over fontSize() when the table has the
+    // character; false with an advance of 0 when it lacks it (defaultAdvance plays no part).
+    bool GetCharacterInfo(char32_t character, CharacterInfo& info, int32_t size) const;
     bool HasCharacter(char32_t character) const { return advances_.count(character) > 0; }
     // Sum of the advances of the UTF-8 text's characters (an ill-formed byte counts as U+FFFD).
     float MeasureWidth(std::string_view text) const;

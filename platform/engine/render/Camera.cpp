@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -42,6 +44,57 @@ Camera* Camera::main() {
 
 Camera* Camera::FindOn(const GameObject* object) {
     return object ? object->GetComponentInChildren<Camera>() : nullptr;
+}
+
+}  // namespace engine
+
+// Projection: a point is taken into the camera's frame (its rotation only; the camera's scale
+// plays no part) and divided by the view's half extents at its distance (perspective) or by the
+// orthographic half size.
+namespace engine {
+namespace {
+constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
+}
+
+float Camera::pixelWidth() const { return static_cast<float>(Screen::width()); }
+float Camera::pixelHeight() const { return static_cast<float>(Screen::height()); }
+Vector3 Camera::forward() const { return transform()->forward(); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const float w = pixelWidth(), h = pixelHeight();
+    const float aspect = h > 0 ? w / h : 1.0f;
+    const Transform* t = transform();
+    const Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
+    float halfH = orthographicSize;
+    if (!orthographic) {
+        halfH = std::tan(fieldOfView * 0.5f * kDeg2Rad) * local.z;
+        if (local.z == 0) return {w * 0.5f, h * 0.5f, 0};
+    }
+    const float halfW = halfH * aspect;
+    const float vx = halfW != 0 ? local.x / halfW * 0.5f + 0.5f : 0.5f;
+    const float vy = halfH != 0 ? local.y / halfH * 0.5f + 0.5f : 0.5f;
+    return {vx * w, vy * h, local.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const float w = pixelWidth(), h = pixelHeight();
+    return {w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Vector3 v = ScreenToViewportPoint(screen);
+    const float w = pixelWidth(), h = pixelHeight();
+    const float aspect = h > 0 ? w / h : 1.0f;
+    const Transform* t = transform();
+    const Quaternion rot = t->rotation();
+    const float sx = v.x * 2 - 1, sy = v.y * 2 - 1;
+    if (orthographic) {
+        const Vector3 local{sx * orthographicSize * aspect, sy * orthographicSize, nearClipPlane};
+        return Ray(t->position() + rot * local, rot * Vector3::forward());
+    }
+    const float tanHalf = std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    const Vector3 dir{sx * tanHalf * aspect, sy * tanHalf, 1};
+    return Ray(t->position() + rot * (dir * nearClipPlane), rot * dir);
 }
 
 }  // namespace engine

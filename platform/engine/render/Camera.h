@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
@@ -22,6 +23,21 @@ public:
     float orthographicSize = 5.0f;  // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    int32_t targetDisplay = 0;  // the display the camera draws to
+
+    // Projections use the whole screen (the viewport rect is not applied to them): pixel
+    // sizes are the screen's.
+    float pixelWidth() const;
+    float pixelHeight() const;
+    Vector3 forward() const;
+    // A world point as screen pixels (origin bottom left) and, as z, its distance in front of
+    // the camera along forward (negative behind it). A point in the camera's plane of a
+    // perspective view gives z = 0 and x, y at the centre.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // Screen pixels over the screen size: 0..1 across the view; z kept.
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    // The ray from the near plane through the screen point (pixels; z ignored).
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     Rect rect() const { return rect_; }
     // Parts are kept in 0..1 (NaN counts as 0), the size cut to what is left of the screen.

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LoopHorizontalScrollRect.h"
@@ -45,6 +46,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<HyperText>("HyperText");
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Outline>("Outline");
     ComponentRegistry::Register<Button>("Button");

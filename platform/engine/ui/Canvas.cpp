@@ -2,7 +2,9 @@
 
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
@@ -33,10 +35,37 @@ std::vector<Ref<Canvas>>& Enabled() {
 }
 }  // namespace
 
-void Canvas::OnEnable() { Enabled().emplace_back(this); }
+// A canvas that comes takes over the graphics below it that it now draws; one that goes hands
+// its graphics to the canvas above.
+void Canvas::OnEnable() {
+    Enabled().emplace_back(this);
+    for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>()) g->UpdateRegistration();
+}
 
 void Canvas::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Canvas>& r) { return !r || r.get() == this; });
+    const std::vector<Ref<Graphic>> mine = std::move(graphics_);
+    graphics_.clear();
+    for (const Ref<Graphic>& g : mine)
+        if (Graphic* graphic = g.get()) graphic->UpdateRegistration();
+}
+
+void Canvas::RegisterGraphic(Graphic* graphic) {
+    for (const Ref<Graphic>& g : graphics_)
+        if (g.get() == graphic) return;
+    graphics_.emplace_back(graphic);
+}
+
+void Canvas::UnregisterGraphic(const Graphic* graphic) {
+    std::erase_if(graphics_, [graphic](const Ref<Graphic>& g) { return !g.IsLive() || g.get() == graphic; });
+}
+
+void Canvas::UpdateDepths() {
+    int32_t depth = 0;
+    for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>()) {
+        g->UpdateRegistration();  // catches graphics moved under this canvas since they were enabled
+        if (g->registeredCanvas() == this) g->SetDepth(depth++);
+    }
 }
 
 std::vector<Canvas*> Canvas::EnabledCanvases() {
@@ -84,6 +113,8 @@ void Canvas::OnDeserialize(const json::Value& fields) {
     sortingOrder_ = static_cast<int32_t>(json::ReadInt(fields, "sortingOrder", sortingOrder_));
     overrideSorting_ = json::ReadBool(fields, "overrideSorting", overrideSorting_);
     pixelPerfect_ = json::ReadBool(fields, "pixelPerfect", pixelPerfect_);
+    targetDisplay_ = static_cast<int32_t>(json::ReadInt(fields, "targetDisplay", targetDisplay_));
+    sortingLayerID_ = static_cast<int32_t>(json::ReadInt(fields, "sortingLayerID", sortingLayerID_));
     // Bits the engine does not know are dropped.
     const int64_t flags = json::ReadInt(fields, "additionalShaderChannels", static_cast<int32_t>(channels_));
     channels_ = static_cast<AdditionalCanvasShaderChannels>(flags & kAllChannels);

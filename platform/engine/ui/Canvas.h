@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ constexpr bool HasChannels(AdditionalCanvasShaderChannels set, AdditionalCanvasS
 
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
+class Camera;
+class Graphic;
+
 class Canvas : public Component {
 public:
     RenderMode renderMode() const { return renderMode_; }
@@ -64,14 +68,33 @@ public:
     // The enabled canvases, in the order they were enabled.
     static std::vector<Canvas*> EnabledCanvases();
 
+    // The display a screen-space overlay canvas draws to.
+    int32_t targetDisplay() const { return targetDisplay_; }
+    void SetTargetDisplay(int32_t display) { targetDisplay_ = display; }
+    int32_t sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int32_t layer) { sortingLayerID_ = layer; }
+    // The camera of a camera or world-space canvas; null for an overlay or when none is set.
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = Ref<Camera>(camera); }
+
+    // The enabled graphics this canvas draws, in the order they registered with it (see
+    // GraphicRegistry). Nested canvases keep their own.
+    const std::vector<Ref<Graphic>>& graphics() const { return graphics_; }
+    void RegisterGraphic(Graphic* graphic);
+    void UnregisterGraphic(const Graphic* graphic);
+    // Gives the graphics this canvas draws their depth: their place in hierarchy order, from 0.
+    // Runs each frame after the late updates; tests may call it, or set depths themselves.
+    void UpdateDepths();
+
     AdditionalCanvasShaderChannels additionalShaderChannels() const { return channels_; }
     void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels c) { channels_ = c; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override { UpdateDepths(); }
     // "additionalShaderChannels": the flags as a number; "renderMode", "sortingOrder",
-    // "overrideSorting", "pixelPerfect".
+    // "overrideSorting", "pixelPerfect", "targetDisplay", "sortingLayerID".
     void OnDeserialize(const json::Value& fields) override;
 
 private:
@@ -80,6 +103,10 @@ private:
     bool overrideSorting_ = false;
     bool pixelPerfect_ = false;
     float scaleFactor_ = 1.0f;
+    int32_t targetDisplay_ = 0;
+    int32_t sortingLayerID_ = 0;
+    Ref<Camera> worldCamera_;
+    std::vector<Ref<Graphic>> graphics_;
     AdditionalCanvasShaderChannels channels_ = AdditionalCanvasShaderChannels::None;
 };
 

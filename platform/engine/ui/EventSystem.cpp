@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 
@@ -115,8 +116,10 @@ int32_t Tier(const Canvas* root) { return root->renderMode() == RenderMode::Scre
 
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
     std::vector<Canvas*> roots;
+    // A canvas with a raycaster of its own is routed by it (below).
     for (Canvas* c : Canvas::EnabledCanvases())
-        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) roots.push_back(c);
+        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy() && !c->GetComponent<GraphicRaycaster>())
+            roots.push_back(c);
     // Drawn last first: overlays, then higher order, then later enabled.
     std::reverse(roots.begin(), roots.end());
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
@@ -143,6 +146,27 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
             }
         }
     }
+    // Raycaster components: every one is asked, the hits sorted as the engine sorts them, and
+    // the first competes with the canvases routed above by draw tier and order (it wins ties).
+    std::vector<GraphicRaycaster*> raycasters = GraphicRaycaster::EnabledRaycasters();
+    if (raycasters.empty()) return best;
+    std::vector<RaycastResult>& hits = raycastHits_;
+    hits.clear();
+    PointerEventData query = pointer_;
+    query.position = screenPoint;
+    for (GraphicRaycaster* r : raycasters) r->Raycast(query, hits);
+    std::erase_if(hits, [](const RaycastResult& h) { return !h.gameObject || !h.module; });
+    if (hits.empty()) return best;
+    // Overlays are drawn above everything: they sort first whatever their order; then the
+    // engine's order (sorting order, depth, distance, index).
+    auto tier = [](const RaycastResult& h) {
+        const Canvas* c = h.module->GetComponent<Canvas>();
+        return c ? Tier(c->rootCanvas()) : 0;
+    };
+    GraphicRaycaster::SortResults(hits);
+    std::stable_sort(hits.begin(), hits.end(), [&](const RaycastResult& a, const RaycastResult& b) { return tier(a) > tier(b); });
+    const std::pair key{tier(hits[0]), hits[0].sortingOrder};
+    if (!best || key >= bestKey) return hits[0].gameObject.get();
     return best;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/RaycastResult.h"
 
 namespace engine {
 
@@ -41,7 +42,9 @@ public:
     // transform's rect (or its own rect without one). Overlay graphics take the point into
     // their space as it is; the engine has no cameras yet, so camera and world-space canvases
     // are seen along +z with screen pixels as world x and y (RectTransformUtility), which hits
-    // a tilted or turned rect where it appears. Null when nothing is hit.
+    // a tilted or turned rect where it appears. A root canvas with a GraphicRaycaster is routed
+    // by it instead: all raycasters' hits are sorted (sorting order, depth, distance) and the
+    // first competes with the best graphic above by tier and order. Null when nothing is hit.
     GameObject* RaycastTopmost(Vector2 screenPoint) const;
 
     // Injected pointer input, routed to the topmost target and bubbled up to the first object
@@ -68,6 +71,7 @@ private:
     Ref<GameObject> selected_;
     PointerEventData pointer_;
     bool pressed_ = false;
+    mutable std::vector<RaycastResult> raycastHits_;
     void UpdateEnter(GameObject* hit);
 };
 

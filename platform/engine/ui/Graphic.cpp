@@ -89,10 +89,35 @@ void Graphic::OnDeserialize(const json::Value& fields) {
     if (ReadNumbers(json::Member(fields, "rect"), r, 4, false)) rect_ = {r[0], r[1], r[2], r[3]};
 }
 
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+    UpdateRegistration();
+}
+
+void Graphic::OnDisable() {
+    if (Canvas* c = registeredCanvas_.get()) c->UnregisterGraphic(this);
+    registeredCanvas_.Reset();
+    depth_ = -1;
+}
+
+void Graphic::UpdateRegistration() {
+    Canvas* now = isActiveAndEnabled() ? canvas() : nullptr;
+    Canvas* was = registeredCanvas_.get();
+    if (now == was) return;
+    if (was) was->UnregisterGraphic(this);
+    registeredCanvas_ = Ref<Canvas>(now);
+    if (now) now->RegisterGraphic(this);
+}
+
 bool Graphic::Raycast(Vector2 screenPoint) const {
     bool groupsCount = true;
     for (Transform* t = transform(); t; t = t->parent()) {
-        for (Component* c : t->gameObject()->GetComponents<Component>()) {
+        bool overridingCanvas = false;
+        // The component list itself, not a copy: a pointer query allocates nothing.
+        for (const std::unique_ptr<Component>& owned : t->gameObject()->components()) {
+            Component* c = owned.get();
+            if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->isActiveAndEnabled() && cv->overrideSorting())
+                overridingCanvas = true;
             if (!c->isActiveAndEnabled()) continue;
             if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c); filter && !filter->IsRaycastLocationValid(screenPoint))
                 return false;
@@ -101,6 +126,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
                 if (group->ignoreParentGroups) groupsCount = false;
             }
         }
+        if (overridingCanvas) break;
     }
     return true;
 }

@@ -33,9 +33,10 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
     // Whether a pointer hit at the screen point may land here, as far as the object and its
-    // parents say: every active raycast filter (ICanvasRaycastFilter) must accept the point,
-    // and no canvas group may block raycasts (a group that ignores its parent groups ends
-    // the climb for groups). The rectangle test is the raycaster's.
+    // parents up to the first canvas that overrides sorting say: every active raycast filter
+    // (ICanvasRaycastFilter) must accept the point, and no canvas group may block raycasts (a
+    // group that ignores its parent groups ends the climb for groups). The rectangle test is
+    // the raycaster's.
     bool Raycast(Vector2 screenPoint) const;
     Color color() const { return color_; }
     void SetColor(Color color);
@@ -55,7 +56,22 @@ public:
     // The nearest enabled canvas on this object or above it; null when there is none.
     Canvas* canvas() const;
 
-    void SetVerticesDirty() { verticesDirty_ = true; }
+    // The draw order on its canvas (0 first), -1 while the graphic is not drawn. The canvas
+    // sets it each frame (Canvas::UpdateDepths); tests may set it.
+    int32_t depth() const { return depth_; }
+    void SetDepth(int32_t depth) { depth_ = depth; }
+    // Culled by a mask or clip rect: not drawn and not hit.
+    bool culled() const { return culled_; }
+    void SetCulled(bool on) { culled_ = on; }
+    // The canvas this graphic is registered with (the nearest enabled one when it was
+    // enabled, or when a canvas above it came or went); null when none.
+    Canvas* registeredCanvas() const { return registeredCanvas_.get(); }
+    // Registers with the nearest enabled canvas, leaving the one it was registered with.
+    void UpdateRegistration();
+
+    // Rebuild requests; a graphic that builds a fixed mesh may ignore them.
+    virtual void SetVerticesDirty() { verticesDirty_ = true; }
+    virtual void SetMaterialDirty() {}
     bool verticesDirty() const { return verticesDirty_; }
     // Builds the mesh now (and clears the dirty mark).
     void Rebuild();
@@ -74,7 +90,8 @@ protected:
     // The same over any local rectangle in any colour.
     static void AddQuad(VertexHelper& helper, Rect position, Rect uv, Color32 color);
 
-    void OnEnable() override { SetVerticesDirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     // "color": [r, g, b, a] (a optional), "rect": [x, y, w, h].
     void OnDeserialize(const json::Value& fields) override;
@@ -87,6 +104,9 @@ private:
     Rect rect_{-50, -50, 100, 100};  // a new rect transform's: 100 square, centred on the object
     bool verticesDirty_ = true;
     VertexHelper mesh_;
+    int32_t depth_ = -1;
+    bool culled_ = false;
+    Ref<Canvas> registeredCanvas_;
 };
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 
 namespace engine {
 
+class Camera;
 class Transform;
 class RectTransform;
+struct Rect;
 
 class RectTransformUtility {
 public:
@@ -17,6 +19,12 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const Transform* transform, Vector2 screenPoint, Vector2& local);
     // Whether screenPoint falls inside the rect (half-open on the far edges).
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint);
+    // Whether screenPoint falls inside localRect (in transform's local space) as seen through a
+    // camera: the camera's ray through the point meets the transform's local plane inside it
+    // (false when the plane is seen edge-on or lies behind the ray). Without a camera the
+    // point is taken into local space as it is, as on a screen-space overlay.
+    static bool RectangleContainsScreenPoint(const Transform* transform, const Rect& localRect, Vector2 screenPoint,
+                                             const Camera* camera);
 };
 
 }  // namespace engine
