@@ -204,14 +204,15 @@ void LoadingAgent::LoadingUI::Dispose() {
 
 // ---- LoadingAgent ----
 
-LoadingAgent::LoadingAgent(VelaEvent::EventTable* dispatcher, const std::string& appTag, const std::string& channelId)
-    : UI_(std::make_unique<LoadingUI>(appTag, channelId)), dispatcher_(dispatcher) {}
+LoadingAgent::LoadingAgent(DispatcherSource dispatcher, const std::string& appTag, const std::string& channelId)
+    : UI_(std::make_unique<LoadingUI>(appTag, channelId)), dispatcher_(std::move(dispatcher)) {}
 
 LoadingAgent::~LoadingAgent() = default;
 
-void LoadingAgent::initilize(VelaEvent::EventTable* dispatcher, const std::string& appTag, const std::string& channelId) {
+void LoadingAgent::initilize(DispatcherSource source, const std::string& appTag, const std::string& channelId) {
     if (instance_) return;
-    instance_.reset(new LoadingAgent(dispatcher, appTag, channelId));
+    VelaEvent::EventTable* dispatcher = source ? source() : nullptr;
+    instance_.reset(new LoadingAgent(std::move(source), appTag, channelId));
     LoadingAgent* agent = instance_.get();
     agent->UI_->init();
     if (!dispatcher) {
@@ -233,8 +234,8 @@ void LoadingAgent::initilize(VelaEvent::EventTable* dispatcher, const std::strin
 
 void LoadingAgent::Dispose() {
     // Only the four handlers this agent registered: others listening for the same names stay.
-    if (dispatcher_)
-        for (const auto& [name, h] : handlers_) dispatcher_->RemoveListener(name, h);
+    if (VelaEvent::EventTable* dispatcher = dispatcher_ ? dispatcher_() : nullptr)
+        for (const auto& [name, h] : handlers_) dispatcher->RemoveListener(name, h);
     handlers_.clear();
     dispatcher_ = nullptr;
     UI_->Dispose();

@@ -116,10 +116,13 @@ public:
         float defaultProcess_ = kDefaultProcess;
     };
 
-    // Makes the agent and its screen and registers its four handlers on dispatcher (which must
-    // outlive the agent or be gone before Release is called with a new one); a second call does
-    // nothing. appTag and channelId pick the template's folder.
-    static void initilize(VelaEvent::EventTable* dispatcher, const std::string& appTag, const std::string& channelId);
+    // The event table the handlers go on, asked for at start and again at Release (null once it
+    // is gone: its handlers went with it).
+    using DispatcherSource = std::function<VelaEvent::EventTable*()>;
+
+    // Makes the agent and its screen and registers its four handlers on the dispatcher; a second
+    // call does nothing. appTag and channelId pick the template's folder.
+    static void initilize(DispatcherSource dispatcher, const std::string& appTag, const std::string& channelId);
     // Removes the agent's handlers, disposes the screen and forgets the agent. Nothing without one.
     static void Release();
     static LoadingAgent* Instance() { return instance_.get(); }
@@ -142,12 +145,12 @@ public:
     ~LoadingAgent();
 
 private:
-    LoadingAgent(VelaEvent::EventTable* dispatcher, const std::string& appTag, const std::string& channelId);
+    LoadingAgent(DispatcherSource dispatcher, const std::string& appTag, const std::string& channelId);
     void Dispose();
 
     static std::unique_ptr<LoadingAgent> instance_;
 
     std::unique_ptr<LoadingUI> UI_;
-    VelaEvent::EventTable* dispatcher_ = nullptr;
+    DispatcherSource dispatcher_;
     std::vector<std::pair<std::string, TriggerEventHandler>> handlers_;
 };

@@ -49,8 +49,11 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(NOX_SOURCE_DIR) / "demo/Resources/games/default/update.prefab", to);
     }
     void Start(const std::string& appTag = "demo", const std::string& channel = "c1") {
-        LoadingAgent::initilize(&dispatcher, appTag, channel);
+        LoadingAgent::initilize(Source(), appTag, channel);
         ASSERT_NE(LoadingAgent::Instance(), nullptr);
+    }
+    LoadingAgent::DispatcherSource Source() {
+        return [this]() -> VelaEvent::EventTable* { return &dispatcher; };
     }
     LoadingAgent::LoadingUI& ui() { return LoadingAgent::Instance()->ui(); }
     float bar() { return ui().bar()->value(); }
@@ -87,7 +90,7 @@ TEST_F(LoadingAgentTest, FindsTheTemplateOnTheFirstRootThatHasOneAndHidesTheWarn
     ASSERT_NE(back, nullptr);
     EXPECT_FLOAT_EQ(back->gameObject()->transform()->localScale().x, 1.25f);
     EXPECT_FLOAT_EQ(back->gameObject()->transform()->localPosition().y, 25.0f);
-    LoadingAgent::initilize(&dispatcher, "other", "x");  // a second call does nothing
+    LoadingAgent::initilize(Source(), "other", "x");  // a second call does nothing
     EXPECT_EQ(ui().screen(), screen);
 }
 
@@ -226,6 +229,18 @@ TEST_F(LoadingAgentTest, ReleaseRemovesOnlyItsOwnHandlersAndDestroysTheScreen) {
     Send(LoadingCmd::Loading_Progress, EventData{0.5});
     EXPECT_EQ(others, 1);
     LoadingAgent::Release();  // again: nothing
+}
+
+TEST_F(LoadingAgentTest, ReleaseAfterTheDispatcherIsGoneStillDisposesTheScreen) {
+    PutTemplate("games/default");
+    auto table = std::make_unique<VelaEvent::BaseObject>();
+    LoadingAgent::initilize([&]() -> VelaEvent::EventTable* { return table.get(); }, "demo", "c1");
+    EXPECT_EQ(table->Trigger().ListenerCount(LoadingCmd::Loading_Close), 1u);
+    engine::Ref<engine::GameObject> screen = LoadingAgent::Instance()->ui().screen();
+    table.reset();
+    LoadingAgent::Release();
+    Frames(1);
+    EXPECT_FALSE(screen);
 }
 
 TEST_F(LoadingAgentTest, WithoutATemplateEveryOperationDoesNothing) {

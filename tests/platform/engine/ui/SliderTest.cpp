@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -35,6 +38,7 @@ TEST_F(SliderTest, ClampsRoundsAndNotifiesOnlyOnAChange) {
 }
 
 TEST_F(SliderTest, ReadsItsDescriptionInAPrefab) {
+    engine::RegisterBuiltinComponents();
     std::string error;
     const auto description = engine::json::Value::parse(
         R"({"components": [{"type": "Slider", "minValue": 1, "maxValue": 3, "value": 9, "wholeNumbers": true}]})");
