@@ -30,8 +30,15 @@
 #include "core/config/PlatformSetting.h"
 #include "core/config/RuntimeSetting.h"
 #include "core/config/ScreenConfig.h"
+#include "core/debug/DebugTool.h"
+#include "core/debug/TraceFrame.h"
+#include "core/debug/UIMonitor.h"
+#include "core/debug/UWATool.h"
 #include "core/events/LoadingCmd.h"
 #include "core/events/VelaEventTrigger.h"
+#include "core/loading/InitGameLoadingHandler.h"
+#include "core/loading/LoadingAgent.h"
+#include "core/loading/VelaLoadingAgent.h"
 #include "core/input/InputMgr.h"
 #include "core/log/LogUtils.h"
 #include "core/log/NoxLog.h"
@@ -112,15 +119,20 @@ void AppMain::Awake() {
     VelaLuaCallMgr::Register(std::make_shared<VelaLuaCall>());
     AppSteps::Mark("VelaLuaCallMgr.Register");
     registerUpperServices();
-    // The game loading listener (InitGameLoadingHandler's) registers with the loading agent
-    // (VelaLoadingAgent) here.
+    // The game loading listener turns the start-up stages' reports into the loading bar.
+    VelaLoadingAgent::Register(InitGameLoadingHandler::Listener());
+    AppSteps::Mark("VelaLoadingAgent.Register");
     // The SDK facade: its Lua surface joins the classes of every Lua state made from here on,
     // then it reloads the SDK agent service with the game's result handler.
     LuaClient::AddBinder(&SDKExtend::Bind);
     SDKExtend::Initialize(std::make_shared<VelaSDKAgentHandler>());
     AppSteps::Mark("SDKExtend.Initialize");
     // The voice facade starts here.
-    // The loading screen (LoadingAgent) starts here.
+    // The loading screen: its template comes from the packaged resources, picked by app tag and
+    // channel; it hears the loading events on the app dispatcher.
+    LoadingAgent::initilize([]() -> VelaEvent::EventTable* { return AppEventDispatcher::Instance(); }, SDKExtend::GetAppTag(),
+                            SDKExtend::GetRealChannelId());
+    AppSteps::Mark("LoadingAgent.initilize");
     AppSetting::SetFrameRate(30);
     AppSteps::Mark("AppSetting.SetFrameRate");
     // Shader warm-up: the headless engine compiles no shaders, so there is nothing to warm up.
@@ -145,13 +157,13 @@ void AppMain::Start() { FristStartCheck(); }
 void AppMain::FristStartCheck() {
     AppConfig::initilize();
     AppSteps::Mark("AppConfig.initilize");
-    // The profiler plug-in starts here, switched on or off by the application configuration.
+    // The outside profiler plug-in, when the application configuration asks for it.
+    UWATool::initilize(AppConfig::Instance() && AppConfig::Instance()->isUWA);
+    AppSteps::Mark("UWATool.initilize");
     ScreenConfig::initilize();
     AppSteps::Mark("ScreenConfig.initilize");
     startLog();
-    // In develop mode only, the UI monitor (UIMonitor) and the debug tool (DebugTool, with
-    // printing on) start here, and a frame tracer (TraceFrame) on this object becomes the log
-    // listener of LogUtils.
+    if (AppConfig::Instance() && AppConfig::Instance()->isdevelop) startDevelopTools();
     const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile());
     engine::Ref<AppMain> self(this);
     AppSteps::Mark("InternalResMgr.Check");
@@ -165,6 +177,20 @@ void AppMain::FristStartCheck() {
     extraction->Check(archive, AppPath::RootPath, AppSetting::InternalRes(), [self](bool success) {
         if (AppMain* main = self.get()) main->onInitNoxFS(success);
     });
+}
+
+void AppMain::startDevelopTools() {
+    // Develop mode: the monitor, the debug lines (printing on) and the error window on this
+    // object, which hears the log back end's entries.
+    Ext::Monitor::UI::UIMonitor::CreateInstance();
+    DebugTool::CreateInstance();
+    DebugTool::SetDebug(true);
+    TraceFrame* trace = gameObject()->GetComponent<TraceFrame>();
+    if (!trace) trace = gameObject()->AddComponent<TraceFrame>();
+    VelaUtils::LogUtils::RegisterLogListener(VelaUtils::LogUtils::LogListener(
+        trace, [trace](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
+            trace->LogCallback(condition, stackTrace, type);
+        }));
 }
 
 void AppMain::startLog() {

@@ -59,6 +59,8 @@ private:
     void FristStartCheck();
     // Starts the log back end and makes it LogUtils' one back end.
     void startLog();
+    // Develop mode only: the monitor, the debug lines and the error window.
+    void startDevelopTools();
     void onQuit();
     // Loading progress for the loading screen, as a named event on the app dispatcher.
     static void dispatchProgress(int32_t progress, const std::string& text);

@@ -4,9 +4,12 @@
 
 #include "app/AppModulus.h"
 #include "app/AppSteps.h"
+#include "core/analyze/NoxAnalyze.h"
 #include "core/config/AppSetting.h"
+#include "core/debug/UWATool.h"
 #include "core/events/VelaEventTrigger.h"
 #include "core/input/InputMgr.h"
+#include "core/loading/LoadingAgent.h"
 #include "core/log/LogUtils.h"
 #include "core/lua/VelaLuaCallMgr.h"
 #include "core/timers/AppClock.h"
@@ -35,7 +38,7 @@ const std::vector<QuitChain::Step>& QuitChain::Steps() {
         {"AppModulus.Release", [] { AppModulus::Release(); }},
         // The pools, then the bundle loading (and with it the asset cache and the task host).
         {"PoolMgr.Release", [] { VelaBundle::PoolMgr::Release(); }},
-        // The loading screen (LoadingAgent) is released here.
+        {"LoadingAgent.Release", [] { LoadingAgent::Release(); }},
         {"SDKExtend.Release", [] { SDKExtend::Release(); }},
         // The voice facade is released here.
         {"TimerMgr.Release", [] { VelaTimer::TimerMgr::Release(); }},
@@ -43,9 +46,11 @@ const std::vector<QuitChain::Step>& QuitChain::Steps() {
         {"InputMgr.Release", [] { VelaInput::InputMgr::Release(); }},
         {"AppEventDispatcher.Release", [] { AppEventDispatcher::Release(); }},
         {"LuaMgr.Release", [] { LuaMgr::Release(); }},
-        // The timing profiler (NoxAnalyze) is released here.
+        // The timing profiler writes every task still held; a write failure is logged and the
+        // chain goes on.
+        {"NoxAnalyze.Release", [] { VelaAnalyze::NoxAnalyze::Release(); }},
         {"FileProxy.Release", [] { VelaFile::FileProxy::Release(); }},
-        // The profiler plug-in is released here, last.
+        {"UWATool.Release", [] { UWATool::Release(); }},
     };
     return steps;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/GUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NativeMessages.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -44,6 +45,7 @@ Engine::Engine(EngineOptions options)
     Time::SetCurrent(clock_);
     Debug::SetMainThread();
     Debug::SetPrintEnabled(options_.printLog);
+    GUI::Reset();
     device_.platform = options_.platform;
     device_.packageDir = options_.packageDir;
     device_.persistentDataPath = options_.dataDir;
@@ -331,6 +333,8 @@ void Engine::Step() {
     routines_.Step();
     ForEachBehaviour([](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::PostLateUpdate);
+    // The immediate-mode GUI pass: what the components draw is recorded (GUI.h).
+    GUI::RunPass();
     ProcessDestroys();
     if (scenes_.ProcessPendingLoad()) ProcessDestroys();
     RunHooks(FramePhase::EndOfFrame);

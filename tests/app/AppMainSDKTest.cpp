@@ -34,8 +34,9 @@ TEST_F(AppMainSDKTest, TheFacadeStartsWithTheGamesHandlerAndHearsPauseResumeAndQ
     ASSERT_EQ(agent->inits.size(), 1u);
     EXPECT_NE(std::dynamic_pointer_cast<VelaSDKAgentHandler>(agent->inits[0]), nullptr);
     RunToLua();
-    // The log back end took its channel from the facade.
-    EXPECT_EQ(std::count(agent->calls.begin(), agent->calls.end(), "getChannelId()"), 1);
+    // The loading screen (its template's folder) and the log back end took the channel from the
+    // facade.
+    EXPECT_EQ(std::count(agent->calls.begin(), agent->calls.end(), "getChannelId()"), 2);
 
     agent->calls.clear();
     engine->SetFocus(false);

@@ -17,9 +17,9 @@ namespace {
 const std::vector<std::string> kAwakeSteps = {
     "culture en", "VelaEventTrigger.Initilize", "TimerMgr.Initilize", "InputMgr.Initilize",
     "AppEventDispatcher.Initilize", "HttpClientMgr.Initilize", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
-    "VelaLuaCallMgr.Register", "SDKExtend.Initialize", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
+    "VelaLuaCallMgr.Register", "VelaLoadingAgent.Register", "SDKExtend.Initialize", "LoadingAgent.initilize", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
 };
-const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
+const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "UWATool.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
                                               "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
     "FileProxy.Initilize", "PoolMgr.initilizeAsyc", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "UIExtend.initilize", "NaviHandler.initilize", "AppNet.initilize",
@@ -28,8 +28,8 @@ const std::vector<std::string> kToLua = {
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "TweenManager.KillAll", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
     "UIExtend.Release", "NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
-    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "AppModulus.Release", "PoolMgr.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
-    "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
+    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "AppModulus.Release", "PoolMgr.Release", "LoadingAgent.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "NoxAnalyze.Release", "FileProxy.Release", "UWATool.Release",
 };
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {

@@ -27,6 +27,7 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Shadow.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Outline>("Outline");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<LoopVerticalScrollRect>("LoopVerticalScrollRect");
     ComponentRegistry::Register<LoopHorizontalScrollRect>("LoopHorizontalScrollRect");
     ComponentRegistry::Register<RectTransform>("RectTransform");

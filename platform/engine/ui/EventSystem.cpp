@@ -190,6 +190,7 @@ void EventSystem::InjectPointerDown(Vector2 position, PointerEventData::InputBut
     GameObject* press = Execute<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
     if (!press) press = HandlerObject<IPointerClickHandler>(hit, nullptr);
     pointer_.pointerPress = Ref<GameObject>(press);
+    if (press) lastPress_ = Ref<GameObject>(press);
     pointer_.pointerDrag = Ref<GameObject>(HandlerObject<IDragHandler>(hit, nullptr));
     pressed_ = true;
 }
@@ -239,6 +240,17 @@ void EventSystem::InjectScroll(Vector2 position, Vector2 scrollDelta) {
     pointer_.scrollDelta = scrollDelta;
     Execute<IScrollHandler>(RaycastTopmost(position), [&](IScrollHandler& h) { h.OnScroll(pointer_); });
     pointer_.scrollDelta = {0, 0};
+}
+
+std::string EventSystem::ToString() const {
+    const auto name = [](const Ref<GameObject>& o) { return o ? o->name() : std::string("None"); };
+    std::string out = "<b>Selected:</b>" + name(selected_) + "\n";
+    out += "<b>Pointer:</b> 0\n";
+    out += "<b>pointerEnter</b>: " + name(pointer_.pointerEnter) + "\n";
+    out += "<b>pointerPress</b>: " + name(pointer_.pointerPress) + "\n";
+    out += "<b>lastPointerPress</b>: " + name(lastPress_) + "\n";
+    out += "<b>pointerDrag</b>: " + name(pointer_.pointerDrag) + "\n";
+    return out;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // mouse or a finger is over one of them. The current event system is the most recently
 // enabled one. Main thread.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Bounds.h"
@@ -56,6 +57,11 @@ public:
     void InjectPointerUp(Vector2 position);
     void InjectScroll(Vector2 position, Vector2 scrollDelta);
     const PointerEventData& pointer() const { return pointer_; }
+    // The state description: one line per property, each starting with its bold-tagged name
+    // ("<b>Selected:</b>", then for the mouse pointer "<b>pointerEnter</b>: ",
+    // "<b>pointerPress</b>: ", "<b>lastPointerPress</b>: ", "<b>pointerDrag</b>: "), object
+    // names or "None", lines ended by "\n".
+    std::string ToString() const;
 
 protected:
     void OnEnable() override;
@@ -69,6 +75,7 @@ private:
     };
     std::vector<Target> targets_;
     Ref<GameObject> selected_;
+    Ref<GameObject> lastPress_;  // the last object that took a press
     PointerEventData pointer_;
     bool pressed_ = false;
     mutable std::vector<RaycastResult> raycastHits_;
