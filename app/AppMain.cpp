@@ -70,6 +70,7 @@
 #include "resources/tables/ConfMgr.h"
 #include "sdk/SDKAgentService.h"
 #include "ui/UILuaTypes.h"
+#include "ui/UpdateUI.h"
 
 engine::Ref<AppMain> AppMain::instance_;
 
@@ -167,6 +168,12 @@ void AppMain::FristStartCheck() {
     const std::string archive = VelaUtils::PathText::Join(AppPath::ScriptPath, AppSetting::PkgFile());
     engine::Ref<AppMain> self(this);
     AppSteps::Mark("InternalResMgr.Check");
+    // An extraction shows its progress on the first-run screen, which goes when it ends.
+    InternalResMgr::SetProgressListener(
+        [](const std::string& tips, float progress) {
+            if (UpdateUI* screen = UpdateUI::Create()) screen->RefreshUI(tips, progress);
+        },
+        [](bool) { UpdateUI::Dispose(); });
     InternalResMgr::Initilize();
     InternalResMgr* extraction = InternalResMgr::Instance();
     if (!extraction) {

@@ -103,6 +103,7 @@ void InternalResMgr::Check(const std::string& checkFile, const std::string& stor
     dispose();
     work_ = std::make_shared<Work>();
     done_ = false;
+    reported_ = false;
     readFrame_ = -1;
     checkFile_ = checkFile;
     storagePath_ = storagePath;
@@ -190,8 +191,20 @@ void InternalResMgr::Update() {
     }
 }
 
+namespace {
+InternalResMgr::ProgressListener gProgressListener;
+InternalResMgr::EndListener gEndListener;
+}  // namespace
+
+void InternalResMgr::SetProgressListener(ProgressListener onProgress, EndListener onEnd) {
+    gProgressListener = std::move(onProgress);
+    gEndListener = std::move(onEnd);
+}
+
 void InternalResMgr::report(float progress) {
     VelaLoadingAgent::Progress(kProgressStage, progress, kProgressTips);
+    reported_ = true;
+    if (gProgressListener) gProgressListener(kProgressTips, progress);
 }
 
 void InternalResMgr::complete(bool result) {
@@ -202,6 +215,8 @@ void InternalResMgr::complete(bool result) {
     // Only a whole run may leave the check file behind: the next start must not take a
     // half-extracted root for a finished one.
     if (!result) DeleteIfPresent(checkFile_);
+    // Only a run that showed progress (an extraction, not a present archive) ends one.
+    if (reported_ && gEndListener) gEndListener(result);
     FinishHandler handler = std::move(finishHandler_);
     finishHandler_ = nullptr;
     if (instance_.get() == this) instance_ = nullptr;

@@ -29,6 +29,10 @@ class InternalResMgr : public engine::Component {
 public:
     enum class LState : int32_t { None = 0, Load = 1, Finish = 2 };
     using FinishHandler = std::function<void(bool)>;
+    // Hears every progress report of an extraction (tips, 0..1) and its end (the result), for
+    // the first-run progress screen, which sits above this layer. Main thread.
+    using ProgressListener = std::function<void(const std::string& tips, float progress)>;
+    using EndListener = std::function<void(bool result)>;
     static constexpr int32_t kProgressStage = 0;  // the file-system and archive stage
     static constexpr const char* kProgressTips = "正在初始化资源，不会消耗流量哦";
     static constexpr const char* kObjectName = "_InternalRes";
@@ -40,6 +44,8 @@ public:
     // Stops a check under way (its handler is not called), destroys the scene object and
     // forgets the instance; nothing without one. Main thread.
     static void Release();
+    // Replaces the listeners (empty ones forget them); they outlive instances.
+    static void SetProgressListener(ProgressListener onProgress, EndListener onEnd);
 
     // checkFile: the scripts archive (ScriptPath joined with PkgFile); storagePath: the
     // resource root; internalRes: the zip's name in the package's streaming assets. The
@@ -76,6 +82,7 @@ private:
 
     std::shared_ptr<Work> work_ = std::make_shared<Work>();
     FinishHandler finishHandler_;
+    bool reported_ = false;
     std::string checkFile_;
     std::string storagePath_;
     std::string internalRes_;

@@ -9,6 +9,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "resources/NoxFSFileWriter.h"
+#include "ui/UpdateUI.h"
 #include "support/GameSideFixture.h"
 
 namespace noxtest {
@@ -157,7 +158,11 @@ TEST_P(AppMainRepairTest, AnExtractedArchiveThatNoLongerOpensIsExtractedAgainAnd
     WriteFile(archive, how == "truncated" ? good.substr(0, good.size() / 2) : std::string(good.size(), 'x'));
     AppMain* main = HandOver();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(RunFramesUntil([&] { return LuaMgr::Instance() != nullptr; }));
+    bool screenShown = false;
+    ASSERT_TRUE(RunFramesUntil([&] {
+        screenShown = screenShown || UpdateUI::Instance();
+        return LuaMgr::Instance() != nullptr;
+    }));
     EXPECT_TRUE(main->IsInitComplete);
     EXPECT_EQ(steps, Concat({kAwakeSteps, kStartSteps, kToLua}));
     EXPECT_EQ(ReadFile(archive), good);
@@ -165,6 +170,9 @@ TEST_P(AppMainRepairTest, AnExtractedArchiveThatNoLongerOpensIsExtractedAgainAnd
     ASSERT_NE(LuaMgr::Instance(), nullptr);
     EXPECT_TRUE(LuaCallMgr::luaHandle.IsAlive());  // the main script came out of the archive
     EXPECT_TRUE(Logged("does not open; extracting it again"));
+    // The extraction showed the first-run screen, which went when it ended.
+    EXPECT_TRUE(screenShown);
+    EXPECT_EQ(UpdateUI::Instance(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenCopies, AppMainRepairTest, ::testing::Values("truncated", "garbage"));

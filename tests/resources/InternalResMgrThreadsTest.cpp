@@ -41,6 +41,7 @@ protected:
         VelaLoadingAgent::Register(std::make_shared<Recorder>(this));
     }
     void TearDown() override {
+        InternalResMgr::SetProgressListener(nullptr, nullptr);
         InternalResMgr::Release();
         VelaLoadingAgent::Release();
         VelaUtils::ZipExtractor::SetMaxTotalBytes(VelaUtils::ZipExtractor::kDefaultMaxTotalBytes);
@@ -87,8 +88,11 @@ protected:
 TEST_F(InternalResMgrThreads, ArchivePresentSucceedsAtOnceWithoutReadingThePackage) {
     const Bytes present = ArchiveImage::Build({{"main.lua", ToBytes("present")}}).bytes;
     WriteFile(checkFile, present);  // and no package zip at all
+    bool ended = false;
+    InternalResMgr::SetProgressListener(nullptr, [&](bool) { ended = true; });
     StartCheck();
     ASSERT_EQ(results, std::vector<bool>{true});
+    EXPECT_FALSE(ended);  // nothing was extracted, so no progress screen was shown
     Frames(2);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(ReadFile(checkFile), present);
@@ -124,6 +128,12 @@ TEST_F(InternalResMgrThreads, APresentArchiveThatDoesNotOpenIsExtractedAgain) {
 
 TEST_F(InternalResMgrThreads, FirstRunExtractsOnTheWorkerWithProgress) {
     PackageZip("new archive");
+    std::vector<float> heard;
+    std::vector<bool> ended;
+    InternalResMgr::SetProgressListener([&](const std::string& tips, float p) {
+        EXPECT_EQ(tips, InternalResMgr::kProgressTips);
+        heard.push_back(p);
+    }, [&](bool result) { ended.push_back(result); });
     StartCheck();
     EXPECT_TRUE(results.empty());
     RunUntilDone();
@@ -146,6 +156,9 @@ TEST_F(InternalResMgrThreads, FirstRunExtractsOnTheWorkerWithProgress) {
     EXPECT_EQ(progress.front().second, 0.0f);
     EXPECT_EQ(progress.back().second, 1.0f);
     EXPECT_EQ(lastTips, InternalResMgr::kProgressTips);
+    // The progress listener (the first-run screen) hears the same reports and the end.
+    EXPECT_EQ(heard.size(), progress.size());
+    EXPECT_EQ(ended, std::vector<bool>{true});
 }
 
 TEST_F(InternalResMgrThreads, AFailedExtractionNeverReportsItsEnd) {
