@@ -12,6 +12,10 @@
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/HyperText.h"
@@ -28,6 +32,10 @@ namespace engine {
 
 void RegisterBuiltinComponents() {
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
