@@ -67,14 +67,14 @@ tween::LoopType LoopOf(int32_t type) {
 // The callback with parameter, when given.
 std::function<void()> WithParam(const Fn& fn, const Param& param) {
     if (!fn || !fn->IsAlive()) return {};
-    return [f = *fn, param] { f.Call(param); };
+    return [f = *fn, value = param.value_or(engine::Variant{})] { f.Call(value); };
 }
 std::function<void()> Plain(const Fn& fn) {
     if (!fn || !fn->IsAlive()) return {};
     return [f = *fn] { f.Call(); };
 }
 void CallNow(const Fn& fn, const Param& param) {
-    if (fn && fn->IsAlive()) fn->Call(param);
+    if (fn && fn->IsAlive()) fn->Call(param.value_or(engine::Variant{}));
 }
 
 struct Settings {

@@ -51,7 +51,8 @@ class TweenLua {
 public:
     using Handle = std::shared_ptr<TweenHandle>;
     using Fn = std::optional<LuaBind::FunctionRef>;
-    using Param = engine::Variant;
+    // The callback's parameter; may be left out (nil).
+    using Param = std::optional<engine::Variant>;
     using Vector3 = engine::Vector3;
     using Vector4 = engine::Vector4;
     using Transform = engine::Transform;

@@ -7,6 +7,7 @@
 
 #include "core/timers/TimerMgr.h"
 #include "entities/EntityFixture.h"
+#include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaDataCache.h"
 #include "luaapi/TweenLua.h"
 #include "platform/engine/render/Material.h"
@@ -35,6 +36,7 @@ protected:
         VelaTimer::TimerMgr::Initilize();
         LuaDataCache::Initilize();
         state = std::make_unique<LuaBind::LuaState>();
+        LuaByteArray::Bind(state->L());
         TweenLua::Bind(state->L());
         Run("calls = {} function record(...) calls[#calls + 1] = table.concat({tostring(select(1, ...))}, ',') end");
     }
@@ -293,7 +295,12 @@ TEST_F(TweenLuaTest, HandlesAreWeakAndNilSafeFromLua) {
         TweenLua.Kill(nil, true)
         TweenLua.ToPause(nil)
         playing = TweenLua.IsPlaying(h)
+        -- trailing callbacks and parameters may be left out; a missing object answers nil
+        missing = TweenLua.localMoveToParam(nil, Vector3.New(1, 2, 3), 0, 1, false)
+        TweenLua.transDOFade(nil, 0, 1, 0, function(p) fadeParam = tostring(p) end)
     )");
+    EXPECT_EQ(Eval<bool>("missing == nil"), true);
+    EXPECT_EQ(Eval<std::string>("fadeParam"), "nil");
     EXPECT_EQ(Eval<bool>("nilPlays"), false);
     EXPECT_EQ(Eval<bool>("playing"), true);
     Seconds(0.3f);
