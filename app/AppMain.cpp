@@ -54,6 +54,7 @@
 #include "luaapi/LuaExtend.h"
 #include "luaapi/LuaMgr.h"
 #include "luaapi/SDKExtend.h"
+#include "luaapi/TweenLua.h"
 #include "luaapi/VelaLuaCall.h"
 #include "luaapi/VelaSDKAgentHandler.h"
 #include "net/AppEventDispatcher.h"
@@ -148,6 +149,7 @@ void AppMain::registerUpperServices() {
     LuaClient::AddBinder(&NoxGameLaucher::Bind);
     LuaClient::AddBinder(&VelaUI::BindUILuaTypes);
     LuaClient::AddBinder(&EntityBinding::Bind);
+    LuaClient::AddBinder(&TweenLua::Bind);
     UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
         VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
     });

@@ -85,4 +85,9 @@ EntityMgr.Roles:AddData(hero.ID, hero)
 EntityMgr.addRoleFactory(hero, function(id)
     local record = EntityMgr.Roles:GetData(id)
     print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+    -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
+    local jump = TweenLua.RoleJumpTo(id, Vector3.New(3, 0, 2), 3, 1.0, false,
+        function(rid) print(string.format("demo: role %d landed", rid)) end,
+        function(rid) print(string.format("demo: role %d jumps down", rid)) end)
+    print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
 end)

@@ -5,11 +5,32 @@
 #include <numbers>
 
 namespace tween {
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kBack = 1.70158f;
+
+float OutBounce(float t) {
+    constexpr float n = 7.5625f, d = 2.75f;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
+    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+float FlashBase(float t) { return std::fabs(std::sin(1.5f * kPi * t)); }
+float InFlash(float t) { return t * FlashBase(t); }
+float OutFlash(float t) { return 1 - (1 - t) * (1 - FlashBase(t)); }
+}  // namespace
+
+Ease EaseFromId(int32_t id) {
+    if (id < 0 || id > static_cast<int32_t>(Ease::INTERNAL_Custom)) return Ease::Linear;
+    return static_cast<Ease>(id);
+}
 
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    constexpr float kPi = std::numbers::pi_v<float>;
     switch (ease) {
+        case Ease::Unset: return Evaluate(kDefaultEase, t);
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
         case Ease::OutSine: return std::sin(t * kPi / 2);
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
@@ -19,19 +40,52 @@ float Evaluate(Ease ease, float t) {
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
         case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::OutBack: {
-            constexpr float c1 = 1.70158f, c3 = c1 + 1;
-            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart: return t < 0.5f ? 8 * std::pow(t, 4.0f) : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InQuint: return std::pow(t, 5.0f);
+        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint: return t < 0.5f ? 16 * std::pow(t, 5.0f) : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+        case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::InOutExpo:
+            if (t <= 0 || t >= 1) return t;
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+        case Ease::InElastic: {
+            if (t <= 0 || t >= 1) return t;
+            return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
         }
-        case Ease::OutBounce: {
-            constexpr float n = 7.5625f, d = 2.75f;
-            if (t < 1 / d) return n * t * t;
-            if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-            if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
-            t -= 2.625f / d;
-            return n * t * t + 0.984375f;
+        case Ease::OutElastic: {
+            if (t <= 0 || t >= 1) return t;
+            return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
         }
+        case Ease::InOutElastic: {
+            if (t <= 0 || t >= 1) return t;
+            constexpr float c5 = 2 * kPi / 4.5f;
+            return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                            : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+        }
+        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::OutBack: return 1 + (kBack + 1) * std::pow(t - 1, 3.0f) + kBack * std::pow(t - 1, 2.0f);
+        case Ease::InOutBack: {
+            constexpr float c2 = kBack * 1.525f;
+            return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
+                            : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+        }
+        case Ease::InBounce: return 1 - OutBounce(1 - t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::Flash: return FlashBase(t);
+        case Ease::InFlash: return InFlash(t);
+        case Ease::OutFlash: return OutFlash(t);
+        case Ease::InOutFlash: return t < 0.5f ? InFlash(2 * t) / 2 : 0.5f + OutFlash(2 * t - 1) / 2;
+        case Ease::INTERNAL_Zero: return t > 0 ? 1.0f : 0.0f;
         case Ease::Linear:
+        case Ease::INTERNAL_Custom:
         default: return t;
     }
 }

@@ -1,8 +1,11 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace tween {
@@ -17,6 +20,7 @@ void TweenManager::Hook() {
     if (current == engine_ && (!current || !hookAlive_.expired())) return;
     tweens_.clear();
     added_.clear();
+    tweeners_ = sequences_ = 0;
     engine_ = current;
     hookAlive_.reset();
     if (!current) return;
@@ -30,6 +34,21 @@ void TweenManager::Hook() {
 void TweenManager::AddTween(std::shared_ptr<Tween> tween) {
     if (!tween) return;
     Hook();
+    const bool sequence = tween->IsSequence();
+    size_t& count = sequence ? sequences_ : tweeners_;
+    const size_t cap = sequence ? sequenceCap_ : tweenerCap_;
+    if (cap > 0 && count >= cap) {
+        bool& logged = sequence ? sequencesFullLogged_ : tweensFullLogged_;
+        if (!logged) {
+            logged = true;
+            engine::Debug::LogError(std::string("TweenManager: ") + (sequence ? "sequence" : "tween") +
+                                    " capacity " + std::to_string(cap) + " reached; the new one is not started");
+        }
+        tween->Kill(false);
+        tween->Release();
+        return;
+    }
+    ++count;
     added_.push_back(std::move(tween));
 }
 
@@ -41,12 +60,34 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         Tween& t = *tweens_[i];
         t.Step(t.unscaled() ? unscaledDeltaTime : deltaTime);
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    std::erase_if(tweens_, [this](const std::shared_ptr<Tween>& t) {
+        if (t->IsActive()) return false;
+        --(t->IsSequence() ? sequences_ : tweeners_);
+        t->Release();
+        return true;
+    });
+    if (tweenerCap_ == 0 || tweeners_ < tweenerCap_) tweensFullLogged_ = false;
+    if (sequenceCap_ == 0 || sequences_ < sequenceCap_) sequencesFullLogged_ = false;
 }
 
 void TweenManager::KillAll(bool complete) {
     for (auto& t : tweens_) t->Kill(complete);
     for (auto& t : added_) t->Kill(complete);
+}
+
+bool TweenManager::Detach(const std::shared_ptr<Tween>& tween) {
+    for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
+        if (*it != tween) continue;
+        --(tween->IsSequence() ? sequences_ : tweeners_);
+        added_.erase(std::next(it).base());
+        return true;
+    }
+    return false;
+}
+
+void TweenManager::SetCapacity(size_t tweeners, size_t sequences) {
+    tweenerCap_ = tweeners;
+    sequenceCap_ = sequences;
 }
 
 size_t TweenManager::activeCount() const {

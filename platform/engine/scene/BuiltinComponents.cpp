@@ -15,10 +15,12 @@
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
+#include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/HyperText.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LoopHorizontalScrollRect.h"
@@ -34,6 +36,8 @@ namespace engine {
 
 void RegisterBuiltinComponents() {
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<LayoutElement>("LayoutElement");
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");

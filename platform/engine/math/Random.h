@@ -1,0 +1,17 @@
+#pragma once
+// The engine's random source: one generator for the process, seeded with a fixed value so
+// simulated runs repeat; InitState reseeds it. Main thread.
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void InitState(uint32_t seed);
+    // Uniform in [min, max] (max when min == max).
+    static float Range(float min, float max);
+    // Uniform in [0, 1].
+    static float value() { return Range(0, 1); }
+};
+
+}  // namespace engine
