@@ -42,23 +42,6 @@ bool AnimatorStateInfo::IsName(const std::string& name) const {
     return h != 0 && (h == shortNameHash || h == fullPathHash);
 }
 
-Variant AnimationEventArgument(const AnimationEvent& event) {
-    return Variant(Variant::Array{Variant(event.functionName), Variant(event.stringParameter),
-                                  Variant(event.floatParameter), Variant(event.intParameter)});
-}
-
-AnimationEvent AnimationEventFromArgument(const Variant& argument) {
-    AnimationEvent event;
-    if (argument.kind() != Variant::Kind::Array) return event;
-    const Variant::Array& a = argument.AsArray();
-    if (a.size() != 4) return event;
-    event.functionName = a[0].AsText();
-    event.stringParameter = a[1].AsText();
-    event.floatParameter = static_cast<float>(a[2].AsDouble());
-    event.intParameter = static_cast<int32_t>(a[3].AsInt());
-    return event;
-}
-
 int32_t Animator::StringToHash(const std::string& name) {
     if (name.empty()) return 0;
     uint32_t h = 2166136261u;
@@ -401,7 +384,17 @@ void Animator::Update() { Update(Time::deltaTime()); }
 
 bool Animator::RaiseEvent(const AnimationEvent& event) {
     if (!gameObject() || event.functionName.empty()) return false;
-    return gameObject()->SendMessage(event.functionName, AnimationEventArgument(event));
+    const AnimationEvent* outer = raising_;  // a receiver may raise another event
+    raising_ = &event;
+    const bool any = gameObject()->SendMessage(event.functionName, Variant(static_cast<Object*>(this)));
+    raising_ = outer;
+    return any;
+}
+
+const AnimationEvent* Animator::EventOf(const Variant& argument) {
+    if (argument.kind() != Variant::Kind::Object) return nullptr;
+    const Animator* animator = dynamic_cast<const Animator*>(argument.AsObject());
+    return animator ? animator->raising_ : nullptr;
 }
 
 // ---- reading ----

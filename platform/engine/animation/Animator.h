@@ -20,8 +20,9 @@
 // deltaTime x speed / clip length, and a finished cross-fade makes the next state current.
 // Clip events whose time the playing clip passed, [previous, new) (a clip that does not loop
 // also fires the events at its very end, once), are sent afterwards, in order, through
-// SendMessage(functionName, AnimationEventArgument(event)); a handler may play, cross-fade or
-// set parameters (the request waits for the next evaluation).
+// SendMessage(functionName, argument) whose argument refers to the animator; the receiver reads
+// the event with Animator::EventOf(argument) during the call (no copy is made). A handler may
+// play, cross-fade or set parameters (the request waits for the next evaluation).
 //
 // Damped floats: SetFloat(name, target, dampTime, deltaTime) moves the value along a critically
 // damped spring (the smooth-damp of Game Programming Gems 4, 1.10) with a velocity kept per
@@ -61,11 +62,6 @@ struct AnimatorStateInfo {
     // Whether name is this state's short name or its full path ("Base Layer.Idle").
     bool IsName(const std::string& name) const;
 };
-
-// The argument a clip event carries to its receiver: (function, string, float, int) as an array.
-Variant AnimationEventArgument(const AnimationEvent& event);
-// Back from the argument; a default event for anything else.
-AnimationEvent AnimationEventFromArgument(const Variant& argument);
 
 class Animator : public Component {
 public:
@@ -133,6 +129,9 @@ public:
     // Sends one clip event to the object's components at once, as the clip would (a test hook
     // and the way tools raise an event by hand). Returns whether any component received it.
     bool RaiseEvent(const AnimationEvent& event);
+    // The event being sent, from a clip-event receiver's argument; null when the argument is not
+    // an animator raising an event (a message sent by other code).
+    static const AnimationEvent* EventOf(const Variant& argument);
 
     bool logWarnings() const { return logWarnings_; }
     void SetLogWarnings(bool on) { logWarnings_ = on; }
@@ -177,6 +176,7 @@ private:
     std::map<std::string, Parameter, std::less<>> parameters_;
     std::vector<LayerPlay> layers_;
     std::vector<const AnimationEvent*> firing_;  // reused: the events of one evaluation
+    const AnimationEvent* raising_ = nullptr;     // the event RaiseEvent is sending
     bool logWarnings_ = true;
 };
 

@@ -112,7 +112,8 @@ struct EventLog {
         for (const std::string& m : methods)
             c->RegisterMessage(m, [this, m](const Variant& a) {
                 names.push_back(m);
-                events.push_back(AnimationEventFromArgument(a));
+                const AnimationEvent* e = Animator::EventOf(a);
+                events.push_back(e ? *e : AnimationEvent{});
             });
     }
 };
