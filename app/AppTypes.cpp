@@ -3,6 +3,7 @@
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
 #include "entities/EntityTypes.h"
+#include "presentation/animation/AnimationComponents.h"
 #include "resources/ResourceTypes.h"
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
     RegisterMapComponents();
     RegisterPoolComponents();
     RegisterEntityTypes(registry);
+    RegisterAnimationComponents();
 }
 
 }  // namespace AppTypes

@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/assets/AnimatorController.h"
+#include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/scene/GameObject.h"
 
 namespace engine {
@@ -439,6 +440,13 @@ void Animator::OnDeserialize(const json::Value& fields) {
     const std::string state = json::ReadString(fields, "state", "");
     if (!state.empty()) layers_.front().currentHash = StateHash(state);
     logWarnings_ = json::ReadBool(fields, "logWarnings", logWarnings_);
+    controllerName_ = json::ReadString(fields, "controller", "");
+}
+
+void Animator::Awake() {
+    if (controller_ || controllerName_.empty()) return;
+    if (auto controller = AssetBundle::FindLoadedAsset<AnimatorController>(controllerName_)) SetController(std::move(controller));
+    else Debug::LogWarning("Animator: controller '" + controllerName_ + "' is in no loaded bundle on '" + name() + "'");
 }
 
 }  // namespace engine

@@ -32,7 +32,9 @@
 // approaches the target without overshoot, reaching about 98 % of the step after 2 x dampTime;
 // a dampTime of 0 or less sets the target at once. An immediate SetFloat zeroes the velocity.
 //
-// Description: {"type": "Animator", "state": "Idle", "logWarnings": true}
+// Description: {"type": "Animator", "state": "Idle", "controller": "role_base", "logWarnings": true}
+// "controller" names an animator controller asset of a loaded bundle (a dependency of the
+// model's bundle); it is looked up when the component awakes, and a missing one is logged.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -138,8 +140,9 @@ public:
 
 protected:
     void Update() override;
-    // "state": the first state's name (no controller); "logWarnings": bool.
+    // "state": the first state's name (no controller); "controller": asset name; "logWarnings": bool.
     void OnDeserialize(const json::Value& fields) override;
+    void Awake() override;
 
 private:
     struct Parameter {
@@ -177,6 +180,7 @@ private:
     std::vector<LayerPlay> layers_;
     std::vector<const AnimationEvent*> firing_;  // reused: the events of one evaluation
     const AnimationEvent* raising_ = nullptr;     // the event RaiseEvent is sending
+    std::string controllerName_;                  // from the description, resolved in Awake
     bool logWarnings_ = true;
 };
 
