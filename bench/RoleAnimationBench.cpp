@@ -18,6 +18,8 @@
 #include <random>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "entities/states/BaseState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/RoleActionFrameEvent.h"

@@ -13,8 +13,14 @@
 
 void FSMWidget::AddState(std::shared_ptr<BaseState> state) {
     if (!state) return;
-    state->Awake([this](const std::string& flag, std::shared_ptr<FSMArgs> data) { return ChangeState(flag, std::move(data)); },
-                 ownerID_);
+    // By handle: a state shared with another machine (Copy) may outlive this one, and a request
+    // through a destroyed machine is answered Invalid.
+    state->Awake(
+        [self = engine::Ref<FSMWidget>(this)](const std::string& flag, std::shared_ptr<FSMArgs> data) {
+            FSMWidget* fsm = self.get();
+            return fsm ? fsm->ChangeState(flag, std::move(data)) : FSMChangeStatu::Invalid;
+        },
+        ownerID_);
     const std::string& name = state->ActionFlag();
     states_[name] = std::move(state);
 }

@@ -16,6 +16,8 @@
 #include "core/base/Delegate.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorOverrideController.h"
+#include "platform/engine/assets/AnimationClip.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "presentation/animation/AnimatorParameter.h"
 #include "presentation/animation/AnimatorUtils.h"

@@ -14,6 +14,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/animation/AnimatorOverrideController.h"
+#include "platform/engine/assets/AnimationClip.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/scene/GameObject.h"
@@ -258,6 +260,7 @@ void Animator::advance(LayerPlay& play, int32_t index, float& time, float deltaT
     const float speed = play.layer->states[index].speed;
     const float before = time;
     time += deltaTime * (speed > 0 ? speed : 1) / length;
+    if (!std::isfinite(time)) time = before;  // an absurd step leaves the clip where it was
     const std::vector<AnimationEvent>* events = stateEvents(play, index);
     if (!events || events->empty()) return;
     // Clip seconds: [a, b) of the whole play, cut into cycles of the clip.
@@ -269,10 +272,12 @@ void Animator::advance(LayerPlay& play, int32_t index, float& time, float deltaT
             if (e.time >= a && (e.time < b || (ends && e.time <= length))) firing_.push_back(&e);
         return;
     }
-    const int64_t first = static_cast<int64_t>(std::floor(a / length));
-    const int64_t last = std::min<int64_t>(static_cast<int64_t>(std::floor(b / length)), first + kMaxLoopsPerStep);
-    for (int64_t k = first; k <= last; ++k) {
-        const double start = static_cast<double>(k) * length;
+    // Whole cycles counted in doubles: a huge step or a tiny clip never overflows an integer.
+    const double first = std::floor(a / length);
+    const double last = std::min(std::floor(b / length), first + kMaxLoopsPerStep);
+    if (!std::isfinite(first) || !std::isfinite(last)) return;
+    for (double k = first; k <= last; k += 1) {
+        const double start = k * length;
         for (const AnimationEvent& e : *events) {
             const double at = start + e.time;
             if (at >= a && at < b && e.time < length) firing_.push_back(&e);

@@ -4,6 +4,9 @@
 // suits the mode), so an animator never meets a dangling name at run time.
 #include "platform/engine/assets/AnimatorController.h"
 
+#include "platform/engine/animation/AnimatorOverrideController.h"
+#include "platform/engine/assets/AnimationClip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +16,26 @@ namespace engine {
 namespace {
 bool NonNegative(const json::Value& v) { return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0; }
 
+}  // namespace
+
+bool ParseClipEvents(const json::Value& d, float length, std::vector<AnimationEvent>& events) {
+    for (const json::Value& e : json::Items(d, "events")) {
+        const json::Value& time = json::Member(e, "time");
+        const json::Value& function = json::Member(e, "function");
+        if (!NonNegative(time) || time.get<float>() > length || !function.is_string()) return false;
+        AnimationEvent event;
+        event.time = time.get<float>();
+        event.functionName = function.get<std::string>();
+        event.stringParameter = json::ReadString(e, "string", "");
+        event.floatParameter = json::ReadFloat(e, "float", 0.0f);
+        event.intParameter = static_cast<int32_t>(json::ReadInt(e, "int", 0));
+        events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    return true;
+}
+
+namespace {
 bool ParseParameterType(const std::string& text, AnimatorParameterType& type) {
     static const std::pair<const char*, AnimatorParameterType> kTypes[] = {
         {"Float", AnimatorParameterType::Float}, {"Int", AnimatorParameterType::Int},
@@ -60,23 +83,10 @@ bool ParseStates(const json::Value& d, std::vector<AnimatorState>& states, std::
             error = "animator state \"" + state.name + "\": \"speed\" is not a finite number";
             return false;
         }
-        for (const json::Value& e : json::Items(s, "events")) {
-            const json::Value& time = json::Member(e, "time");
-            const json::Value& function = json::Member(e, "function");
-            if (!NonNegative(time) || time.get<float>() > state.length || !function.is_string()) {
-                error = "animator state \"" + state.name + "\": an event needs a \"time\" inside the clip and a text \"function\"";
-                return false;
-            }
-            AnimationEvent event;
-            event.time = time.get<float>();
-            event.functionName = function.get<std::string>();
-            event.stringParameter = json::ReadString(e, "string", "");
-            event.floatParameter = json::ReadFloat(e, "float", 0.0f);
-            event.intParameter = static_cast<int32_t>(json::ReadInt(e, "int", 0));
-            state.events.push_back(std::move(event));
+        if (!ParseClipEvents(s, state.length, state.events)) {
+            error = "animator state \"" + state.name + "\": an event needs a \"time\" inside the clip and a text \"function\"";
+            return false;
         }
-        std::stable_sort(state.events.begin(), state.events.end(),
-                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         states.push_back(std::move(state));
     }
     return true;
@@ -236,6 +246,21 @@ const AnimationClip* AnimatorOverrideController::Get(const std::string& clipName
     for (const auto& [name, clip] : overrides_)
         if (name == clipName) return clip.get();
     return nullptr;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromDescription(std::string name, const json::Value& d, std::string& error) {
+    const json::Value& length = json::Member(d, "length");
+    if (!d.is_object() || !NonNegative(length)) {
+        error = "animation clip needs a \"length\" of 0 or more";
+        return nullptr;
+    }
+    std::vector<AnimationEvent> events;
+    if (!ParseClipEvents(d, length.get<float>(), events)) {
+        error = "animation clip: an event needs a \"time\" inside the clip and a text \"function\"";
+        return nullptr;
+    }
+    return std::make_shared<AnimationClip>(std::move(name), length.get<float>(), json::ReadBool(d, "loop", false),
+                                           std::move(events));
 }
 
 }  // namespace engine

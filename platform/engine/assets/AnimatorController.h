@@ -59,6 +59,10 @@ struct AnimatorState {
     std::vector<AnimationEvent> events;  // in time order
 };
 
+// The "events" array of a description into events sorted by time; false when one has no text
+// "function" or a "time" outside 0..length.
+bool ParseClipEvents(const json::Value& description, float length, std::vector<AnimationEvent>& events);
+
 struct AnimatorLayer {
     std::string name;
     std::vector<AnimatorState> states;
@@ -105,40 +109,6 @@ private:
     std::string name_;
     std::vector<AnimatorLayer> layers_;
     std::vector<AnimatorControllerParameter> parameters_;
-};
-
-// A clip that replaces a controller clip of the same name in an override layer: its length,
-// loop flag and clip events take the place of the state's own. Held by shared_ptr.
-class AnimationClip : public Object {
-public:
-    AnimationClip(std::string name, float length, bool loop = false, std::vector<AnimationEvent> events = {})
-        : name_(std::move(name)), length_(length), loop_(loop), events_(std::move(events)) {}
-    const std::string& name() const { return name_; }
-    float length() const { return length_; }
-    bool loop() const { return loop_; }
-    const std::vector<AnimationEvent>& events() const { return events_; }
-
-private:
-    std::string name_;
-    float length_ = 0;
-    bool loop_ = false;
-    std::vector<AnimationEvent> events_;
-};
-
-// An override layer over a controller: the controller's states, with clips replaced by name.
-class AnimatorOverrideController : public Object {
-public:
-    explicit AnimatorOverrideController(std::shared_ptr<AnimatorController> base) : base_(std::move(base)) {}
-    const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return base_; }
-    // Maps the controller clip name to clip; null removes the mapping (the original plays).
-    void Set(const std::string& clipName, std::shared_ptr<AnimationClip> clip);
-    // The clip that replaces clipName; null when none does.
-    const AnimationClip* Get(const std::string& clipName) const;
-    size_t overridesCount() const { return overrides_.size(); }
-
-private:
-    std::shared_ptr<AnimatorController> base_;
-    std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> overrides_;
 };
 
 }  // namespace engine

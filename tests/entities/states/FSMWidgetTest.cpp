@@ -176,6 +176,11 @@ TEST_F(FSMWidgetTest, CopyAdoptsTheStatesAndTheSituationOfAnotherMachine) {
     EXPECT_EQ(fsm->CurrentStateFlag, "Run");
     other->Copy(*other);  // itself: nothing
     EXPECT_EQ(other->StateCount(), 4u);
+    // The copy is gone: a shared state's request is answered Invalid, nothing dangles.
+    engine::Object::Destroy(other);
+    Frames(1);
+    EXPECT_EQ(S("Idle").ChangeState("Run"), FSMChangeStatu::Invalid);
+    EXPECT_EQ(fsm->CurrentStateFlag, "Run");
 }
 
 TEST_F(FSMWidgetTest, ClipEventsReachOnlyTheCurrentStateAndAttackEventsOnlyAnAttack) {

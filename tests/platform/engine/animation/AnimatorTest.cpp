@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorOverrideController.h"
+#include "platform/engine/assets/AnimationClip.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
