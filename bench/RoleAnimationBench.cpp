@@ -3,9 +3,10 @@
 // "resetEvent" twice a loop), its animator driver, a clip-event receiver and a state machine of
 // two states whose Execute plays idle or running through the driver.
 //
-// Frame1000Roles: one frame of the whole engine loop per iteration (the animators evaluate and
+// Frame1000Roles/3: one frame of the whole engine loop per iteration (the animators evaluate and
 // send their clip events, the drivers damp "speed"); every 15th frame every role asks its
-// machine for the other state (no argument pack). The time per iteration is the time per
+// machine for the other state (no argument pack). /2, /1 and /0 leave out the state changes,
+// the clip events or both, to show what each costs. The time per iteration is the time per
 // frame (the aim is under 2 ms); counters: heap allocations per frame once warm (operator new
 // counted in this binary) and clip events delivered per frame.
 #include <benchmark/benchmark.h>
@@ -93,7 +94,8 @@ private:
 };
 
 struct World {
-    World() {
+    // changes: the machines switch state every 15th frame; events: the run clip raises its events.
+    World(bool changes, bool events) : changes_(changes) {
         dir = fs::temp_directory_path() / ("nox-anim-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir / "package");
         engine::EngineOptions options;
@@ -104,7 +106,9 @@ struct World {
         options.printLog = false;
         e = std::make_unique<engine::Engine>(options);
         std::string error;
-        controller = engine::AnimatorController::FromDescription("role", *engine::json::Parse(kController), error);
+        auto description = engine::json::Parse(kController);
+        if (!events) (*description)["states"][1].erase("events");
+        controller = engine::AnimatorController::FromDescription("role", *description, error);
         for (int i = 0; i < kRoles; ++i) {
             engine::GameObject* role = engine::GameObject::Create("role");
             engine::GameObject* model = engine::GameObject::Create("model");
@@ -127,7 +131,7 @@ struct World {
         fs::remove_all(dir, ec);
     }
     void Frame() {
-        if (++frame % 15 == 0)
+        if (++frame % 15 == 0 && changes_)
             for (FSMWidget* fsm : machines)
                 (void)fsm->ChangeState(fsm->CurrentStateFlag == StateFlagsString::Run() ? StateFlagsString::Idle()
                                                                                         : StateFlagsString::Run());
@@ -138,10 +142,11 @@ struct World {
     std::shared_ptr<engine::AnimatorController> controller;
     std::vector<FSMWidget*> machines;
     uint64_t frame = 0;
+    bool changes_ = true;
 };
 
 void Frame1000Roles(benchmark::State& state) {
-    World world;
+    World world(state.range(0) & 1, state.range(0) & 2);
     for (int i = 0; i < 60; ++i) world.Frame();  // warm: every container at its size
     const uint64_t before = allocations.load();
     const uint64_t eventsBefore = MotionState::events;
@@ -150,7 +155,9 @@ void Frame1000Roles(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
     state.counters["clip_events_per_frame"] = static_cast<double>(MotionState::events - eventsBefore) / frames;
 }
-BENCHMARK(Frame1000Roles)->Unit(benchmark::kMicrosecond);
+// Arg: 3 = state changes and clip events (the whole load); 2 = clip events only; 1 = state
+// changes only; 0 = neither (the animators and drivers stepping alone).
+BENCHMARK(Frame1000Roles)->Arg(3)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -390,9 +390,21 @@ void Animator::Update() { Update(Time::deltaTime()); }
 
 bool Animator::RaiseEvent(const AnimationEvent& event) {
     if (!gameObject() || event.functionName.empty()) return false;
-    const AnimationEvent* outer = raising_;  // a receiver may raise another event
+    // SendMessage's walk over a snapshot of the object's components, with the snapshot kept
+    // between events (a receiver that raises another event gets a fresh one), so a frame's clip
+    // events allocate nothing.
+    const AnimationEvent* outer = raising_;
     raising_ = &event;
-    const bool any = gameObject()->SendMessage(event.functionName, Variant(static_cast<Object*>(this)));
+    std::vector<Ref<Component>> snapshot;
+    snapshot.swap(receivers_);
+    snapshot.clear();
+    for (const auto& c : gameObject()->components()) snapshot.emplace_back(c.get());
+    const Variant argument(static_cast<Object*>(this));
+    bool any = false;
+    for (const Ref<Component>& ref : snapshot)
+        if (Component* c = ref.get()) any |= c->ReceiveMessage(event.functionName, argument);
+    snapshot.clear();
+    if (receivers_.capacity() < snapshot.capacity()) receivers_.swap(snapshot);
     raising_ = outer;
     return any;
 }

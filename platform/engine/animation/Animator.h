@@ -180,6 +180,7 @@ private:
     std::vector<LayerPlay> layers_;
     std::vector<const AnimationEvent*> firing_;  // reused: the events of one evaluation
     const AnimationEvent* raising_ = nullptr;     // the event RaiseEvent is sending
+    std::vector<Ref<Component>> receivers_;       // RaiseEvent's snapshot storage, reused
     std::string controllerName_;                  // from the description, resolved in Awake
     bool logWarnings_ = true;
 };
