@@ -44,6 +44,7 @@
 #include "entities/EntityBinding.h"
 #include "entities/registry/EntityMgr.h"
 #include "luaapi/LuaClient.h"
+#include "luaapi/LuaExtend.h"
 #include "luaapi/LuaMgr.h"
 #include "luaapi/SDKExtend.h"
 #include "luaapi/VelaLuaCall.h"
@@ -71,15 +72,14 @@ void AppMain::Release() {
 }
 
 void AppMain::dispatchProgress(int32_t progress, const std::string& text) {
-    // Once the Lua-facing dispatch facade (LuaExtend) exists, the progress goes through it; it
-    // dispatches on AppEventDispatcher, as this does.
-    AppEventDispatcher* dispatcher = AppEventDispatcher::Instance();
-    if (!dispatcher) {
+    // Through the scripts' dispatch facade (LuaExtend), onto AppEventDispatcher. The facade
+    // would make a dispatcher on first use; one released at quit is not made again here.
+    if (!AppEventDispatcher::Instance()) {
         engine::Debug::LogError("AppMain: loading progress " + std::to_string(progress) +
                                 " not reported: the app dispatcher is released");
         return;
     }
-    dispatcher->Dispatch(LoadingCmd::Loading_Progress, VelaEvent::EventData{progress, text});
+    LuaExtend::Dispatch(LoadingCmd::Loading_Progress, VelaEvent::EventData{progress, text});
 }
 
 void AppMain::Awake() {

@@ -9,7 +9,12 @@
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
 #include "net/AppNet.h"
+#include "net/FrameCheckConfig.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/scene/GameObject.h"
+#include "resources/audio/AppAudioListenerWidget.h"
+#include "resources/audio/AppAudioWidget.h"
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
 
@@ -21,7 +26,28 @@ void AppModulus::initilize() {
     AppSteps::Mark("NaviHandler.initilize");
     AppNet::initilize();
     AppSteps::Mark("AppNet.initilize");
-    // The audio service (AppAudioWidget) starts here.
+    LoadFrameCheck();
+    AppAudioWidget::initilize();
+    AppSteps::Mark("AppAudioWidget.initilize");
+}
+
+void AppModulus::LoadFrameCheck() {
+    AppNet* net = AppNet::Instance();
+    if (!net) return;
+    std::shared_ptr<engine::TextAsset> text = engine::Resources::Load(kFrameCheckResource);
+    if (!text) {
+        engine::Debug::Log(std::string("AppModulus: no ") + kFrameCheckResource +
+                           "; the frame check constants keep their defaults");
+        return;
+    }
+    std::string error;
+    auto config = VelaNet::FrameCheckConfig::FromJson(text->text(), &error);
+    if (!config) {
+        engine::Debug::LogError(std::string("AppModulus: ") + kFrameCheckResource + " refused (" + error +
+                                "); the frame check constants keep their defaults");
+        return;
+    }
+    net->SetCheckConfig(*config);
 }
 
 void AppModulus::Release() {
@@ -35,8 +61,11 @@ void AppModulus::Dispose() {
     AppSteps::Mark("NaviHandler.Release");
     AppNet::Release();
     AppSteps::Mark("AppNet.Release");
-    // The audio service (AppAudioWidget), then the audio listener (AppAudioListenerWidget), are
-    // released here, then the effect service (EffectMgr).
+    AppAudioWidget::Release();
+    AppSteps::Mark("AppAudioWidget.Release");
+    AppAudioListenerWidget::Release();
+    AppSteps::Mark("AppAudioListenerWidget.Release");
+    // The effect service (EffectMgr) is released here.
     EntityMgr::Roles().RemoveAll();
     AppSteps::Mark("EntityMgr.Roles.RemoveAll");
     StaticEntityMgr::Roles().RemoveAll();

@@ -21,6 +21,13 @@ public:
     // Releases the modules, in their order.
     void Dispose();
 
+    // The packaged resource with the frame check constants (the JSON the game server's
+    // configuration uses too), so that client and server agree by configuration.
+    static constexpr const char* kFrameCheckResource = "config/netcheck";
+    // Gives the network facade the constants of that resource: none there keeps the defaults
+    // (logged), a resource that does not hold valid constants keeps them with an error logged.
+    static void LoadFrameCheck();
+
 private:
     AppModulus() = default;
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "app/AndroidSDKStandIn.h"
 #include "app/AppMain.h"
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
@@ -34,6 +35,9 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "sdk/SDKAgentService.h"
+#include "sdk/SDKType.h"
+#include "sdk/lumet/LumetSDKAgent.h"
 #include "ui/NoxUIPluginFactory.h"
 
 namespace {
@@ -285,6 +289,11 @@ int main(int argc, char** argv) {
             engine::Debug::LogError("first scene '" + options.scene + "' is not in the package");
             return 1;
         }
+        // The platform SDK agent under "u8sdk", registered where the splash component will
+        // register it when it wakes; acting as Android, the SDK's Android side is the stand-in.
+        VelaCommon::SDKAgent::SDKAgentService::Register(VelaCommon::SDKAgent::Enum::SDKType::U8SDK,
+                                                         std::make_shared<SDK::VELALUMETSDK::LumetSDKAgent>());
+        if (options.engine.platform == engine::RuntimePlatform::Android) AndroidSDKStandIn::Install();
         // Until the launcher scene exists, the first scene hands over to the game side at once:
         // the object "_App" and the UI plug-in factory go to NoxGameLaucher.Run, as the launcher
         // will pass its own.

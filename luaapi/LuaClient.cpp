@@ -9,7 +9,12 @@
 
 #include "core/config/AppPath.h"
 #include "core/text/PathText.h"
+#include "luaapi/AppNetExtend.h"
+#include "luaapi/AppPoolExtend.h"
+#include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
+#include "luaapi/LuaExtend.h"
+#include "luaapi/LuaHandlers.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -67,6 +72,10 @@ void LuaClient::Awake() {
     lua_->SetModuleLoader(&LuaClient::LoadChunk, LowerCaseNames());
     // The classes the scripts see. The Lua-facing facades join here as they are built.
     LuaCallMgr::Bind(L);
+    LuaByteArray::Bind(L);
+    LuaExtend::Bind(L);
+    AppNetExtend::Bind(L);
+    AppPoolExtend::Bind(L);
     for (Binder bind : binders()) bind(L);
 
     mainScriptFailed_ = !lua_->CallGlobal("require", std::string(kMainScript));
@@ -98,6 +107,7 @@ void LuaClient::close() {
     if (sceneListener_) engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
     sceneListener_ = 0;
     lua_->CallGlobal("OnApplicationQuit");
+    LuaHandlers::Forget(lua_->L());
     update_.Release();
     lateUpdate_.Release();
     fixedUpdate_.Release();

@@ -1,6 +1,7 @@
 // The candidate search keeps one best graphic and its depth (start -1); a graphic replaces it
-// only with a strictly greater depth. Raycast filters (ICanvasRaycastFilter) on the graphic's
-// object and its parents up to the canvas can refuse the hit.
+// only with a strictly greater depth. Raycast filters (ICanvasRaycastFilter) and canvas groups
+// that block no raycasts, on the graphic's object or its parents, can refuse the hit
+// (Graphic::Raycast).
 #include "ui/CustomGraphicRaycaster.h"
 
 #include "platform/engine/Application.h"
@@ -19,16 +20,6 @@ bool Contains(const engine::Graphic* g, engine::Vector2 p) {
     const engine::RectTransform* rect = g->GetComponent<engine::RectTransform>();
     const engine::Rect r = rect ? rect->rect() : g->rect();
     return r.Contains({local.x, local.y});
-}
-
-bool PassesFilters(const engine::Graphic* g, engine::Vector2 p) {
-    for (engine::Transform* t = g->transform(); t; t = t->parent()) {
-        for (engine::Component* c : t->gameObject()->GetComponents<engine::Component>()) {
-            auto* filter = dynamic_cast<engine::ICanvasRaycastFilter*>(c);
-            if (filter && c->isActiveAndEnabled() && !filter->IsRaycastLocationValid(p)) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -57,7 +48,7 @@ void CustomGraphicRaycaster::Raycast(const engine::PointerEventData& eventData, 
         engine::Graphic* g = m_RaycastResults[i];
         const auto depth = static_cast<int32_t>(i);
         if (!g->raycastTarget() || !g->isActiveAndEnabled() || !Contains(g, pos)) continue;
-        if (!PassesFilters(g, pos)) continue;
+        if (!g->Raycast(pos)) continue;
         if (depth > bestDepth) {
             best = g;
             bestDepth = depth;

@@ -1,23 +1,14 @@
 #include "ui/DragEventListener.h"
 
+#include "ui/ListenerGet.h"
+
 #include "platform/engine/scene/GameObject.h"
 
 namespace VelaUI {
 
 DragEventListener* DragEventListener::Get(engine::GameObject* go, int64_t intValue, float floatValue,
                                           std::string stringValue) {
-    if (!go) return nullptr;
-    DragEventListener* listener = go->GetComponent<DragEventListener>();
-    if (!listener) {
-        listener = go->AddComponent<DragEventListener>();
-    } else if (listener->disposed_) {
-        listener->SetEnabled(true);
-    }
-    listener->disposed_ = false;
-    listener->intValue = intValue;
-    listener->floatValue = floatValue;
-    listener->stringValue = std::move(stringValue);
-    return listener;
+    return GetListener<DragEventListener>(go, intValue, floatValue, std::move(stringValue));
 }
 
 void DragEventListener::Dispose() {

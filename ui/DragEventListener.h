@@ -47,6 +47,8 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
+    template <class T>
+    friend T* GetListener(engine::GameObject* go, int64_t intValue, float floatValue, std::string stringValue);
     static void Raise(const EventDelegate& field, const engine::PointerEventData& e) {
         if (!field) return;
         EventDelegate cb = field;  // the callback may clear the field

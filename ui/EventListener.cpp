@@ -8,23 +8,13 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "ui/ListenerGet.h"
 #include "ui/UISupport.h"
 
 namespace VelaUI {
 
 EventListener* EventListener::Get(engine::GameObject* go, int64_t intValue, float floatValue, std::string stringValue) {
-    if (!go) return nullptr;
-    EventListener* listener = go->GetComponent<EventListener>();
-    if (!listener) {
-        listener = go->AddComponent<EventListener>();
-    } else if (listener->disposed_) {
-        listener->SetEnabled(true);
-    }
-    listener->disposed_ = false;
-    listener->intValue = intValue;
-    listener->floatValue = floatValue;
-    listener->stringValue = std::move(stringValue);
-    return listener;
+    return GetListener<EventListener>(go, intValue, floatValue, std::move(stringValue));
 }
 
 void EventListener::enableClickAni(bool on) {
@@ -34,8 +24,7 @@ void EventListener::enableClickAni(bool on) {
     aniTransform_ = engine::Ref<engine::Transform>(t);
     if (!t) return;
     orgScale = t->localScale();
-    auto shrink = [](float v) { return v > 0 ? v - 0.2f : v + 0.2f; };
-    clickScale = {shrink(orgScale.x), shrink(orgScale.y), shrink(orgScale.z)};
+    clickScale = PressedScale(orgScale);
 }
 
 void EventListener::OnPointerClick(engine::PointerEventData& e) {

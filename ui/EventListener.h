@@ -81,6 +81,8 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
+    template <class T>
+    friend T* GetListener(engine::GameObject* go, int64_t intValue, float floatValue, std::string stringValue);
     void PlayAni();
     void ResetAni();
     void StopAni();

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "ui/ListenerGet.h"
 #include "ui/UISupport.h"
 
 namespace VelaUI {
@@ -24,8 +25,7 @@ void LongPressBase::enableClickAni(bool on) {
     aniTransform_ = engine::Ref<engine::Transform>(t);
     if (!t) return;
     orgScale = t->localScale();
-    auto shrink = [](float v) { return v > 0 ? v - 0.2f : v + 0.2f; };
-    clickScale = {shrink(orgScale.x), shrink(orgScale.y), shrink(orgScale.z)};
+    clickScale = PressedScale(orgScale);
 }
 
 void LongPressBase::OnPointerDown(engine::PointerEventData& e) {

@@ -17,6 +17,7 @@
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "ui/ListenerGet.h"
 
 namespace tween {
 class Tween;
@@ -91,6 +92,8 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
+    template <class T>
+    friend T* GetListener(engine::GameObject* go, int64_t intValue, float floatValue, std::string stringValue);
     void PlayClickAni();
     void StopAni();
 
@@ -104,18 +107,7 @@ private:
 
 template <class T>
 T* LongPressBase::GetOrAdd(engine::GameObject* go, int64_t intValue, float floatValue, std::string stringValue) {
-    if (!go) return nullptr;
-    T* listener = go->GetComponent<T>();
-    if (!listener) {
-        listener = go->AddComponent<T>();
-    } else if (listener->disposed_) {
-        listener->SetEnabled(true);
-    }
-    listener->disposed_ = false;
-    listener->intValue = intValue;
-    listener->floatValue = floatValue;
-    listener->stringValue = std::move(stringValue);
-    return listener;
+    return GetListener<T>(go, intValue, floatValue, std::move(stringValue));
 }
 
 }  // namespace VelaUI

@@ -7,6 +7,8 @@
 #include "ui/CustomGraphicRaycaster.h"
 #include "ui/CustomRaycast.h"
 #include "ui/IgnoreRaycast.h"
+#include "ui/NoxLoopGridPlugin.h"
+#include "ui/NoxRichTextPlugin.h"
 
 namespace Ext::UI {
 
@@ -15,12 +17,19 @@ NoxUIPluginFactory* NoxUIPluginFactory::Instance() {
     return &instance;
 }
 
-// The rich-text plug-in comes with the hypertext label component.
-NoxUIPluginFactory::IRichTextPlugin* NoxUIPluginFactory::GetRichText(engine::GameObject*) { return nullptr; }
+std::unique_ptr<NoxUIPluginFactory::IRichTextPlugin> NoxUIPluginFactory::GetRichText(engine::GameObject* obj) {
+    auto plugin = std::make_unique<RichText::NoxRichTextPlugin>();
+    plugin->Init(obj);
+    return plugin;
+}
 
-// The loop-scroll plug-ins come with the recycling list components.
-NoxUIPluginFactory::ILoopScrollRect* NoxUIPluginFactory::GetVSLoopScrollRect(engine::GameObject*) { return nullptr; }
-NoxUIPluginFactory::ILoopScrollRect* NoxUIPluginFactory::GetHSLoopScrollRect(engine::GameObject*) { return nullptr; }
+NoxUIPluginFactory::ILoopScrollRect* NoxUIPluginFactory::GetVSLoopScrollRect(engine::GameObject* obj) {
+    return LoopGrid::NoxLoopGridPlugin::Get(obj, true);
+}
+
+NoxUIPluginFactory::ILoopScrollRect* NoxUIPluginFactory::GetHSLoopScrollRect(engine::GameObject* obj) {
+    return LoopGrid::NoxLoopGridPlugin::Get(obj, false);
+}
 
 NoxUIPluginFactory::IAltasMap* NoxUIPluginFactory::GetAltasMap(engine::GameObject* obj) { return AltasMap::GetAltasMap(obj); }
 

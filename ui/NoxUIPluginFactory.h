@@ -1,7 +1,8 @@
 #pragma once
 // The game's UI plug-in factory, handed to the UI framework by the launcher's hand-over
 // (NoxGameLaucher.Run). It finds the atlas, shader and GPU-animation components on an object
-// and adds the raycast components when missing. Lives for the process. Main thread.
+// and adds the raycast components when missing; it wraps hypertext labels and recycling lists
+// in the rich-text and loop-grid plug-ins. Lives for the process. Main thread.
 #include "resources/maps/IUIPluginFactory.h"
 
 namespace Ext::UI {
@@ -21,7 +22,11 @@ public:
     // The one instance, made on first use.
     static NoxUIPluginFactory* Instance();
 
-    IRichTextPlugin* GetRichText(engine::GameObject* obj) override;
+    // A new rich-text plug-in initialised on obj (uninitialised for a null object or one
+    // without a hypertext label).
+    std::unique_ptr<IRichTextPlugin> GetRichText(engine::GameObject* obj) override;
+    // The plug-in over the vertical (horizontal) recycling list already on obj; null when
+    // there is none. No list is added.
     ILoopScrollRect* GetVSLoopScrollRect(engine::GameObject* obj) override;
     ILoopScrollRect* GetHSLoopScrollRect(engine::GameObject* obj) override;
     IAltasMap* GetAltasMap(engine::GameObject* obj) override;

@@ -15,6 +15,12 @@ constexpr int32_t kEchoRequest = 1003;
 // server -> client: body = the request's body unchanged.
 constexpr int32_t kEchoReply = 1004;
 
+// client -> server: the heartbeat, sent on each ping request of the client (Lua command 11);
+// body = the client's count of pings sent (int32). The server answers with kPingReply.
+constexpr int32_t kPingRequest = 1005;
+// server -> client: body = the same count (int32), so the client hears the server.
+constexpr int32_t kPingReply = 1006;
+
 // The first player id the server hands out; each login takes the next one.
 constexpr int64_t kFirstPlayerId = 10001;
 

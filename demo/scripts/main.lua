@@ -1,5 +1,6 @@
 -- The demo's main script: the client runs it once the Lua host starts. It registers the one
--- handler through which the client calls the scripts, and logs every command it receives.
+-- handler through which the client calls the scripts, logs every command it receives and plays
+-- the main road.
 
 local names = {
     "ReqMoveMsg", "ReqSnycMsg", "ReqStopMsg", "ReqOnAttack", "ReqOnAttackComplete",
@@ -30,6 +31,17 @@ local function demoSdkShare()
         sdkSummary.channel, sdkSummary.deviceId, sdkSummary.share))
 end
 
+-- The main road (log in, messages, heartbeat, store, summary): road.lua.
+local road = require("road")
+
+-- The commands the main road answers.
+local function onRoadCommand(id)
+    if id == 11 then road.OnPing()
+    elseif id == 25 then road.OnOutLine()
+    elseif id == 28 then road.PrintSummary()
+    end
+end
+
 local function onCommand(id, ...)
     if id == 1000 or id == 1001 then
         onSdkResult(id, ...)
@@ -40,11 +52,18 @@ local function onCommand(id, ...)
         args[i] = tostring((select(i, ...)))
     end
     print(string.format("demo: command %d %s(%s)", id, names[id] or "?", table.concat(args, ", ")))
+    onRoadCommand(id)
 end
 
 LuaCallMgr.RegisterHandle(onCommand)
 print("demo main.lua loaded: handler registered")
 demoSdkShare()
+-- The standard login. The debug agent does nothing with it; with the SDK tag "u8sdk" on
+-- Android the platform SDK answers on a later frame, and its login result reaches the handler
+-- as 1000, 1 (USER), 1 (login) and the SDK's JSON text.
+SDKExtend.Login("")
+
+road.Start()
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))

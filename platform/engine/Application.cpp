@@ -72,6 +72,12 @@ void Application::Quit() {
     if (Engine* e = Engine::Current()) e->RequestQuit();
 }
 
+void Application::OpenURL(const std::string& url) { Info().openedURLs.push_back(url); }
+const std::vector<std::string>& Application::openedURLs() { return Info().openedURLs; }
+
+float QualitySettings::lodBias() { return Info().lodBias; }
+void QualitySettings::SetLodBias(float bias) { Info().lodBias = bias; }
+
 int32_t Screen::width() { return Info().screenWidth; }
 int32_t Screen::height() { return Info().screenHeight; }
 float Screen::dpi() { return Info().dpi; }

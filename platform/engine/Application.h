@@ -3,6 +3,7 @@
 // engine (DeviceInfo), so tests and the runner can act as a given phone or platform.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,10 @@ struct DeviceInfo {
     std::string operatingSystem = "Android OS 12 / API-31";
     int32_t pointerSize = static_cast<int32_t>(sizeof(void*));  // bytes of a native pointer
     std::string copyBuffer;  // the system copy buffer's text (CopyBuffer)
+    // Quality
+    float lodBias = 1.0f;  // level-of-detail distance factor
+    // Links the application asked the platform to open, oldest first (nothing opens headless).
+    std::vector<std::string> openedURLs;
 };
 
 class Application {
@@ -82,6 +87,16 @@ public:
     static NetworkReachability internetReachability();
     // Asks the engine to quit at the end of the frame.
     static void Quit();
+    // Asks the platform to open the link (headless: recorded in openedURLs).
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
+};
+
+class QualitySettings {
+public:
+    // The level-of-detail bias: distances at which models change detail are multiplied by it.
+    static float lodBias();
+    static void SetLodBias(float bias);
 };
 
 class Screen {

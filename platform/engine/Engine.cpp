@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/NativeMessages.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
@@ -53,6 +54,7 @@ Engine::Engine(EngineOptions options)
     if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir, ec);
     if (!device_.temporaryCachePath.empty()) std::filesystem::create_directories(device_.temporaryCachePath, ec);
     if (!options_.dataDir.empty()) prefs_.Load();
+    NativeMessages::Clear();
 }
 
 Engine::~Engine() {
@@ -315,6 +317,7 @@ void Engine::Step() {
     if (Time::Current() != clock_.get()) Time::SetCurrent(clock_);
     clock_->BeginFrame();
     Debug::DeliverPending();
+    NativeMessages::DeliverPending();
     RunHooks(FramePhase::FrameStart);
     input_.BeginFrame(clock_->frameCount());
     RunStarts();

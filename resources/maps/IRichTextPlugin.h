@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/math/Color.h"
+#include "platform/engine/ui/TextGenerator.h"
 
 namespace engine {
 class GameObject;
@@ -30,10 +31,9 @@ public:
     // The object's plain text widget; null when none.
     virtual engine::Text* GetTextComponent() = 0;
     virtual void SetSize(float width, float height) = 0;
-    // The engine's text anchor and overflow numbers.
-    virtual void SetAlignment(int32_t textAnchor) = 0;
-    virtual void SetHorizontalWrapMode(int32_t horizontalOverflow) = 0;
-    virtual void SetVerticalWrapMode(int32_t verticalOverflow) = 0;
+    virtual void SetAlignment(engine::TextAnchor anchor) = 0;
+    virtual void SetHorizontalWrapMode(engine::HorizontalWrapMode mode) = 0;
+    virtual void SetVerticalWrapMode(engine::VerticalWrapMode mode) = 0;
     virtual void SetIsFaceMat(bool on) = 0;
     virtual void SetIsStaticeMat(bool on) = 0;
     virtual void SetOutLineColor(engine::Color color) = 0;

@@ -2,6 +2,8 @@
 // The UI plug-in factory: makes or finds the plug-ins the UI controls and the asset layer use
 // on an object. Handed over by the launcher (NoxGameLaucher.Run) and held by UIPluginFactory.
 // Every getter answers null for a null object. Main thread.
+#include <memory>
+
 #include "core/log/ILog.h"
 #include "resources/maps/IAltasMap.h"
 #include "resources/maps/ICanDragAndClick.h"
@@ -23,7 +25,7 @@ class IUIPluginFactory {
 public:
     virtual ~IUIPluginFactory() = default;
     // A new rich-text plug-in on obj, owned by the caller.
-    virtual IRichTextPlugin* GetRichText(engine::GameObject* obj) = 0;
+    virtual std::unique_ptr<IRichTextPlugin> GetRichText(engine::GameObject* obj) = 0;
     // The list component already on obj; none is added.
     virtual ILoopScrollRect* GetVSLoopScrollRect(engine::GameObject* obj) = 0;
     virtual ILoopScrollRect* GetHSLoopScrollRect(engine::GameObject* obj) = 0;

@@ -9,7 +9,6 @@ using namespace VelaCommon::UI::Interface;
         return _uiPluginFactory && obj ? _uiPluginFactory->Getter(obj) : nullptr; \
     }
 
-NOX_UI_FORWARD(IRichTextPlugin, GetRichText)
 NOX_UI_FORWARD(ILoopScrollRect, GetVSLoopScrollRect)
 NOX_UI_FORWARD(ILoopScrollRect, GetHSLoopScrollRect)
 NOX_UI_FORWARD(IAltasMap, GetAltasMap)
@@ -21,5 +20,9 @@ NOX_UI_FORWARD(ICustomGraphicRaycaster, GetCustomGraphicRaycaster)
 NOX_UI_FORWARD(IShaderMap, GetShaderMap)
 
 #undef NOX_UI_FORWARD
+
+std::unique_ptr<IRichTextPlugin> UIPluginFactory::GetRichText(engine::GameObject* obj) {
+    return _uiPluginFactory && obj ? _uiPluginFactory->GetRichText(obj) : nullptr;
+}
 
 }  // namespace VelaUI

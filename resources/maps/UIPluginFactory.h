@@ -20,7 +20,7 @@ public:
     static IUIPluginFactory* Current() { return _uiPluginFactory; }
 
     // The factory's answer for obj; null without a factory or for a null object.
-    static VelaCommon::UI::Interface::IRichTextPlugin* GetRichText(engine::GameObject* obj);
+    static std::unique_ptr<VelaCommon::UI::Interface::IRichTextPlugin> GetRichText(engine::GameObject* obj);
     static VelaCommon::UI::Interface::ILoopScrollRect* GetVSLoopScrollRect(engine::GameObject* obj);
     static VelaCommon::UI::Interface::ILoopScrollRect* GetHSLoopScrollRect(engine::GameObject* obj);
     static VelaCommon::UI::Interface::IAltasMap* GetAltasMap(engine::GameObject* obj);

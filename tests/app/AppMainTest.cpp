@@ -23,11 +23,12 @@ const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "ScreenConf
                                               "InternalResMgr.Check"};
 const std::vector<std::string> kToLua = {
     "FileProxy.Initilize", "PoolMgr.initilizeAsyc", "ConfMgr.Create", "LayerHelper.InitPhysicsManager", "NaviHandler.initilize", "AppNet.initilize",
-    "AppModulus.initilize", "AppClock.Initilize", "EntityMgr.initilize", "LuaMgr.Initilize",
+    "AppAudioWidget.initilize", "AppModulus.initilize", "AppClock.Initilize", "EntityMgr.initilize", "LuaMgr.Initilize",
 };
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "TweenManager.KillAll", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
-    "NaviHandler.Release", "AppNet.Release", "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "AppModulus.Release", "PoolMgr.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
+    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "AppModulus.Release", "PoolMgr.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "FileProxy.Release",
 };
 

@@ -1,6 +1,9 @@
 // The game modules that start and stop together: pause and resume before they start, one
 // start, and the release order.
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "resources/audio/AppAudioListenerWidget.h"
+#include "resources/audio/AppAudioWidget.h"
 #include "support/GameSideFixture.h"
 
 namespace noxtest {
@@ -19,18 +22,51 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     ASSERT_NE(first, nullptr);
     AppModulus::initilize();
     EXPECT_EQ(AppModulus::Instance(), first);
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize"}));
+    ASSERT_NE(AppAudioWidget::Instance(), nullptr);
+    EXPECT_EQ(AppAudioWidget::Instance()->transform()->Find(AppAudioListenerWidget::ConstAudioListenerName),
+              AppAudioListenerWidget::Instance()->transform());  // the listener sits on the player
+    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.initilize", "AppNet.initilize", "AppAudioWidget.initilize"}));
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
     AppModulus::Release();
-    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "EntityMgr.Roles.RemoveAll",
+    EXPECT_EQ(steps, (std::vector<std::string>{"NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release",
+                                               "AppAudioListenerWidget.Release", "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
     EXPECT_EQ(AppModulus::Instance(), nullptr);
+    EXPECT_EQ(AppAudioWidget::Instance(), nullptr);
+    EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps.size(), 7u);
+}
+
+TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfiguration) {
+    struct Case {
+        const char* json;  // nullptr: no resource
+        VelaNet::FrameCheckConfig expected;
+        bool error;
+    } cases[] = {
+        {R"({"checkMultiplier": 48271, "checkIncrement": 11, "checkModulus": 97})", {48271, 11, 97}, false},
+        {nullptr, {}, false},
+        {R"({"checkModulus": 0})", {}, true},
+        {"not json", {}, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(engine::Resources::Folder() + "/config/netcheck.json");
+        if (c.json) WriteResource("config/netcheck.json", c.json);
+        log.clear();
+        AppModulus::initilize();
+        const VelaNet::FrameCheckConfig& got = AppNet::Instance()->checkConfig();
+        EXPECT_EQ(got.multiplier, c.expected.multiplier) << (c.json ? c.json : "none");
+        EXPECT_EQ(got.increment, c.expected.increment);
+        EXPECT_EQ(got.modulus, c.expected.modulus);
+        EXPECT_EQ(CountLog(engine::LogType::Error), c.error ? 1 : 0) << (c.json ? c.json : "none");
+        AppModulus::Release();
+        engine::Resources::UnloadUnusedAssets();
+    }
 }
 
 }  // namespace

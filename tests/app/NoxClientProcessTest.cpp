@@ -112,7 +112,7 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: role 10001 created (demo hero, model 1001)"), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ConfMgr: 22 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and device id.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;
@@ -122,6 +122,23 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     ProcessResult zero = RunClient(DemoPackagePath(), (root / "data0").string(), {"--frames", "0"});
     EXPECT_EQ(zero.code, 0) << zero.out << zero.err;
     EXPECT_NE(zero.out.find("noxclient quitting after 0 frames"), std::string::npos) << zero.out;
+}
+
+TEST_F(NoxClientRunThreads, TheDemoActingAsAndroidWithTheTagU8sdkLogsInThroughThePlatformAgent) {
+    // The platform configuration in the data folder names the platform SDK's tag; the runner
+    // acts as Android by default, so the SDK's Android side is its stand-in.
+    const auto data = root / "data";
+    fs::create_directories(data / "nox" / "config");
+    std::ofstream(data / "nox" / "config" / "platform.json")
+        << R"({"channel":"5","deviceId":"demo-device","licence":"","sdkTag":"u8sdk","appTag":"demo"})";
+    ProcessResult r = RunClient(DemoPackagePath(), data.string(), {"--frames", "300"});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    // The script's SDKExtend.Login("") reached the stand-in activity and its "OnInlogS" came
+    // back to the script's handler as a success of the login.
+    EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 '{\"isSuc\":true,"), std::string::npos) << r.out;
+    // The channel and device id are the platform SDK's (the stand-in answers the configuration's).
+    EXPECT_NE(r.out.find("demo summary: sdk channel=5 deviceId=demo-device"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
 }
 
 TEST_F(NoxClientRunThreads, AMainScriptThatDoesNotLoadOrFailsInItsFirstChunkEndsTheRunWithExitCodeOne) {

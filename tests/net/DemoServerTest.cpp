@@ -41,7 +41,8 @@ protected:
 TEST_F(DemoServerThreads, LoginGivesThePlayerIdAndEchoesComeBackWithCheckedFrames) {
     auto config = VelaNet::FrameCheckConfig::Load(WriteConfig());
     ASSERT_TRUE(config);
-    DemoServerProcess server(DemoServerPath(), {"--config", configPath});
+    const std::string record = (root / "record.json").string();
+    DemoServerProcess server(DemoServerPath(), {"--config", configPath, "--record", record});
     ASSERT_TRUE(server.ok());
     AppNet* net = AppNet::Instance();
     net->SetCheckConfig(*config);
@@ -62,14 +63,26 @@ TEST_F(DemoServerThreads, LoginGivesThePlayerIdAndEchoesComeBackWithCheckedFrame
         EXPECT_EQ(sink->messages[i].protocol, NoxDemo::kEchoReply);
         EXPECT_EQ(Body(sink->messages[i]), std::vector<uint8_t>(i * 10u, i));
     }
+    // The heartbeat's ping comes back with its count.
+    net->SendLuaMsg(NoxDemo::kPingRequest, {7, 0, 0, 0});
+    ASSERT_TRUE(FramesUntil([&] { return sink->messages.size() == 5; }));
+    EXPECT_EQ(sink->messages[4].protocol, NoxDemo::kPingReply);
+    EXPECT_EQ(Body(sink->messages[4]), (std::vector<uint8_t>{7, 0, 0, 0}));
     AppNet::Disconnect();
     Frames(2);
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
     EXPECT_EQ(server.Stop(), 0);
+    // The server's own record of the connection.
+    std::ifstream in(record);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, R"({"connections":1,"logins":["hero"],"playerIds":[10001],"received":{"1001":1,"1003":3,"1005":1},)"
+                    R"("echoes":3,"pings":1,"ignored":0})"
+                    "\n");
 }
 
 TEST_F(DemoServerThreads, MismatchedCheckConstantsAreIgnoredByTheServer) {
-    DemoServerProcess server(DemoServerPath(), {"--config", WriteConfig()});
+    const std::string record = (root / "record.json").string();
+    DemoServerProcess server(DemoServerPath(), {"--config", WriteConfig(), "--record", record});
     ASSERT_TRUE(server.ok());
     AppNet* net = AppNet::Instance();  // the client keeps the defaults
     net->Connect("127.0.0.1", server.port(), Record());
@@ -78,6 +91,10 @@ TEST_F(DemoServerThreads, MismatchedCheckConstantsAreIgnoredByTheServer) {
     net->SendLuaMsg(NoxDemo::kEchoRequest, {1, 2, 3});
     FramesUntil([&] { return sink->messages.size() == 2; }, 100);
     EXPECT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(server.Stop(), 0);
+    std::ifstream in(record);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(R"("received":{"1001":1},"echoes":0,"pings":0,"ignored":1})"), std::string::npos) << text;
 }
 
 TEST_F(DemoServerThreads, ServerMessagesReachLuaListenersOnTheFacadeThroughTheEventQueue) {

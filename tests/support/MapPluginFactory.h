@@ -14,7 +14,7 @@ public:
     using IAltasMap = VelaCommon::UI::Interface::IAltasMap;
     using IShaderMap = VelaCommon::UI::Interface::IShaderMap;
 
-    IRichTextPlugin* GetRichText(engine::GameObject*) override { return nullptr; }
+    std::unique_ptr<IRichTextPlugin> GetRichText(engine::GameObject*) override { return nullptr; }
     ILoopScrollRect* GetVSLoopScrollRect(engine::GameObject*) override { return nullptr; }
     ILoopScrollRect* GetHSLoopScrollRect(engine::GameObject*) override { return nullptr; }
     IAltasMap* GetAltasMap(engine::GameObject* obj) override { return AltasMap::GetAltasMap(obj); }

@@ -1,6 +1,6 @@
-// The game's plug-in factory: the hypertext and list plug-ins are null (none on the object,
-// none for a null object), the raycast components are added once and removed by Release only
-// when the factory added them, and the map and GPU-animation components are found.
+// The game's plug-in factory: without a hypertext label or list the plug-ins add nothing,
+// the raycast components are added once and removed by Release only when the factory added
+// them, and the map and GPU-animation components are found.
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene/GameObject.h"
@@ -36,13 +36,17 @@ protected:
     }
 };
 
-TEST_F(NoxUIPluginFactoryTest, TextAndListPlugInsAreNullAndNothingIsAdded) {
+TEST_F(NoxUIPluginFactoryTest, WithoutALabelOrAListThePlugInsAddNothing) {
     engine::GameObject* obj = engine::GameObject::Create("list");
     const size_t before = obj->components().size();
     EXPECT_EQ(VelaUI::UIPluginFactory::GetVSLoopScrollRect(obj), nullptr);
     EXPECT_EQ(VelaUI::UIPluginFactory::GetHSLoopScrollRect(obj), nullptr);
     EXPECT_EQ(VelaUI::UIPluginFactory::GetVSLoopScrollRect(nullptr), nullptr);
-    EXPECT_EQ(VelaUI::UIPluginFactory::GetRichText(obj), nullptr);
+    // A rich-text plug-in is made, but stays uninitialised without a hypertext label.
+    auto text = VelaUI::UIPluginFactory::GetRichText(obj);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "can't have HyperText obj Name=list"));
     EXPECT_EQ(NoxUIPluginFactory::Instance()->GetLogPlugin(), nullptr);
     EXPECT_EQ(obj->components().size(), before);
 }

@@ -12,6 +12,9 @@
 //   --max-connections N  clients at once (1..1000, default 64); one more is closed at once.
 //   --idle-seconds S     a client that sends nothing for S seconds is closed (1..86400,
 //                  default 60), so silent connections cannot keep others out.
+//   --record FILE  keep a JSON record of what the server received in FILE, rewritten after
+//                  every change: {"connections", "logins" (account names), "playerIds",
+//                  "received" (frames per protocol), "echoes", "pings", "ignored"}.
 //   --help         print this usage on standard output.
 // A bad option or value is named on standard error before the usage (exit code 2). It also
 // stops on SIGINT or SIGTERM (exit code 0). Diagnostics go to standard error.
@@ -43,6 +46,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +69,7 @@ struct Options {
     std::string configPath;
     int maxConnections = 64;
     int idleSeconds = 60;
+    std::string recordPath;
 };
 
 void Usage(FILE* out) {
@@ -74,6 +80,7 @@ void Usage(FILE* out) {
                       "  --config FILE        JSON with checkMultiplier, checkIncrement, checkModulus\n"
                       "  --max-connections N  clients at once, 1..1000 (default 64)\n"
                       "  --idle-seconds S     close a client silent for S seconds, 1..86400 (default 60)\n"
+                      "  --record FILE        keep a JSON record of what was received in FILE\n"
                       "  --help, -h           print this usage\n");
 }
 
@@ -115,11 +122,11 @@ int ParseOptions(int argc, char** argv, Options& o) {
         const Bounded* number = nullptr;
         for (const Bounded& n : numbers)
             if (a == n.name) number = &n;
-        if (!number && a != "--config") return Refuse("unknown option \"" + a + "\"");
+        if (!number && a != "--config" && a != "--record") return Refuse("unknown option \"" + a + "\"");
         if (i + 1 >= argc) return Refuse(a + " needs a value");
         const char* v = argv[++i];
         if (!number) {
-            o.configPath = v;
+            (a == "--config" ? o.configPath : o.recordPath) = v;
         } else if (!ParseInt(v, number->lo, number->hi, *number->into)) {
             return Refuse(a + " needs a number in " + std::to_string(number->lo) + ".." + std::to_string(number->hi) +
                           ", not \"" + v + "\"");
@@ -127,6 +134,70 @@ int ParseOptions(int argc, char** argv, Options& o) {
     }
     return 0;
 }
+
+// What the server received, for whoever checks a run (the end-to-end test, the demo script).
+class Record {
+public:
+    explicit Record(std::string path) : path_(std::move(path)) {}
+
+    void Connected() { ++connections_; save(); }
+    void Login(const std::string& account, int64_t playerId) {
+        logins_.push_back(account);
+        playerIds_.push_back(playerId);
+        save();
+    }
+    void Received(int32_t protocol) { ++received_[protocol]; }
+    void Echo() { ++echoes_; save(); }
+    void Ping() { ++pings_; save(); }
+    void Ignored() { ++ignored_; save(); }
+
+private:
+    static std::string Quoted(const std::string& text) {
+        std::string out = "\"";
+        for (unsigned char c : text) {
+            if (c == '"' || c == '\\') out += '\\', out += static_cast<char>(c);
+            else if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else out += static_cast<char>(c);
+        }
+        return out + "\"";
+    }
+    // Written beside the file and renamed over it, so a reader never sees half a record.
+    void save() const {
+        if (path_.empty()) return;
+        std::string json = "{\"connections\":" + std::to_string(connections_) + ",\"logins\":[";
+        for (size_t i = 0; i < logins_.size(); ++i) json += (i ? "," : "") + Quoted(logins_[i]);
+        json += "],\"playerIds\":[";
+        for (size_t i = 0; i < playerIds_.size(); ++i) json += (i ? "," : "") + std::to_string(playerIds_[i]);
+        json += "],\"received\":{";
+        bool first = true;
+        for (const auto& [protocol, count] : received_) {
+            json += (first ? "\"" : ",\"") + std::to_string(protocol) + "\":" + std::to_string(count);
+            first = false;
+        }
+        json += "},\"echoes\":" + std::to_string(echoes_) + ",\"pings\":" + std::to_string(pings_) +
+                ",\"ignored\":" + std::to_string(ignored_) + "}\n";
+        const std::string tmp = path_ + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out << json;
+            if (!out) {
+                std::fprintf(stderr, "record %s not written\n", tmp.c_str());
+                return;
+            }
+        }
+        if (std::rename(tmp.c_str(), path_.c_str()) != 0) std::perror("record rename");
+    }
+
+    std::string path_;
+    int connections_ = 0;
+    std::vector<std::string> logins_;
+    std::vector<int64_t> playerIds_;
+    std::map<int32_t, int> received_;
+    int echoes_ = 0, pings_ = 0, ignored_ = 0;
+};
 
 struct Client {
     int fd = -1;
@@ -145,7 +216,8 @@ public:
     DemoServer(const VelaNet::FrameCheckConfig& config, const Options& options)
         : config_(config),
           maxClients_(static_cast<size_t>(options.maxConnections)),
-          idle_(std::chrono::seconds(options.idleSeconds)) {}
+          idle_(std::chrono::seconds(options.idleSeconds)),
+          record_(options.recordPath) {}
     ~DemoServer() {
         for (auto& c : clients_) ::close(c->fd);
         if (listenFd_ >= 0) ::close(listenFd_);
@@ -245,6 +317,7 @@ private:
             c->lastHeard = std::chrono::steady_clock::now();
             std::fprintf(stderr, "client %d connected\n", c->number);
             clients_.push_back(std::move(c));
+            record_.Connected();
         }
     }
 
@@ -310,13 +383,16 @@ private:
         }
         if (h.magic != VelaNet::SocketConst::HEAD_FLAG) {
             std::fprintf(stderr, "client %d: bad magic %d; frame ignored\n", c.number, h.magic);
+            record_.Ignored();
             return;
         }
         if (h.checkValue != expected) {
             std::fprintf(stderr, "client %d: check value %d, expected %d (protocol %d); frame ignored\n", c.number,
                          h.checkValue, expected, h.protocol);
+            record_.Ignored();
             return;
         }
+        record_.Received(h.protocol);
         std::vector<uint8_t> body(frame.begin() + VelaNet::SocketConst::HEAD_LEN, frame.end());
         switch (h.protocol) {
             case NoxDemo::kLoginRequest: {
@@ -335,10 +411,21 @@ private:
                 VelaUtils::ByteArray reply;
                 reply.WriteLong(c.playerId);
                 send(c, NoxDemo::kLoginReply, reply.Data());
+                record_.Login(account, c.playerId);
                 break;
             }
-            case NoxDemo::kEchoRequest: send(c, NoxDemo::kEchoReply, body); break;
-            default: std::fprintf(stderr, "client %d: unknown protocol %d ignored\n", c.number, h.protocol); break;
+            case NoxDemo::kEchoRequest:
+                send(c, NoxDemo::kEchoReply, body);
+                record_.Echo();
+                break;
+            case NoxDemo::kPingRequest:
+                send(c, NoxDemo::kPingReply, body);
+                record_.Ping();
+                break;
+            default:
+                std::fprintf(stderr, "client %d: unknown protocol %d ignored\n", c.number, h.protocol);
+                record_.Ignored();
+                break;
         }
     }
 
@@ -349,6 +436,7 @@ private:
     std::chrono::steady_clock::duration idle_;
     int clientCount_ = 0;
     int64_t nextPlayerId_ = NoxDemo::kFirstPlayerId;
+    Record record_;
     std::vector<std::unique_ptr<Client>> clients_;
 };
 

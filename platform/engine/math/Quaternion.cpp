@@ -140,4 +140,44 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     return Slerp(from, to, std::fmin(1.0f, maxDegrees / angle));
 }
 
+Quaternion Quaternion::SlerpNoInvert(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    float d = Mathf::Clamp(Dot(a, b), -1.0f, 1.0f);
+    if (std::fabs(d) > 0.9995f)
+        return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
+            .normalized();
+    float theta = std::acos(d);
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb);
+}
+
+Quaternion Quaternion::Log(Quaternion q) {
+    float w = Mathf::Clamp(q.w, -1.0f, 1.0f);
+    float angle = std::acos(w);
+    float s = std::sin(angle);
+    if (std::fabs(s) < 1e-6f) return {0, 0, 0, 0};
+    float k = angle / s;
+    return {q.x * k, q.y * k, q.z * k, 0};
+}
+
+Quaternion Quaternion::Exp(Quaternion q) {
+    float angle = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+    if (angle < 1e-6f) return identity();
+    float k = std::sin(angle) / angle;
+    return {q.x * k, q.y * k, q.z * k, std::cos(angle)};
+}
+
+void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
+    Quaternion q = normalized();
+    float s = std::sqrt(std::fmax(0.0f, 1.0f - q.w * q.w));
+    angleDeg = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    if (s < 1e-6f) {
+        angleDeg = 0.0f;
+        axis = Vector3::right();
+        return;
+    }
+    axis = Vector3(q.x / s, q.y / s, q.z / s);
+}
+
 }  // namespace engine

@@ -21,6 +21,17 @@ struct Quaternion {
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+    // Spherical interpolation along the arc from a to b as given, without turning b to a's
+    // hemisphere first (the blend a squad needs); t clamped to 0..1.
+    static Quaternion SlerpNoInvert(Quaternion a, Quaternion b, float t);
+    // Logarithm of a unit rotation: (axis × half angle in radians, 0).
+    static Quaternion Log(Quaternion q);
+    // Exponential of a pure quaternion (v, 0): (axis sin |v|, cos |v|); the inverse of Log.
+    static Quaternion Exp(Quaternion q);
+
+    // The rotation as an angle in degrees (0..360) about a unit axis; the identity gives
+    // 0 about the x axis.
+    void ToAngleAxis(float& angleDeg, Vector3& axis) const;
 
     Quaternion normalized() const;
     // Euler angles in degrees, each in [0, 360).

@@ -1,6 +1,8 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
@@ -49,6 +51,8 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<AudioListener>("AudioListener");
 }
 
 }  // namespace engine

@@ -130,7 +130,9 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
         const std::vector<Graphic*> graphics = root->gameObject()->GetComponentsInChildren<Graphic>();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
-            if (!g->raycastTarget() || !g->isActiveAndEnabled() || !Hits(g, screenPoint, alongView)) continue;
+            if (!g->raycastTarget() || !g->isActiveAndEnabled() || !Hits(g, screenPoint, alongView) ||
+                !g->Raycast(screenPoint))
+                continue;
             Canvas* own = nullptr;
             for (Transform* t = g->transform(); t && !own; t = t->parent()) own = t->GetComponent<Canvas>();
             const std::pair key{Tier(root), own ? own->renderOrder() : root->renderOrder()};

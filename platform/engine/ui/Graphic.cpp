@@ -7,6 +7,8 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/BaseMeshEffect.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ICanvasRaycastFilter.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
@@ -85,6 +87,22 @@ void Graphic::OnDeserialize(const json::Value& fields) {
     if (ReadNumbers(json::Member(fields, "color"), c, 4, true)) color_ = {c[0], c[1], c[2], c[3]};
     float r[4];
     if (ReadNumbers(json::Member(fields, "rect"), r, 4, false)) rect_ = {r[0], r[1], r[2], r[3]};
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    bool groupsCount = true;
+    for (Transform* t = transform(); t; t = t->parent()) {
+        for (Component* c : t->gameObject()->GetComponents<Component>()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c); filter && !filter->IsRaycastLocationValid(screenPoint))
+                return false;
+            if (auto* group = dynamic_cast<CanvasGroup*>(c); group && groupsCount) {
+                if (!group->blocksRaycasts) return false;
+                if (group->ignoreParentGroups) groupsCount = false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

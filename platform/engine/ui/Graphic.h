@@ -32,6 +32,11 @@ public:
     // Whether the pointer hits this graphic (routing skips it when false).
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    // Whether a pointer hit at the screen point may land here, as far as the object and its
+    // parents say: every active raycast filter (ICanvasRaycastFilter) must accept the point,
+    // and no canvas group may block raycasts (a group that ignores its parent groups ends
+    // the climb for groups). The rectangle test is the raycaster's.
+    bool Raycast(Vector2 screenPoint) const;
     Color color() const { return color_; }
     void SetColor(Color color);
     const Rect& rect() const { return rect_; }

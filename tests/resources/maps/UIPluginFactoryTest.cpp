@@ -44,7 +44,7 @@ TEST_F(UIPluginFactoryTest, WithoutAFactoryEveryGetterIsNull) {
     obj->AddComponent<AltasMap>();
     obj->AddComponent<ShaderMap>();
     const std::vector<std::pair<const char*, const void*>> answers = {
-        {"GetRichText", F::GetRichText(obj)},
+        {"GetRichText", F::GetRichText(obj).get()},
         {"GetVSLoopScrollRect", F::GetVSLoopScrollRect(obj)},
         {"GetHSLoopScrollRect", F::GetHSLoopScrollRect(obj)},
         {"GetAltasMap", F::GetAltasMap(obj)},

@@ -9,7 +9,9 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/ICanvasRaycastFilter.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -118,4 +120,33 @@ TEST_F(EventRoutingTest, PressMoveBecomesDragAndEndsWithDrop) {
     system_->InjectPointerUp({300, 100});
     EXPECT_EQ(log_, (std::vector<std::string>{"item enter", "item down", "item begin", "item drag 35", "item exit",
                                               "slot enter", "item drag 160", "item up", "slot drop", "item end"}));
+}
+
+namespace {
+// A filter that accepts only points left of x = 100.
+class LeftHalfOnly : public Component, public ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vector2 p) override { return p.x < 100; }
+};
+}  // namespace
+
+TEST_F(EventRoutingTest, RaycastFiltersAndBlockingGroupsLetTheHitThroughToWhatIsBelow) {
+    GameObject* canvas = MakeCanvas("ui", 0);
+    MakeImage(canvas, "under", 100, 100);
+    GameObject* panel = MakeImage(canvas, "panel", 100, 100);
+    GameObject* child = MakeImage(panel, "child", 0, 0);
+    panel->AddComponent<LeftHalfOnly>();
+    Click({90, 100});   // the filter accepts: the child on top takes it
+    Click({110, 100});  // refused on the panel and its child: the image under them takes it
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    Click({90, 100});
+    auto* own = child->AddComponent<CanvasGroup>();  // ignoring its parents' groups does not
+    own->ignoreParentGroups = true;                  // lift the panel's filter
+    Click({90, 100});
+    Click({110, 100});
+    std::vector<std::string> clicks;
+    for (const std::string& e : log_)
+        if (e.ends_with(" click")) clicks.push_back(e);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"child click", "under click", "under click", "child click", "under click"}));
 }

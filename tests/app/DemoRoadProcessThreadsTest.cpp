@@ -1,0 +1,59 @@
+// The demo's main road end to end, as the README's main command plays it: the demo game server
+// on loopback and the client on the demo package (scripts/demo-road.sh), run twice on one data
+// folder. The client's summary and the server's own record must tell the same story, and the
+// stored value must come back on the second run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ClientProcess.h"
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace noxtest {
+namespace {
+
+class DemoRoadProcessThreads : public ::testing::Test {
+protected:
+    void SetUp() override { root = MakeTempDir("demoroad"); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    ProcessResult Play() {
+        return RunProgram("bash",
+                          {std::string(NOX_SOURCE_DIR) + "/scripts/demo-road.sh", NOX_BINARY_DIR,
+                           (root / "data").string(), "--seconds", "12"},
+                          root);
+    }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    fs::path root;
+};
+
+TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeatAndRemembersItsRun) {
+    ProcessResult first = Play();
+    ASSERT_EQ(first.code, 0) << first.out << first.err;
+    for (const char* line : {
+             "demo summary: connected yes",
+             "demo summary: player id 10001",
+             "demo summary: messages sent 6, received 6 (echoes 3 of 3 back intact)",
+             "demo summary: heartbeats 2, answered 2",
+             "demo summary: stored value demoRuns=1 (last run left nothing)",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    // The server's record: one login of the configured account, the frames the summary counts,
+    // none ignored (the check values agree: both sides read the same constants).
+    EXPECT_TRUE(Has(first.out, R"(demo server record: {"connections":1,"logins":["demo"],"playerIds":[10001],)"
+                               R"("received":{"1001":1,"1003":3,"1005":2},"echoes":3,"pings":2,"ignored":0})"))
+        << first.out;
+    EXPECT_FALSE(Has(first.out, "[Error]")) << first.out;
+
+    ProcessResult second = Play();
+    ASSERT_EQ(second.code, 0) << second.out << second.err;
+    EXPECT_TRUE(Has(second.out, "demo summary: stored value demoRuns=2 (last run left 1)")) << second.out;
+    EXPECT_TRUE(Has(second.out, "demo summary: connected yes")) << second.out;
+}
+
+}  // namespace
+}  // namespace noxtest

@@ -1,0 +1,22 @@
+#pragma once
+// Loads map scenes by name for the scripts. So far only the scene itself: the map's data
+// files (navigation, occlusion, air walls, trigger areas) join the load chain when the world
+// is built. Main thread.
+//
+// A single instance: made on first use by Instance, released by Release.
+#include <memory>
+#include <string>
+
+class SceneAssetHelper {
+public:
+    static SceneAssetHelper* Instance();
+    // Drops the instance; a second call does nothing.
+    static void Release() { instance_.reset(); }
+
+    // Starts loading the scene; it replaces the current one at the end of the frame. False,
+    // with an error logged, for an empty name or a scene the package does not have.
+    bool LoadLevel(const std::string& name);
+
+private:
+    static std::unique_ptr<SceneAssetHelper> instance_;
+};
