@@ -108,7 +108,9 @@ void AnimatorWidget::ToSit(int32_t sitStyle) {
     PlayAnimation(Name(AnimatorParameter::action), static_cast<float>(style));
 }
 
-void AnimatorWidget::SitEnd() { PlayAnimation(Name(AnimatorParameter::action), static_cast<int32_t>(AnimatorValues::Default)); }
+void AnimatorWidget::SitEnd() {
+    PlayAnimation(Name(AnimatorParameter::action), static_cast<int32_t>(AnimatorValues::Default));
+}
 
 void AnimatorWidget::PlayDead() {
     RestActionValue();

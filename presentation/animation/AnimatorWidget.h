@@ -64,7 +64,9 @@ public:
     // Clip names of the controller and, at the same index, the resource ids of the clips that
     // replace them; the clips are requested from the pools and mapped as they arrive.
     void SetAnimClip(std::vector<std::string> clipNames, std::vector<std::string> urls);
-    const std::shared_ptr<engine::AnimatorOverrideController>& overrideController() const { return overrideController_; }
+    const std::shared_ptr<engine::AnimatorOverrideController>& overrideController() const {
+        return overrideController_;
+    }
 
     // Back to standing with zero action and idle speed, then the widget is destroyed.
     virtual void Dispose();

@@ -26,8 +26,8 @@ constexpr int kFloat = static_cast<int>(AnimatorParameterType::Float);
 constexpr int kInt = static_cast<int>(AnimatorParameterType::Int);
 constexpr int kBool = static_cast<int>(AnimatorParameterType::Bool);
 constexpr int kTrigger = static_cast<int>(AnimatorParameterType::Trigger);
-constexpr int kMaxLoopsPerStep = 16;
-constexpr float kFadeEpsilon = 1e-5f;  // a fade ends on the frame whose summed steps reach it  // clip events of a looping clip fired in one evaluation, at most
+constexpr int kMaxLoopsPerStep = 16;  // clip events of a looping clip fired in one evaluation, at most
+constexpr float kFadeEpsilon = 1e-5f;  // a fade ends on the frame whose summed steps reach it
 
 const char* KindName(int kind) {
     switch (kind) {
@@ -193,8 +193,9 @@ bool Animator::GetBool(const std::string& name) const {
 
 bool Animator::request(int32_t layer, int32_t stateHash, float duration, bool normalizedDuration, float offset) {
     const bool layerOk = layer >= 0 && layer < layerCount();
-    const bool stateOk = layerOk && (!controller_ || std::find(layers_[layer].hashes.begin(), layers_[layer].hashes.end(),
-                                                               stateHash) != layers_[layer].hashes.end());
+    const bool stateOk =
+        layerOk && (!controller_ || std::find(layers_[layer].hashes.begin(), layers_[layer].hashes.end(), stateHash) !=
+                                        layers_[layer].hashes.end());
     if (!stateOk) {
         warn("Animator.Play: State could not be found (hash " + std::to_string(stateHash) + ", layer " +
              std::to_string(layer) + ")");
@@ -462,8 +463,10 @@ void Animator::OnDeserialize(const json::Value& fields) {
 
 void Animator::Awake() {
     if (controller_ || controllerName_.empty()) return;
-    if (auto controller = AssetBundle::FindLoadedAsset<AnimatorController>(controllerName_)) SetController(std::move(controller));
-    else Debug::LogWarning("Animator: controller '" + controllerName_ + "' is in no loaded bundle on '" + name() + "'");
+    if (auto controller = AssetBundle::FindLoadedAsset<AnimatorController>(controllerName_))
+        SetController(std::move(controller));
+    else
+        Debug::LogWarning("Animator: controller '" + controllerName_ + "' is in no loaded bundle on '" + name() + "'");
 }
 
 }  // namespace engine

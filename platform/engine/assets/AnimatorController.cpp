@@ -31,7 +31,8 @@ bool ParseClipEvents(const json::Value& d, float length, std::vector<AnimationEv
         event.intParameter = static_cast<int32_t>(json::ReadInt(e, "int", 0));
         events.push_back(std::move(event));
     }
-    std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     return true;
 }
 
