@@ -4,6 +4,7 @@
 #include "core/data/TypeRegistry.h"
 #include "entities/EntityTypes.h"
 #include "launcher/LauncherTypes.h"
+#include "presentation/animation/AnimationComponents.h"
 #include "resources/ResourceTypes.h"
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     VelaUI::RegisterUIComponents();
     RegisterEntityTypes(registry);
     VelaLauncher::RegisterLauncherTypes(registry);
+    RegisterAnimationComponents();
 }
 
 }  // namespace AppTypes

@@ -16,7 +16,7 @@ constexpr const char* kExtensions[] = {".txt", ".json", ".bytes", ".xml", ".csv"
 constexpr AssetType kTypedOrder[] = {AssetType::Prefab,    AssetType::Material,  AssetType::Sprite,
                                      AssetType::Texture2D, AssetType::Shader,    AssetType::AudioClip,
                                      AssetType::AnimatorController, AssetType::Font, AssetType::VideoClip,
-                                     AssetType::DataAsset};
+                                     AssetType::DataAsset, AssetType::AnimationClip};
 
 // Typed assets by "<package folder>\n<type>\n<path>": the package folder keeps the entries of
 // one engine's package apart from another's. Main thread.
@@ -109,6 +109,7 @@ NOX_TYPED_RESOURCE(AnimatorController)
 NOX_TYPED_RESOURCE(Font)
 NOX_TYPED_RESOURCE(VideoClip)
 NOX_TYPED_RESOURCE(DataAsset)
+NOX_TYPED_RESOURCE(AnimationClip)
 #undef NOX_TYPED_RESOURCE
 
 template <>

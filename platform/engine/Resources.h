@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/assets/AnimationClip.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/assets/AssetType.h"
 #include "platform/engine/assets/AudioClip.h"
@@ -57,7 +58,7 @@ public:
     // The resource at path, or null when there is none (or the path is not a resource path).
     static std::shared_ptr<TextAsset> Load(std::string_view path);
     // The resource at path as a T: TextAsset, Prefab, Material, Sprite, Texture2D, Shader,
-    // AudioClip, AnimatorController, Font, VideoClip or DataAsset; null when there is none of
+    // AudioClip, AnimatorController, Font, VideoClip, DataAsset or AnimationClip; null when there is none of
     // that type. Object gives whichever typed asset is at the path (the types tried in the
     // order above, text last), null when none.
     template <class T>
@@ -99,6 +100,8 @@ template <>
 std::shared_ptr<VideoClip> Resources::Load<VideoClip>(std::string_view path);
 template <>
 std::shared_ptr<DataAsset> Resources::Load<DataAsset>(std::string_view path);
+template <>
+std::shared_ptr<AnimationClip> Resources::Load<AnimationClip>(std::string_view path);
 template <>
 std::shared_ptr<Object> Resources::Load<Object>(std::string_view path);
 

@@ -323,6 +323,11 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     std::vector<uint8_t>().swap(bytes_);
 }
 
+std::vector<const AssetBundle*> AssetBundle::LoadedBundles() {
+    std::lock_guard lock(Bundles().mutex);
+    return {Bundles().loaded.begin(), Bundles().loaded.end()};
+}
+
 size_t AssetBundle::LoadedCount() {
     std::lock_guard lock(Bundles().mutex);
     return Bundles().loaded.size();

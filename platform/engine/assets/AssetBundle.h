@@ -102,12 +102,18 @@ public:
 
     // Loaded (not unloaded) bundles, for tests and the unused-asset release.
     static size_t LoadedCount();
+    // The first asset of that name that is a T in the loaded bundles, in load order (a prefab's
+    // reference to an asset of a dependency bundle); null when none has it.
+    template <class T>
+    static std::shared_ptr<T> FindLoadedAsset(const std::string& name);
     // Drops, in every loaded bundle, the cached objects that nobody else holds; a later
     // LoadAsset builds them again. Returns how many were dropped (Resources::UnloadUnusedAssets).
     static size_t ReleaseUnusedAssets();
 
 private:
     AssetBundle() = default;
+    // A snapshot of the registry; main thread, where bundles are loaded and dropped.
+    static std::vector<const AssetBundle*> LoadedBundles();
     static std::shared_ptr<AssetBundle> Open(std::vector<uint8_t> bytes, const std::string& where, std::string fallbackName);
     // Indices of the assets that match name, best match first.
     std::vector<size_t> Matches(const std::string& name) const;
@@ -132,6 +138,13 @@ template <class T>
 std::shared_ptr<T> AssetBundle::LoadAsset(const std::string& name) const {
     for (size_t i : Matches(name))
         if (auto typed = std::dynamic_pointer_cast<T>(LoadAt(i))) return typed;
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> AssetBundle::FindLoadedAsset(const std::string& name) {
+    for (const AssetBundle* bundle : LoadedBundles())
+        if (auto asset = bundle->LoadAsset<T>(name)) return asset;
     return nullptr;
 }
 

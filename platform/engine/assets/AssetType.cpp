@@ -5,6 +5,7 @@
 #include "platform/base/AsciiCase.h"
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/assets/AnimationClip.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/DataAsset.h"
@@ -37,6 +38,7 @@ const std::vector<TypeRow>& Rows() {
         {AssetType::Font, "Font", {".font"}},
         {AssetType::VideoClip, "VideoClip", {".video"}},
         {AssetType::DataAsset, "DataAsset", {".asset"}},
+        {AssetType::AnimationClip, "AnimationClip", {".anim"}},
     };
     return rows;
 }
@@ -87,6 +89,7 @@ std::shared_ptr<Object> BuildAsset(AssetType type, const std::string& name, std:
         case AssetType::Font: return Font::FromDescription(name, *description, error);
         case AssetType::VideoClip: return VideoClip::FromDescription(name, *description, error);
         case AssetType::DataAsset: return DataAsset::FromDescription(name, *description, error);
+        case AssetType::AnimationClip: return AnimationClip::FromDescription(name, *description, error);
         case AssetType::Sprite: {
             if (description->is_object() && !json::Member(*description, "name").is_string()) (*description)["name"] = name;
             auto sprite = Sprite::FromDescription(*description);

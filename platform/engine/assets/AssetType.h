@@ -25,6 +25,7 @@ enum class AssetType {
     Font,                // {"lineHeight", "advances"}
     VideoClip,           // {"frameCount", "frameRate"}
     DataAsset,           // {"type", "data"}
+    AnimationClip,       // {"length", "loop", "events"}
 };
 
 // "Text", "Prefab", "Texture2D", ... as in the enum.

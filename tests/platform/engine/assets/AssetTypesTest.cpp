@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BundleFixture.h"
+#include "platform/engine/assets/AnimationClip.h"
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/Font.h"
@@ -25,7 +26,7 @@ std::shared_ptr<Object> Build(AssetType type, const std::string& text, std::stri
 TEST(AssetTypes, NamesAndExtensionsRoundTrip) {
     for (AssetType type : {AssetType::Text, AssetType::Prefab, AssetType::Texture2D, AssetType::Sprite, AssetType::Material,
                            AssetType::Shader, AssetType::AudioClip, AssetType::AnimatorController, AssetType::Font,
-                           AssetType::VideoClip, AssetType::DataAsset}) {
+                           AssetType::VideoClip, AssetType::DataAsset, AssetType::AnimationClip}) {
         EXPECT_EQ(ParseAssetTypeName(AssetTypeName(type)), type) << AssetTypeName(type);
         for (std::string_view ext : AssetTypeExtensions(type)) EXPECT_EQ(AssetTypeForExtension(ext), type) << ext;
     }
@@ -42,6 +43,15 @@ TEST(AssetTypes, DescriptionsGiveTheirValues) {
     EXPECT_EQ(clip->name(), "thing");
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
     EXPECT_EQ(clip->channels(), 2);
+
+    auto motion = std::dynamic_pointer_cast<AnimationClip>(Build(
+        AssetType::AnimationClip, R"({"length": 0.8, "loop": true, "events": [{"time": 0.6, "function": "B"}, {"time": 0.2, "function": "A"}]})",
+        error));
+    ASSERT_TRUE(motion) << error;
+    EXPECT_FLOAT_EQ(motion->length(), 0.8f);
+    EXPECT_TRUE(motion->loop());
+    ASSERT_EQ(motion->events().size(), 2u);
+    EXPECT_EQ(motion->events()[0].functionName, "A");  // in time order
     EXPECT_EQ(clip->frequency(), 44100);
     EXPECT_EQ(clip->samples(), 22050);
 
@@ -115,6 +125,9 @@ TEST(AssetTypes, BrokenDescriptionsAreRefusedWithAReason) {
                    Case{AssetType::AnimatorController, R"({"defaultState": "b", "states": [{"name": "a", "length": 1}]})",
                         "is not one of its states"},
                    Case{AssetType::DataAsset, R"({"data": {}})", "non-empty text \"type\""},
+                   Case{AssetType::AnimationClip, R"({"loop": true})", "needs a \"length\""},
+                   Case{AssetType::AnimationClip, R"({"length": 1, "events": [{"time": 1.5, "function": "F"}]})",
+                        "a \"time\" inside the clip"},
                    Case{AssetType::Shader, "[]", "not a JSON object"}}) {
         std::string error;
         EXPECT_FALSE(Build(c.type, c.text, error)) << AssetTypeName(c.type) << " " << c.text;
