@@ -39,6 +39,7 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 #include "sdk/SDKAgentService.h"
 #include "sdk/SDKType.h"
 #include "sdk/lumet/LumetSDKAgent.h"
@@ -306,6 +307,8 @@ int main(int argc, char** argv) {
         bool launchFailed = false;
         handOver = engine::SceneManager::AddSceneLoadedListener([&handOver, &launchFailed](const std::string&) {
             engine::SceneManager::RemoveSceneLoadedListener(handOver);
+            // The tween capacity the launcher sets at start: 1,000 tweeners, 200 sequences.
+            tween::TweenManager::Instance()->SetCapacity(1000, 200);
             if (!VelaLauncher::Setting::LaunchSetting::Initilize()) {
                 launchFailed = true;
                 return;
