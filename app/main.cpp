@@ -29,6 +29,7 @@
 #include "app/AppMain.h"
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
+#include "launcher/sdk/SDKExtensions.h"
 #include "launcher/setting/LaunchSetting.h"
 #include "launcher/setting/PlatformSetting.h"
 #include "launcher/setting/UpdateSetting.h"
@@ -300,8 +301,9 @@ int main(int argc, char** argv) {
                                                          std::make_shared<SDK::VELALUMETSDK::LumetSDKAgent>());
         if (options.engine.platform == engine::RuntimePlatform::Android) AndroidSDKStandIn::Install();
         // Until the launcher scene exists, the first scene starts the launcher's settings and
-        // hands over to the game side at once: the object "_App" and the UI plug-in factory go
-        // to NoxGameLaucher.Run, as the launcher will pass its own. Without its core
+        // the SDK agent service (with the launcher's handler and device tool), then hands over
+        // to the game side at once: the object "_App" and the UI plug-in factory go to
+        // NoxGameLaucher.Run, as the launcher will pass its own. Without its core
         // configuration the launcher stops there, a failed start.
         int64_t handOver = 0;
         bool launchFailed = false;
@@ -315,6 +317,7 @@ int main(int argc, char** argv) {
             }
             VelaLauncher::Setting::PlatformSetting::initilize();
             VelaLauncher::Setting::UpdateSetting::Initilize();
+            VelaLauncher::SDK::SDKExtensions::Initialize();
             NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
         });
         engine::SceneManager::LoadScene(options.scene);
