@@ -1,5 +1,6 @@
 #include "sdk/publisher/SdkSettings.h"
 
+#include "core/data/Json.h"
 #include "platform/engine/Log.h"
 
 namespace Quillon {
@@ -40,6 +41,21 @@ bool SdkSettings::Configure(const std::string& endpoint, const std::string& apiK
     if (!endpoint.empty()) EndpointValue() = endpoint;
     if (!apiKey.empty()) ApiKeyValue() = apiKey;
     return true;
+}
+
+bool SdkSettings::ConfigureFromJson(const std::string& sdkConfig) {
+    using VelaJson::JsonData;
+    if (sdkConfig.find_first_not_of(" \t\r\n") == std::string::npos) return true;
+    auto tree = VelaJson::Json::ToObject(sdkConfig);
+    if (!tree || tree->kind() != JsonData::Kind::Object) {
+        engine::Debug::LogWarning("SdkSettings: the SDK configuration is not a JSON object; the publisher settings stay");
+        return false;
+    }
+    auto text = [&](const char* key) {
+        const JsonData* node = tree->Get(key);
+        return node && node->kind() == JsonData::Kind::String ? node->ToString() : std::string();
+    };
+    return Configure(text("quillonEndpoint"), text("quillonApiKey"));
 }
 
 void SdkSettings::Reset() {

@@ -1,7 +1,7 @@
 #pragma once
 // The publisher client's settings, held in one place: the API endpoint (an HTTPS URL without
 // path) and the API key that signs every request. Both start at the shipped values; a build
-// or a test replaces them with Configure. The key is a secret: nothing logs it. Main thread.
+// or a test replaces them with Configure, or the build's SDK configuration with ConfigureFromJson. The key is a secret: nothing logs it. Main thread.
 #include <string>
 
 namespace Quillon {
@@ -20,6 +20,11 @@ public:
     // kept, false returned.
     static bool Configure(const std::string& endpoint, const std::string& apiKey);
     static bool IsAcceptedEndpoint(const std::string& endpoint);
+    // Applies the members "quillonEndpoint" and "quillonApiKey" of the build's SDK
+    // configuration text (a JSON object) where present; an empty or non-JSON text, or a
+    // text without them, keeps the settings (a non-object text is logged). Returns false
+    // when the text was unreadable or an endpoint was refused.
+    static bool ConfigureFromJson(const std::string& sdkConfig);
     // Back to the shipped values (tests).
     static void Reset();
 };

@@ -2,12 +2,15 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/CopyBuffer.h"
+#include "sdk/publisher/SdkSettings.h"
 #include "sdk/quisdk/QuiSdkSDKManager.h"
 
 namespace QUISDK {
 
 void QuiSdkAgent::init(VelaCommon::SDKAgent::Interface::SDKAgentHandlerPtr handler) {
     Base::init(std::move(handler));
+    // The publisher endpoint and key may come with the build's SDK configuration.
+    if (_handler) Quillon::SdkSettings::ConfigureFromJson(_handler->getSDKCfg());
     std::shared_ptr<Interface::QuiSdkSDKListener> self = weak_from_this().lock();
     QuiSdksdk = QuiSdkSDKManager::Initialize(self);
 }

@@ -6,7 +6,8 @@
 // events do nothing.
 //
 // Nothing in start-up registers it: a build that wants it registers it under "quisdk" before
-// the SDK agent service is initialised. Hold it in a std::shared_ptr (the manager keeps it as
+// the SDK agent service is initialised. init applies the publisher settings of the handler's
+// SDK configuration text ("quillonEndpoint", "quillonApiKey") before the client starts. Hold it in a std::shared_ptr (the manager keeps it as
 // a weak listener). Main thread.
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "sdk/SDKAgentService.h"
 #include "sdk/SDKType.h"
+#include "sdk/publisher/SdkSettings.h"
 #include "sdk/publisher/PublisherFixture.h"
 #include "sdk/quisdk/QUISDKForDefault.h"
 #include "sdk/quisdk/QuiSdkAgent.h"
@@ -109,6 +110,25 @@ TEST_F(QuiSdkAgentThreadsTest, LogoutQuitsWithoutTheHandler) {
     EXPECT_TRUE(handler->results.empty());
     agent->onCallFail(1, 2, "r");
     EXPECT_EQ(handler->results, (std::vector<std::string>{"fail|1,2,r"}));
+}
+
+TEST_F(QuiSdkAgentThreadsTest, SettingsComeFromTheSDKConfiguration) {
+    FakePublisher other;
+    Service::Clear();
+    Quillon::SdkSettings::Reset();
+    auto second = std::make_shared<QUISDK::QuiSdkAgent>();
+    auto configured = std::make_shared<RecordingSDKHandler>();
+    configured->sdkCfg = R"({"quillonEndpoint":")" + other.Url() + R"(","quillonApiKey":")" + kTestApiKey + R"("})";
+    second->init(configured);
+    EXPECT_EQ(Quillon::SdkSettings::Endpoint(), other.Url());
+    second->TrackEvent("configured", "yes");
+    ASSERT_TRUE(RunFramesUntil([&] { return other.CustomEvents("configured").size() == 1; }));
+    EXPECT_EQ(other.badRequests(), 0);
+
+    EXPECT_FALSE(Quillon::SdkSettings::ConfigureFromJson(R"({"quillonEndpoint":"http://publisher.example"})"));
+    EXPECT_FALSE(Quillon::SdkSettings::ConfigureFromJson("not json"));
+    EXPECT_EQ(Quillon::SdkSettings::Endpoint(), other.Url());
+    EXPECT_TRUE(Quillon::SdkSettings::ConfigureFromJson(""));
 }
 
 TEST(QUISDKForDefaultAnswers, ShareThePlatformStubsFixedAnswers) {
