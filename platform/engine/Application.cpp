@@ -104,6 +104,9 @@ void Screen::SetAutorotate(bool portrait, bool portraitUpsideDown, bool landscap
 }
 
 std::string SystemInfo::deviceModel() { return Info().deviceModel; }
+std::string SystemInfo::systemLanguage() { return Info().systemLanguage; }
+std::string SystemInfo::regionName() { return Info().regionName; }
+std::vector<NetworkInterfaceInfo> SystemInfo::networkInterfaces() { return Info().networkInterfaces; }
 std::string SystemInfo::deviceName() { return Info().deviceName; }
 std::string SystemInfo::deviceUniqueIdentifier() { return Info().deviceUniqueIdentifier; }
 int32_t SystemInfo::systemMemorySize() { return Info().systemMemorySize; }

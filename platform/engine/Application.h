@@ -2,6 +2,7 @@
 // The application, screen and device as the client sees them. Every value is settable per
 // engine (DeviceInfo), so tests and the runner can act as a given phone or platform.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ enum class ScreenOrientation : int32_t {
 };
 
 enum class NetworkReachability : int32_t { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+
+// One network interface as the system lists it: its description and its physical (MAC)
+// address as text (empty for interfaces without one, loopback say).
+struct NetworkInterfaceInfo {
+    std::string description;
+    std::string physicalAddress;
+};
 
 struct DeviceInfo {
     // Application
@@ -57,6 +65,12 @@ struct DeviceInfo {
     std::string operatingSystem = "Android OS 12 / API-31";
     int32_t pointerSize = static_cast<int32_t>(sizeof(void*));  // bytes of a native pointer
     std::string copyBuffer;  // the system copy buffer's text (CopyBuffer)
+    std::string systemLanguage = "English";  // the system language's enumeration name
+    std::string regionName = "US";           // the current region's name
+    std::vector<NetworkInterfaceInfo> networkInterfaces;  // in the system's order
+    // The current user's registry values, subkey -> value name -> text. Read only on the
+    // Windows player and editor (Registry); tests fill it.
+    std::map<std::string, std::map<std::string, std::string>> registryCurrentUser;
     // Quality
     float lodBias = 1.0f;  // level-of-detail distance factor
     // Links the application asked the platform to open, oldest first (nothing opens headless).
@@ -127,6 +141,9 @@ public:
     static int32_t graphicsMemorySize();
     static std::string operatingSystem();
     static int32_t pointerSize();
+    static std::string systemLanguage();
+    static std::string regionName();
+    static std::vector<NetworkInterfaceInfo> networkInterfaces();
 };
 
 }  // namespace engine
