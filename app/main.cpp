@@ -1,7 +1,7 @@
 // noxclient: boots the client headless the way the engine would on a phone and runs frames.
 //
 //   noxclient --package DIR --data DIR [--platform NAME] [--frames N | --seconds S] [--realtime]
-//             [--scene NAME]
+//             [--scene NAME] [--input FILE]
 //
 // Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
 // per real second. --help (-h) prints the usage on standard output. Exit code 0 on a clean
@@ -29,6 +29,7 @@
 #include "app/AppMain.h"
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
+#include "app/RunnerInput.h"
 #include "launcher/sdk/SDKExtensions.h"
 #include "launcher/setting/LaunchSetting.h"
 #include "launcher/setting/PlatformSetting.h"
@@ -60,12 +61,13 @@ struct Options {
     int64_t frames = -1;
     double seconds = -1;
     std::string scene = "splash";
+    std::string input;  // the scripted input file (RunnerInput), if any
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: noxclient --package DIR --data DIR [--platform Android|iOS|Windows|Editor]\n"
-                 "                 [--frames N | --seconds S] [--realtime] [--scene NAME]\n"
+                 "                 [--frames N | --seconds S] [--realtime] [--scene NAME] [--input FILE]\n"
                  "  --package DIR   the application package folder\n"
                  "  --data DIR      the persistent data folder\n"
                  "  --platform NAME the platform the client runs as (default Android)\n"
@@ -73,6 +75,7 @@ void Usage(FILE* out) {
                  "  --seconds S     stop after S seconds of the client's clock, 0 or more\n"
                  "  --realtime      frames at the target rate in real time (default: simulated)\n"
                  "  --scene NAME    the first scene (default splash)\n"
+                 "  --input FILE    taps, typed text and keys for given frames (a JSON array)\n"
                  "  --help, -h      print this usage\n");
 }
 
@@ -126,6 +129,8 @@ Parsed ParseOptions(int argc, char** argv, Options& out) {
             if (!value(out.engine.dataDir)) return Parsed::Bad;
         } else if (arg == "--scene") {
             if (!value(out.scene)) return Parsed::Bad;
+        } else if (arg == "--input") {
+            if (!value(out.input)) return Parsed::Bad;
         } else if (arg == "--platform") {
             if (!value(v)) return Parsed::Bad;
             if (!engine::ParseRuntimePlatform(v, out.engine.platform)) {
@@ -280,6 +285,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "noxclient: package folder not found: %s\n", options.engine.packageDir.c_str());
         return 1;
     }
+    RunnerInput input;
+    if (!options.input.empty()) {
+        std::string why;
+        if (!input.Load(options.input, &why)) {
+            Refuse("--input: " + why);
+            return 2;
+        }
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -320,6 +333,7 @@ int main(int argc, char** argv) {
             VelaLauncher::SDK::SDKExtensions::Initialize();
             NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
         });
+        input.Install(engine);
         engine::SceneManager::LoadScene(options.scene);
 
         auto frameBudget = [&] {
