@@ -67,6 +67,8 @@ road.Start()
 
 -- The settings panel (settings.lua), driven by the runner's scripted taps and typing.
 local settings = require("settings")
+-- Damage numbers (floatnum.lua): one floats over the hero when it lands.
+local floatnum = require("floatnum")
 settings.Open()
 
 function OnLevelWasLoaded(scene)
@@ -91,7 +93,10 @@ EntityMgr.addRoleFactory(hero, function(id)
     print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
     -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
     local jump = TweenLua.RoleJumpTo(id, Vector3.New(3, 0, 2), 3, 1.0, false,
-        function(rid) print(string.format("demo: role %d landed", rid)) end,
+        function(rid)
+            print(string.format("demo: role %d landed", rid))
+            floatnum.Show(rid, 128)
+        end,
         function(rid) print(string.format("demo: role %d jumps down", rid)) end)
     print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
 end)

@@ -125,6 +125,11 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo main.lua loaded: handler registered"), std::string::npos) << r.out;
     // The role the main script describes with a record becomes an entity with its model row.
     EXPECT_NE(r.out.find("demo: role 10001 created (demo hero, model 1001)"), std::string::npos) << r.out;
+    // It jumps through the tween facade; on landing a damage number floats over it and, its
+    // animation over, goes back to its pool.
+    EXPECT_NE(r.out.find("demo: role 10001 landed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: damage number 128 floats over role 10001: true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: damage number 128 over role 10001 done"), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;
