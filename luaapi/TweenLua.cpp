@@ -2,7 +2,7 @@
 // callback when it is missing), start a ready-made tween of platform/tween, then apply the
 // row's settings through Configure (ease, snapping, a delay only when positive, loops, the
 // optional callback with its parameter). Sequences are built from ready-made tweens detached
-// from the manager (Part) and placed on the sequence's timeline.
+// from the manager and placed on the sequence's timeline.
 //
 // Lua functions are captured by value in the tween's callbacks; the manager releases those
 // callbacks when it drops the tween, which drops the last FunctionRef copy and with it the
@@ -11,11 +11,13 @@
 #include "luaapi/TweenLua.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
-#include "core/timers/TimerMgr.h"
 #include "entities/Actor.h"
+#include "entities/RoleTweens.h"
 #include "entities/registry/EntityMgr.h"
 #include "luaapi/LuaDataCache.h"
 #include "platform/engine/Log.h"
@@ -655,26 +657,10 @@ TweenLua::Handle TweenLua::LevelUpMove(Transform* t, Vector3 endPos, Vector3 end
 
 TweenLua::Handle TweenLua::RoleJumpTo(int64_t roleId, Vector3 pos, int32_t type, float duration, bool /*snaping*/,
                                       const LuaBind::FunctionRef& onComplet, const LuaBind::FunctionRef& onJumpDown) {
-    Actor* role = RoleOf(roleId);
-    if (!role || !role->Prefab() || !role->Transform()) return nullptr;
-    engine::Transform* body = role->Transform();
-    role->LookAt(Vector3{pos.x, body->position().y, pos.z} - body->position());
-    std::function<void()> down;
-    if (onJumpDown.IsAlive()) down = [f = onJumpDown, roleId] { f.Call(roleId); };
-    auto seq = tween::Tweens::JumpTo(body, pos, EaseOf(type), duration, std::move(down));
-    if (onComplet.IsAlive()) {
-        seq->OnComplete([f = onComplet, roleId] {
-            VelaTimer::TimerMgr::SetCountDown(0.1, VelaTimer::CompleteHandler([f, roleId](int32_t) {
-                f.Call(roleId);
-                Actor* r = RoleOf(roleId);
-                if (r && r->Prefab()) {
-                    engine::Transform* model = r->Prefab()->transform();
-                    model->SetRotation(engine::Quaternion::Euler(0, model->eulerAngles().y, 0));
-                }
-            }));
-        });
-    }
-    return Wrap(seq);
+    std::function<void(int64_t)> done, down;
+    if (onComplet.IsAlive()) done = [f = onComplet](int64_t id) { f.Call(id); };
+    if (onJumpDown.IsAlive()) down = [f = onJumpDown](int64_t id) { f.Call(id); };
+    return Wrap(RoleTweens::RoleJumpTo(roleId, pos, EaseOf(type), duration, std::move(done), std::move(down)));
 }
 
 void TweenLua::scaleRoleTo(int64_t roleId, float scale, float dur) {
