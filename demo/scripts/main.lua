@@ -70,6 +70,10 @@ local settings = require("settings")
 -- Damage numbers (floatnum.lua): one floats over the hero when it lands.
 local floatnum = require("floatnum")
 settings.Open()
+-- The chat panel (chat.lua): a broken chat line with a link, and a send button under an overlay
+-- that lets taps through.
+local chat = require("chat")
+chat.Open()
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))

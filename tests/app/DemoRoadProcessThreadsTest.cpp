@@ -63,6 +63,15 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
     EXPECT_EQ(first.out.find("demo summary: settings"), first.out.rfind("demo summary: settings")) << first.out;
+    // The chat panel: the chat line broken to 300 px (the link's markup counts, the face code
+    // is one 24 px picture), a tap on the link's first character gives the link name as text,
+    // and a tap on the overlay that ignores raycasts reaches the send button beneath it.
+    for (const char* line : {
+             "demo: chat line broken to 300 px: <a href=guild_7>加入公会</a>欢 | 迎来到新手村[微笑]今晚八点一起去 | 打副本吧",
+             "demo: chat link guild_7",
+             "demo: chat send tapped through the overlay",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
 
     ProcessResult second = Play();
     ASSERT_EQ(second.code, 0) << second.out << second.err;

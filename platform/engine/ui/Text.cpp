@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/Font.h"
 
 namespace engine {
 namespace {
@@ -129,6 +132,13 @@ void Text::OnDeserialize(const json::Value& fields) {
     bestFit_ = json::ReadBool(fields, "resizeTextForBestFit", bestFit_);
     bestFitMin_ = ClampSize(json::ReadInt(fields, "resizeTextMinSize", bestFitMin_));
     bestFitMax_ = ClampSize(json::ReadInt(fields, "resizeTextMaxSize", bestFitMax_));
+    // "font" names a font asset of the loaded bundles (the prefab's own or a dependency).
+    const std::string fontName = json::ReadString(fields, "font", "");
+    if (fontName.empty()) return;
+    if (auto found = AssetBundle::FindLoadedAsset<Font>(fontName))
+        SetFont(std::move(found));
+    else
+        Debug::LogWarning("Text: font '" + fontName + "' is in no loaded bundle on '" + name() + "'");
 }
 
 }  // namespace engine
