@@ -68,6 +68,9 @@ road.Start()
 -- The settings panel (settings.lua), driven by the runner's scripted taps and typing.
 local settings = require("settings")
 settings.Open()
+-- The page view and its grid (pages.lua), dragged by the runner.
+local pages = require("pages")
+pages.Open()
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
