@@ -246,3 +246,26 @@ TEST_F(PageScrollControlTest, AnInjectedDragOnTheViewportPullsThePagerAndSnapsTo
 
 }  // namespace
 }  // namespace noxtest
+
+namespace noxtest {
+namespace {
+
+TEST_F(PageScrollControlTest, ASecondInitilizeReplacesTheViewsAndDestoryDisposes) {
+    Build(pager);
+    std::vector<engine::Ref<engine::RectTransform>> first = pager.control->items();
+    engine::GameObject* item = first[0]->transform()->parent()->Find("item")->gameObject();
+    pager.control->Initilize(item, 3, nullptr, nullptr, nullptr);
+    Frames(1);  // the first views go at the end of the frame
+    for (const auto& view : first) EXPECT_FALSE(view);
+    ASSERT_EQ(pager.control->items().size(), 3u);
+    EXPECT_EQ(pager.control->items()[0]->gameObject()->name(), "1");
+    engine::GameObject* content = pager.control->gameObject();
+    PageScrollControl::Destory(content);
+    EXPECT_EQ(pager.control->root(), nullptr);  // disposed at once
+    EXPECT_FALSE(Listener(pager)->onDrag);
+    Frames(1);
+    EXPECT_EQ(content->GetComponent<PageScrollControl>(), nullptr);
+}
+
+}  // namespace
+}  // namespace noxtest
