@@ -1,6 +1,7 @@
 #include "app/RunnerInput.h"
 
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +48,17 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
         const engine::json::Value& tap = engine::json::Member(item, "tap");
         const engine::json::Value& typed = engine::json::Member(item, "text");
         const engine::json::Value& key = engine::json::Member(item, "key");
-        if (tap.is_string()) {
+        const engine::json::Value& drag = engine::json::Member(item, "drag");
+        if (drag.is_string()) {
+            const engine::json::Value& by = engine::json::Member(item, "by");
+            const int64_t frames = engine::json::ReadInt(item, "frames", 0);
+            if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() || frames < 1 || frames > 1000)
+                return fail(at + ": a drag needs \"by\": [dx, dy] and \"frames\" from 1 to 1000");
+            e.kind = Event::Kind::Drag;
+            e.value = drag.get<std::string>();
+            e.point = {by[0].get<float>(), by[1].get<float>()};
+            e.key = static_cast<int32_t>(frames);
+        } else if (tap.is_string()) {
             e.kind = Event::Kind::TapObject;
             e.value = tap.get<std::string>();
         } else if (tap.is_array() && tap.size() == 2 && tap[0].is_number() && tap[1].is_number()) {
@@ -61,7 +72,7 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
             e.value = key.get<std::string>();
             e.key = static_cast<int32_t>(Keys().at(e.value));
         } else {
-            return fail(at + ": needs \"tap\" (a name or [x, y]), \"text\" or \"key\" (Return, Backspace, Escape, Space, Tab)");
+            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"text\" or \"key\" (Return, Backspace, Escape, Space, Tab)");
         }
         events_.push_back(std::move(e));
     }
@@ -79,11 +90,54 @@ void RunnerInput::Install(engine::Engine& engine) {
     }
     if (taps.empty()) return;
     engine::Engine* running = &engine;
-    engine.AddFrameHook(engine::FramePhase::PreUpdate, [this, running, taps = std::move(taps)] {
+    // Held apart from the hook: the engine may call a copy of it, and a drag keeps its press
+    // point from one frame to the next.
+    auto pending = std::make_shared<std::vector<Event>>(std::move(taps));
+    engine.AddFrameHook(engine::FramePhase::PreUpdate, [this, running, pending] {
         const int64_t frame = running->clock().frameCount();
-        for (const Event& e : taps)
-            if (e.frame == frame) Tap(e);
+        for (Event& e : *pending) {
+            if (e.kind == Event::Kind::Drag) DragStep(e, frame);
+            else if (e.frame == frame) Tap(e);
+        }
     });
+}
+
+bool RunnerInput::Centre(const Event& e, engine::Vector2& point) {
+    engine::GameObject* target = engine::GameObject::Find(e.value);
+    if (!target) {
+        engine::Debug::LogWarning("noxclient: no active object \"" + e.value + "\" for the input of frame " + std::to_string(e.frame));
+        return false;
+    }
+    engine::Rect r{-50, -50, 100, 100};
+    if (auto* rect = target->GetComponent<engine::RectTransform>()) r = rect->rect();
+    else if (auto* g = target->GetComponent<engine::Graphic>()) r = g->GetPixelAdjustedRect();
+    const engine::Vector3 c = target->transform()->TransformPoint({r.center().x, r.center().y, 0});
+    point = {c.x, c.y};
+    return true;
+}
+
+void RunnerInput::DragStep(Event& e, int64_t frame) {
+    const int64_t step = frame - e.frame;
+    if (step < 0 || step > e.key) return;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) {
+        if (step == 0) engine::Debug::LogWarning("noxclient: no event system for the drag of frame " + std::to_string(e.frame));
+        return;
+    }
+    if (step == 0) {
+        if (!Centre(e, e.start)) {
+            e.key = -1;  // nothing to drag: the later steps do nothing
+            return;
+        }
+        engine::Debug::Log("noxclient: drag on \"" + e.value + "\" by (" + std::to_string(e.point.x) + ", " +
+                           std::to_string(e.point.y) + ")");
+        events->InjectPointerDown(e.start);
+        return;
+    }
+    const float share = static_cast<float>(step) / static_cast<float>(e.key);
+    const engine::Vector2 at{e.start.x + e.point.x * share, e.start.y + e.point.y * share};
+    events->InjectPointerMove(at);
+    if (step == e.key) events->InjectPointerUp(at);
 }
 
 void RunnerInput::Tap(const Event& e) const {
@@ -91,17 +145,7 @@ void RunnerInput::Tap(const Event& e) const {
     engine::Vector2 point = e.point;
     std::string what = "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
     if (e.kind == Event::Kind::TapObject) {
-        engine::GameObject* target = engine::GameObject::Find(e.value);
-        if (!target) {
-            engine::Debug::LogWarning("noxclient: no active object \"" + e.value + "\" for the tap of frame " + std::to_string(e.frame));
-            return;
-        }
-        // The centre of its rectangle, seen on the screen the way an overlay canvas places it.
-        engine::Rect r{-50, -50, 100, 100};
-        if (auto* rect = target->GetComponent<engine::RectTransform>()) r = rect->rect();
-        else if (auto* g = target->GetComponent<engine::Graphic>()) r = g->GetPixelAdjustedRect();
-        const engine::Vector3 c = target->transform()->TransformPoint({r.center().x, r.center().y, 0});
-        point = {c.x, c.y};
+        if (!Centre(e, point)) return;
         what = "\"" + e.value + "\"";
     }
     if (!events) {

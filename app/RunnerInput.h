@@ -7,6 +7,10 @@
 //   {"frame": 130, "tap": [640, 360]}           a tap at a screen point (pixels, origin bottom left)
 //   {"frame": 140, "text": "hero\n"}            typed text (UTF-8; "\b" backspace, "\n" return)
 //   {"frame": 150, "key": "Escape"}             a key pressed in that frame, released in the next
+//   {"frame": 160, "drag": "PageView", "by": [-150, 0], "frames": 5}
+//                                                a press on the object's centre, a move by `by`
+//                                                in even steps over the next frames, the release
+//                                                in the last
 //
 // Taps go to the current event system when the frame runs (after the frame's starts), as a
 // finger would; a tap with no event system or no such object is logged and skipped. Text and
@@ -32,12 +36,17 @@ public:
 private:
     struct Event {
         int64_t frame = 0;
-        enum class Kind { TapObject, TapPoint, Text, Key } kind = Kind::Text;
+        enum class Kind { TapObject, TapPoint, Text, Key, Drag } kind = Kind::Text;
         std::string value;  // object name or path, text, or key name
         engine::Vector2 point;
-        int32_t key = 0;
+        int32_t key = 0;   // the key code, or a drag's frame count
+        engine::Vector2 start;  // a drag's press point, found as it begins
     };
+    // The centre of the named object's rectangle as an overlay canvas shows it; false (logged)
+    // when there is no such active object.
+    static bool Centre(const Event& e, engine::Vector2& point);
     void Tap(const Event& e) const;
+    static void DragStep(Event& e, int64_t frame);
 
     std::vector<Event> events_;
 };

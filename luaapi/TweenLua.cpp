@@ -43,6 +43,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "ui/UILayoutTweens.h"
 
 using engine::Color;
 using engine::Transform;
@@ -175,8 +176,8 @@ TweenLua::Handle TweenLua::localRectMoveToCallBack(Transform* t, Vector3 pos, fl
                                                    bool snaping, Fn onComplet, Param param) {
     auto* rect = Find<engine::RectTransform>(t);
     if (!rect) return nullptr;
-    return Wrap(Configure(tween::UiTweens::AnchorPos3D(rect, pos, duration),
-                          {.ease = EaseOf(type), .snapping = snaping, .onComplete = WithParam(onComplet, param)}));
+    // Started where the UI controls start it (the page scroll's snap), so both move alike.
+    return Wrap(VelaUI::UILayoutTweens::AnchorPos3D(rect, pos, duration, type, snaping, WithParam(onComplet, param)));
 }
 
 TweenLua::Handle TweenLua::localMoveToParam(Transform* t, Vector3 pos, float duration, int32_t type, bool snaping,
@@ -431,8 +432,7 @@ void TweenLua::GridLayoutGroupDOFade(Transform* glg, Vector2 end, float duration
     auto* grid = Find<engine::GridLayoutGroup>(glg);
     if (!grid) return;
     // Duration 0 still runs through the manager: the cell size is set on the next update.
-    Configure(tween::UiTweens::CellSize(grid, end, duration),
-              {.ease = EaseOf(easeType), .onComplete = WithParam(onComplet, param)});
+    VelaUI::UILayoutTweens::CellSize(grid, end, duration, easeType, WithParam(onComplet, param));
 }
 
 TweenLua::Handle TweenLua::layoutDOMinSize(Transform* t, Vector2 endValue, float duration, int32_t type, Fn onComplet,

@@ -5,9 +5,12 @@
 #include "ui/CustomGraphicRaycaster.h"
 #include "ui/CustomRaycast.h"
 #include "ui/IgnoreRaycast.h"
+#include "ui/PageScrollControl.h"
 #include "ui/UICanvas.h"
 #include "ui/UICanvasScaler.h"
+#include "ui/VelaBaseGrid.h"
 #include "ui/VelaButton.h"
+#include "ui/VelaGridLayoutGroup.h"
 #include "ui/VelaInputText.h"
 #include "ui/VelaLayoutElement.h"
 #include "ui/VelaLocalize.h"
@@ -37,6 +40,10 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Register<VelaScrollRect>("VelaScrollRect");
     engine::ComponentRegistry::Register<VelaSlider>("VelaSlider");
     engine::ComponentRegistry::Register<VelaLocalize>("VelaLocalize");
+    engine::ComponentRegistry::Register<VelaHorizontalGrid>("VelaHorizontalGrid");
+    engine::ComponentRegistry::Register<VelaVerticalGrid>("VelaVerticalGrid");
+    engine::ComponentRegistry::Register<VelaGridLayoutGroup>("VelaGridLayoutGroup");
+    engine::ComponentRegistry::Register<PageScrollControl>("PageScrollControl");
 }
 
 }  // namespace VelaUI

@@ -3,6 +3,7 @@
 #include "ui/BasicControlsBinding.h"
 #include "ui/DragEventListener.h"
 #include "ui/EventListener.h"
+#include "ui/GridsBinding.h"
 #include "ui/ImageControlsBinding.h"
 #include "ui/LongJustPressEventListener.h"
 #include "ui/LongPressEventListener.h"
@@ -21,6 +22,7 @@ void BindUILuaTypes(lua_State* L) {
     LongJustPressEventListener::Bind(L);
     BindImageControls(L);
     BindBasicControls(L);
+    BindGrids(L);
     VelaRichText::Bind(L);
     UICanvas::Bind(L);
     UICanvasScaler::Bind(L);

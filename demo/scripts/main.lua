@@ -74,6 +74,9 @@ settings.Open()
 -- that lets taps through.
 local chat = require("chat")
 chat.Open()
+-- The page view and its grid (pages.lua), dragged by the runner.
+local pages = require("pages")
+pages.Open()
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))

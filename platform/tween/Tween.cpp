@@ -31,8 +31,22 @@ void Tween::Kill(bool complete) {
         }
         killed_ = true;  // before the callback: it may ask whether the tween still plays
         Finish();
+        return;
     }
+    if (complete_) {
+        killed_ = true;
+        return;
+    }
+    KilledUncompleted();
+}
+
+void Tween::KilledUncompleted() {
     killed_ = true;
+    if (onKill_) {
+        auto keep = std::move(onKill_);
+        onKill_ = nullptr;
+        keep();
+    }
 }
 
 void Tween::Complete() {
@@ -75,6 +89,7 @@ void Tween::Release() {
     onComplete_ = nullptr;
     onUpdate_ = nullptr;
     onStepComplete_ = nullptr;
+    onKill_ = nullptr;
     customEase_ = nullptr;
 }
 
@@ -116,7 +131,7 @@ void Tween::Step(float seconds) {
     if (!TargetAlive()) {
         if (!TweenManager::Instance()->safeMode())
             engine::Debug::LogWarning("Tween: the target was destroyed; the tween is killed");
-        killed_ = true;
+        KilledUncompleted();
         return;
     }
     if (paused_) return;

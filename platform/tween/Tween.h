@@ -14,7 +14,8 @@
 // A killed tween is dropped by the manager at its next step, which then releases its callbacks
 // and targets (Release), so the functions a script handed in do not outlive the tween.
 // Callbacks: OnComplete after the last loop, OnStepComplete after every loop (the last one
-// too), OnUpdate after every applied step. Main thread.
+// too), OnUpdate after every applied step, OnKill once when the tween is killed without
+// completing (Kill(false), or its target gone). Main thread.
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,7 @@ public:
     Tween& OnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
     Tween& OnUpdate(std::function<void()> callback) { onUpdate_ = std::move(callback); return *this; }
     Tween& OnStepComplete(std::function<void()> callback) { onStepComplete_ = std::move(callback); return *this; }
+    Tween& OnKill(std::function<void()> callback) { onKill_ = std::move(callback); return *this; }
 
     bool unscaled() const { return unscaled_; }
     bool snapping() const { return snapping_; }
@@ -87,6 +89,8 @@ protected:
 
 private:
     void Finish();
+    // Marks the tween killed without completing and runs OnKill (once).
+    void KilledUncompleted();
     void ApplyAt(float elapsed);
     float EaseAt(float t) const { return ease_ == Ease::INTERNAL_Custom && customEase_ ? customEase_(t) : Evaluate(ease_, t); }
     void EnsureBegun();
@@ -111,6 +115,7 @@ private:
     std::function<void()> onComplete_;
     std::function<void()> onUpdate_;
     std::function<void()> onStepComplete_;
+    std::function<void()> onKill_;
 };
 
 float SnapValue(float v);

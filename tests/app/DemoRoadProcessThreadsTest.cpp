@@ -72,6 +72,16 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
              "demo: chat send tapped through the overlay",
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    // The page view: 3 views over 10 pages on page 1, the scripted drag to the left snaps to
+    // page 2, and the grid's rows fold and unfold.
+    for (const char* line : {
+             "demo: pages view 3 made (3)",
+             "demo: pages ShowPageBar 10 1",
+             "demo: pages ShowPageBar 10 2",
+             "demo: pages grid rows folded",
+             "demo: pages grid rows unfolded",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
 
     ProcessResult second = Play();
     ASSERT_EQ(second.code, 0) << second.out << second.err;

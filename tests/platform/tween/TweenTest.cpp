@@ -82,6 +82,33 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndWithoutStopsWhereItIs) {
     EXPECT_EQ(doneA, 1);
 }
 
+TEST_F(TweenTest, TheKillCallbackRunsOnceForAKillWithoutCompletingOrALostTarget) {
+    int killedA = 0, killedB = 0, killedC = 0;
+    auto ta = Tweens::Value(0, 1, 1.0f, [](float) {});
+    ta->OnKill([&] { ++killedA; });
+    auto tb = Tweens::Value(0, 1, 1.0f, [](float) {});
+    tb->OnKill([&] { ++killedB; });
+    GameObject* go = GameObject::Create("mover");
+    auto tc = Tweens::LocalMove(go->transform(), {1, 0, 0}, 1.0f);
+    tc->OnKill([&] { ++killedC; });
+    Advance(0.25f);
+    ta->Kill(false);
+    ta->Kill(false);
+    tb->Kill(true);  // completed: not a kill
+    Object::DestroyImmediate(go);
+    Advance(0.25f);
+    EXPECT_EQ(killedA, 1);
+    EXPECT_EQ(killedB, 0);
+    EXPECT_EQ(killedC, 1);
+    // One that completes by itself is not killed either.
+    int killedD = 0;
+    auto td = Tweens::Value(0, 1, 0.1f, [](float) {});
+    td->OnKill([&] { ++killedD; });
+    Advance(0.5f);
+    td->Kill(false);
+    EXPECT_EQ(killedD, 0);
+}
+
 TEST_F(TweenTest, YoyoLoopsAndANewEndValue) {
     float v = 0;
     auto t = Tweens::Value(0, 10, 1.0f, [&](float x) { v = x; });
