@@ -5,6 +5,7 @@
 #include "launcher/setting/LaunchSetting.h"
 #include "launcher/setting/PlatformSetting.h"
 #include "launcher/version/NoxLoadInfo.h"
+#include "launcher/version/NoxVersionCfg.h"
 
 namespace VelaLauncher {
 
@@ -13,6 +14,7 @@ void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry) {
     registry.Register<Setting::PlatformSetting::PlatformCfg>();
     registry.Register<Setting::AppConfig>();
     registry.Register<Version::NoxLoadInfo>();
+    registry.Register<Cfg::NoxVersionCfg>();
 }
 
 }  // namespace VelaLauncher
