@@ -87,6 +87,18 @@ TEST_F(NoxUpdateAgentTest, FailedSendsRepeatASecondApartThenWarnAndConfirmingSta
     EXPECT_EQ(listener.warnings.size(), 2u);
 }
 
+TEST_F(NoxUpdateAgentTest, ASecondCheckRestartsOnTheFirstInstanceWithItsSettingAndListener) {
+    Check();
+    Agent* first = Agent::Instance();
+    noxtest::FakeUpdateSetting other;
+    other.needUpdate = false;
+    noxtest::RecordingUpdateListener otherListener;
+    Agent::CheckVersion(&other, &otherListener);
+    EXPECT_EQ(Agent::Instance(), first);
+    EXPECT_EQ(first->CurReqServer(), 2);  // the first setting still needs an update
+    EXPECT_TRUE(otherListener.calls.empty());
+}
+
 // --- install flag -----------------------------------------------------------------------------
 
 TEST_F(NoxUpdateAgentTest, AFlaggedNewerPackageThatIsPresentIsInstalled) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "launcher/version/NoxUpdateCode.h"
+#include "support/EngineFixture.h"
 
 namespace {
 using VelaLauncher::Version::Utils::NoxUpdateCode;
@@ -52,4 +54,22 @@ TEST(VersionHelperTest, MessagesOfDownloadAndRequestCodes) {
     EXPECT_EQ(NoxUpdateCode::GetDownloadError(INT32_MAX), "2147503647");
 }
 
+}  // namespace
+
+namespace {
+TEST(VersionHelperTest, FileOperations) {
+    const std::filesystem::path dir = noxtest::MakeTempDir("noxversionfiles");
+    const std::string file = (dir / "a" / "b" / "flag.txt").string();
+    EXPECT_EQ(VersionHelper::LoadFile(file), "");
+    EXPECT_FALSE(VersionHelper::IsFileExists(file));
+    ASSERT_TRUE(VersionHelper::SaveFile(file, "x.apk,1.0.5"));
+    EXPECT_EQ(VersionHelper::LoadFile(file), "x.apk,1.0.5\n");
+    ASSERT_TRUE(VersionHelper::SaveFile(file, "y"));
+    EXPECT_EQ(VersionHelper::LoadFile(file), "y\n");
+    EXPECT_FALSE(VersionHelper::IsFileExists((dir / "a").string()));  // a folder is no file
+    EXPECT_TRUE(VersionHelper::DelFile(file));
+    EXPECT_FALSE(VersionHelper::IsFileExists(file));
+    EXPECT_TRUE(VersionHelper::DelFile(file));  // missing: nothing to do
+    std::filesystem::remove_all(dir);
+}
 }  // namespace
