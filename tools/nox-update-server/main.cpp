@@ -2,7 +2,7 @@
 //
 // Usage: nox-update-server [--port N] [--seconds S] [--config FILE] [--files DIR]
 //                          [--record FILE] [--fail-first N] [--answer data|msg|null|garbage]
-//                          [--msg TEXT]
+//                          [--msg TEXT] [--patch-list FILE] [--drop-once NAME] [--wrong-byte-once NAME]
 //   --port N        TCP port on 127.0.0.1 (0..65535); 0 (the default) lets the system pick
 //                   one. The chosen port is printed as the first line of standard output:
 //                   "nox-update-server listening on 127.0.0.1:<port>".
@@ -14,20 +14,27 @@
 //   --files DIR     the folder served under /files/ (ranges answered with 206).
 //   --record FILE   keep a JSON record of what the server received in FILE, rewritten after
 //                   every request: {"versionRequests", "failed", "refused", "requests" (each
-//                   {"channelId", "developTag"}), "served" (each {"path", "range", "status"})}.
+//                   {"channelId", "developTag"}), "served" (each {"path", "range", "status"}),
+//                   "patchLists" (the "time" of each patch-list request)}.
 //   --fail-first N  answer the first N version requests with 503 (0..1000, default 0).
 //   --answer KIND   what a version request gets: "data" (default) the scrambled
 //                   {"data": {...}}; "msg" the scrambled {"msg": TEXT}; "null" the text
 //                   "null"; "garbage" a text that does not unscramble.
 //   --msg TEXT      the text of a "msg" answer (default "server is under maintenance").
+//   --patch-list FILE  the patch list answered at GET /updatelist (any "?time=" accepted);
+//                   without it the empty list {"lst":[]}.
+//   --drop-once NAME   the first request for the served file NAME (a path below --files) gets
+//                   the first half of its bytes, then the connection is closed.
+//   --wrong-byte-once NAME  the first whole answer for NAME has its middle byte changed.
 //   --help          print this usage on standard output.
 // A bad option or value is named on standard error before the usage (exit code 2). It also
 // stops on SIGINT or SIGTERM (exit code 0). Diagnostics go to standard error.
 //
 // POST /version takes the scrambled request body, checks that it unscrambles with the key to
 // a JSON object with the texts "channelId" and "developTag" (else 400, counted as refused),
-// records both and answers as --answer says. GET /files/<path> serves a file of the folder;
-// a path that leaves the folder, or names no file, gets 404.
+// records both and answers as --answer says. GET /updatelist answers the patch list. GET
+// /files/<path> serves a file of the folder; a path that leaves the folder, or names no file,
+// gets 404. A dropped answer is recorded with status 0.
 #include <httplib.h>
 
 #include <atomic>
@@ -65,13 +72,15 @@ struct Options {
     std::string configPath, filesDir, recordPath;
     std::string answer = "data";
     std::string msg = "server is under maintenance";
+    std::string patchListPath, dropOnce, wrongByteOnce;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: nox-update-server [--port N] [--seconds S] [--config FILE] [--files DIR]\n"
                  "                         [--record FILE] [--fail-first N] [--answer data|msg|null|garbage]\n"
-                 "                         [--msg TEXT]\n"
+                 "                         [--msg TEXT] [--patch-list FILE] [--drop-once NAME]\n"
+                 "                         [--wrong-byte-once NAME]\n"
                  "  --port N         port on 127.0.0.1, 0 = pick one and print it (default 0)\n"
                  "  --seconds S      stop after S seconds, 1..86400 (default 600)\n"
                  "  --config FILE    JSON {\"encryptKey\", \"data\": {...}} of the version reply\n"
@@ -80,6 +89,9 @@ void Usage(FILE* out) {
                  "  --fail-first N   answer the first N version requests with 503, 0..1000\n"
                  "  --answer KIND    data (default), msg, null or garbage\n"
                  "  --msg TEXT       the text of a msg answer\n"
+                 "  --patch-list FILE  the patch list served at /updatelist (default {\"lst\":[]})\n"
+                 "  --drop-once NAME   close the first download of NAME half way\n"
+                 "  --wrong-byte-once NAME  change one byte of the first download of NAME\n"
                  "  --help, -h       print this usage\n");
 }
 
@@ -109,7 +121,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
         {"--port", 0, 65535, &o.port}, {"--seconds", 1, 86400, &o.seconds}, {"--fail-first", 0, 1000, &o.failFirst}};
     const std::pair<const char*, std::string*> texts[] = {{"--config", &o.configPath}, {"--files", &o.filesDir},
                                                            {"--record", &o.recordPath}, {"--answer", &o.answer},
-                                                           {"--msg", &o.msg}};
+                                                           {"--msg", &o.msg},
+                                                           {"--patch-list", &o.patchListPath},
+                                                           {"--drop-once", &o.dropOnce},
+                                                           {"--wrong-byte-once", &o.wrongByteOnce}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -146,7 +161,7 @@ JsonDict DefaultData() {
             {"resourceUrl", JsonValue("{host}/files/res/")},
             {"is_enforce_update", JsonValue("0")},
             {"download_url", JsonValue("{host}/files/")},
-            {"updateListUrl", JsonValue("{host}/files/updatelist.json")},
+            {"updateListUrl", JsonValue("{host}/updatelist")},
             {"internalUpdate", JsonValue("1")},
             {"checkedVersion", JsonValue("")},
             {"is_showloading", JsonValue("1")}};
@@ -232,6 +247,11 @@ public:
             JsonDict{{"path", JsonValue(path)}, {"range", JsonValue(range)}, {"status", JsonValue(int64_t{status})}}));
         writeLocked();
     }
+    void PatchList(const std::string& time) {
+        std::lock_guard lock(mutex_);
+        patchLists_.push_back(JsonValue(time));
+        writeLocked();
+    }
     // The version requests so far (failed and refused ones included).
     int VersionRequests() {
         std::lock_guard lock(mutex_);
@@ -245,7 +265,8 @@ private:
                                      {"failed", JsonValue(int64_t{failed_})},
                                      {"refused", JsonValue(int64_t{refused_})},
                                      {"requests", JsonValue(requests_)},
-                                     {"served", JsonValue(served_)}});
+                                     {"served", JsonValue(served_)},
+                                     {"patchLists", JsonValue(patchLists_)}});
         const std::string tmp = path_ + ".tmp";
         {
             std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -259,7 +280,7 @@ private:
     std::mutex mutex_;
     std::string path_;
     int versionRequests_ = 0, failed_ = 0, refused_ = 0;
-    VelaJson::JsonList requests_, served_;
+    VelaJson::JsonList requests_, served_, patchLists_;
 };
 
 // The request's two texts when the body unscrambles with the key to the request object.
@@ -305,6 +326,7 @@ int main(int argc, char** argv) {
     Record record(options.recordPath);
     std::atomic<int> versionSeen{0};
     std::string host;  // "http://127.0.0.1:<port>", set before the first request is served
+    std::atomic<bool> dropPending{!options.dropOnce.empty()}, wrongPending{!options.wrongByteOnce.empty()};
 
     server.Post("/version", [&](const httplib::Request& req, httplib::Response& res) {
         if (versionSeen.fetch_add(1) < options.failFirst) {
@@ -362,8 +384,34 @@ int main(int argc, char** argv) {
         }
         std::ifstream in(file, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        if (name == options.dropOnce && dropPending.exchange(false)) {
+            // The length of the whole file is announced, half of it is sent, then the
+            // connection closes: the client sees a transfer cut short.
+            auto body = std::make_shared<std::string>(std::move(bytes));
+            res.set_content_provider(body->size(), "application/octet-stream",
+                                     [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                         const size_t half = body->size() / 2;
+                                         if (offset < half) sink.write(body->data() + offset, half - offset);
+                                         return offset < half;  // false on the next call: abort
+                                     });
+            record.Served(name, range, 0);
+            return;
+        }
+        if (name == options.wrongByteOnce && range.empty() && !bytes.empty() && wrongPending.exchange(false))
+            bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
         res.set_content(std::move(bytes), "application/octet-stream");
         record.Served(name, range, range.empty() ? 200 : 206);
+    });
+
+    std::string patchList = R"({"lst":[]})";
+    if (!options.patchListPath.empty()) {
+        std::ifstream in(options.patchListPath, std::ios::binary);
+        if (!in) return Refuse("--patch-list: cannot read " + options.patchListPath);
+        patchList.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    server.Get("/updatelist", [&](const httplib::Request& req, httplib::Response& res) {
+        record.PatchList(req.has_param("time") ? req.get_param_value("time") : "");
+        res.set_content(patchList, "application/json");
     });
 
     int port = options.port;

@@ -51,7 +51,7 @@ TEST_F(UpdateServerProcess, TheVersionReplyIsTheScrambledConfigurationWithItsOwn
     EXPECT_EQ(FileUtils::passport_decrypt(res->body, "k2"),
               R"({"data":{"clientVersion":"1.0.4","clientUrl":")" + host + R"(/files/apk/","resourceVersion":"0",)" +
                   R"("resourceUrl":")" + host + R"(/files/res/","is_enforce_update":"0","download_url":")" + host +
-                  R"(/files/","updateListUrl":")" + host + R"(/files/updatelist.json","internalUpdate":"1",)" +
+                  R"(/files/","updateListUrl":")" + host + R"(/updatelist","internalUpdate":"1",)" +
                   R"("checkedVersion":"","is_showloading":"0"}})");
 
     // A body scrambled with another key, or another object, is refused and recorded so.
@@ -118,6 +118,40 @@ TEST_F(UpdateServerProcess, TheFolderIsServedWithRangesAndNothingOutsideIt) {
         << record;
 }
 
+TEST_F(UpdateServerProcess, ThePatchListAndTheDroppedAndWrongAnswersOfAFile) {
+    fs::create_directories(root / "files");
+    std::string bytes(100000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(root / "files" / "p1.zip", std::ios::binary) << bytes;
+    std::ofstream(root / "files" / "p2.zip", std::ios::binary) << bytes;
+    std::ofstream(root / "list.json") << R"({"lst":[{"srcver":"0","dstver":"1","package":"p1.zip"}]})";
+    DemoServerProcess server(ServerPath(), {"--files", (root / "files").string(), "--patch-list",
+                                            (root / "list.json").string(), "--drop-once", "p1.zip",
+                                            "--wrong-byte-once", "p2.zip", "--record", (root / "record.json").string()});
+    ASSERT_TRUE(server.ok());
+    httplib::Client client("127.0.0.1", server.port());
+    auto list = client.Get("/updatelist?time=1767225600000.5");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->body, R"({"lst":[{"srcver":"0","dstver":"1","package":"p1.zip"}]})");
+
+    auto dropped = client.Get("/files/p1.zip");
+    EXPECT_TRUE(!dropped || dropped->body.size() < bytes.size());
+    auto again = client.Get("/files/p1.zip");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->body, bytes);
+
+    auto wrong = client.Get("/files/p2.zip");
+    ASSERT_TRUE(wrong);
+    ASSERT_EQ(wrong->body.size(), bytes.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) differing += wrong->body[i] != bytes[i];
+    EXPECT_EQ(differing, 1u);
+    auto right = client.Get("/files/p2.zip");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->body, bytes);
+    EXPECT_NE(ReadRecord().find(R"("patchLists":["1767225600000.5"])"), std::string::npos) << ReadRecord();
+}
+
 TEST_F(UpdateServerProcess, TheCommandLine) {
     auto help = DemoServerProcess::RunToEnd(ServerPath(), {"--help"});
     EXPECT_EQ(help.code, 0);
@@ -133,6 +167,7 @@ TEST_F(UpdateServerProcess, TheCommandLine) {
         {{"--files", "/no/such/folder"}, "--files: no folder"},
         {{"--config", "/no/such/file.json"}, "--config: cannot read"},
         {{"--seconds"}, "--seconds needs a value"},
+        {{"--patch-list", "/no/such/list.json"}, "--patch-list: cannot read"},
     };
     for (const Case& c : bad) {
         auto r = DemoServerProcess::RunToEnd(ServerPath(), c.args);
