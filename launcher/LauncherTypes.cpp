@@ -6,6 +6,7 @@
 #include "launcher/setting/PlatformSetting.h"
 #include "launcher/version/NoxLoadInfo.h"
 #include "launcher/version/NoxVersionCfg.h"
+#include "launcher/version/UpdateInfoLst.h"
 
 namespace VelaLauncher {
 
@@ -15,6 +16,8 @@ void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry) {
     registry.Register<Setting::AppConfig>();
     registry.Register<Version::NoxLoadInfo>();
     registry.Register<Cfg::NoxVersionCfg>();
+    registry.Register<Cfg::PackageInfo>();
+    registry.Register<Cfg::UpdateInfoLst>();
 }
 
 }  // namespace VelaLauncher
