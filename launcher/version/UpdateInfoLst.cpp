@@ -57,6 +57,12 @@ bool UpdateLst::Read(std::string_view text, UpdateLst& out, std::string& error) 
         for (size_t at = clean.find(what); at != std::string::npos; at = clean.find(what, at)) clean.erase(at, what.size());
     try {
         auto tree = VelaJson::Json::ToObject(clean);
+        // The library leaves an object without members untyped: "{}" is the empty list.
+        const size_t first = clean.find_first_not_of(" \t\r\n");
+        if (tree && tree->kind() == VelaJson::JsonData::Kind::Empty && first != std::string::npos && clean[first] == '{') {
+            out = UpdateLst{};
+            return true;
+        }
         if (!tree || tree->kind() != VelaJson::JsonData::Kind::Object) {
             error = "the patch list is not a JSON object";
             return false;

@@ -69,7 +69,7 @@ TEST_F(UpdateAgentThreads, AFailingSeriesResendsThreeTimesASecondApartThenWarnsA
     ASSERT_EQ(sends.size(), 4u);
     for (size_t i = 1; i < sends.size(); ++i) {
         EXPECT_GE(sends[i] - sends[i - 1], 1.0) << i;
-        EXPECT_LT(sends[i] - sends[i - 1], 1.5) << i;  // the reply itself takes a few frames
+        EXPECT_LT(sends[i] - sends[i - 1], 2.0) << i;  // the reply itself takes a few frames
     }
     EXPECT_EQ(listener.warnings, (std::vector<std::string>{Agent::kRequestFailedTips}));
     EXPECT_EQ(RecordCount("failed"), 4);

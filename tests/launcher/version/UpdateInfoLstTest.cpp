@@ -55,7 +55,7 @@ TEST(UpdateInfoLstTest, TheChainWalk) {
 }
 
 TEST(UpdateInfoLstTest, ListsOutsideTheProtocolAreRefused) {
-    for (const char* text : {"", "[]", R"({"lst":{"a":1}})", R"({"lst":[{"srcver":"1.a","dstver":"2","package":"a.zip"}]})",
+    for (const char* text : {"", "[]", "null", R"({"lst":{"a":1}})", R"({"lst":[{"srcver":"1.a","dstver":"2","package":"a.zip"}]})",
                              R"({"lst":[{"srcver":"1","dstver":"2","package":"../a.zip"}]})",
                              R"({"lst":[{"srcver":"1","dstver":"2","package":"/tmp/a.zip"}]})",
                              R"({"lst":[{"srcver":"1","dstver":"2","package":""}]})",
@@ -82,7 +82,7 @@ TEST(UpdateInfoLstTest, TheListReadsAsTheServerSendsIt) {
     EXPECT_EQ(p.size, 3000000000LL);
     EXPECT_EQ(p.package, "patches/a.zip");
     EXPECT_EQ(p.fileCRC, "q83v");
-    for (const char* empty : {R"({"lst":[]})", R"({"other":1})"}) {
+    for (const char* empty : {R"({"lst":[]})", R"({"other":1})", "{}", " { } "}) {
         ASSERT_TRUE(UpdateLst::Read(empty, index, error)) << empty << ": " << error;
         EXPECT_TRUE(index.pool.empty()) << empty;
     }
