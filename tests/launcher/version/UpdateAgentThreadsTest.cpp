@@ -59,18 +59,33 @@ protected:
 TEST_F(UpdateAgentThreads, AFailingSeriesResendsThreeTimesASecondApartThenWarnsAndConfirmingAsksAgain) {
     Serve({"--fail-first", "100"});
     Check();
-    std::vector<double> sends = {engine->clock().time()};
+    // The engine time of each send and of each failed reply; a reply takes real time (and so
+    // a varying number of frames), so each re-send is measured from the failure before it.
+    std::vector<double> sends = {engine->clock().time()}, failures;
+    double warnedAt = -1;
+    auto failuresLogged = [&] {
+        size_t n = 0;
+        for (const auto& e : log) n += e.message.find("version request failed") != std::string::npos;
+        return n;
+    };
     ASSERT_TRUE(RunFramesUntil(
         [&] {
-            if (Agent::Instance()->CurReqServer() != static_cast<int>(sends.size())) sends.push_back(engine->clock().time());
-            return !listener.warnings.empty();
+            const double now = engine->clock().time();
+            if (failuresLogged() != failures.size()) failures.push_back(now);
+            if (Agent::Instance()->CurReqServer() != static_cast<int>(sends.size())) sends.push_back(now);
+            if (!listener.warnings.empty()) warnedAt = now;
+            return warnedAt >= 0;
         },
         std::chrono::seconds(20)));
     ASSERT_EQ(sends.size(), 4u);
+    ASSERT_EQ(failures.size(), 4u);
+    const double frame = 1.0 / 30.0;
     for (size_t i = 1; i < sends.size(); ++i) {
-        EXPECT_GE(sends[i] - sends[i - 1], 1.0) << i;
-        EXPECT_LT(sends[i] - sends[i - 1], 2.0) << i;  // the reply itself takes a few frames
+        EXPECT_GE(sends[i] - failures[i - 1], 1.0 - 1e-9) << i;
+        EXPECT_LE(sends[i] - failures[i - 1], 1.0 + frame + 1e-6) << i;
     }
+    EXPECT_GE(warnedAt - failures[3], 1.0 - 1e-9);  // the fourth failure's re-send is the warning
+    EXPECT_LE(warnedAt - failures[3], 1.0 + frame + 1e-6);
     EXPECT_EQ(listener.warnings, (std::vector<std::string>{Agent::kRequestFailedTips}));
     EXPECT_EQ(RecordCount("failed"), 4);
 
