@@ -34,6 +34,10 @@
 #include "launcher/setting/LaunchSetting.h"
 #include "launcher/setting/PlatformSetting.h"
 #include "launcher/setting/UpdateSetting.h"
+#include "launcher/version/LauncherUpdateHost.h"
+#include "launcher/version/NoxUpdateAgent.h"
+#include "launcher/version/NoxVersionAgent.h"
+#include "net/HttpClientMgr.h"
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -314,13 +318,15 @@ int main(int argc, char** argv) {
                                                          std::make_shared<SDK::VELALUMETSDK::LumetSDKAgent>());
         if (options.engine.platform == engine::RuntimePlatform::Android) AndroidSDKStandIn::Install();
         // Until the launcher scene exists, the first scene starts the launcher's settings and
-        // the SDK agent service (with the launcher's handler and device tool), then hands over
-        // to the game side at once: the object "_App" and the UI plug-in factory go to
+        // the SDK agent service (with the launcher's handler and device tool) and runs the
+        // version check; when it finishes (at once when the configuration needs no update) it
+        // hands over to the game side: the object "_App" and the UI plug-in factory go to
         // NoxGameLaucher.Run, as the launcher will pass its own. Without its core
         // configuration the launcher stops there, a failed start.
         int64_t handOver = 0;
         bool launchFailed = false;
-        handOver = engine::SceneManager::AddSceneLoadedListener([&handOver, &launchFailed](const std::string&) {
+        std::unique_ptr<VelaLauncher::Version::LauncherUpdateHost> updateHost;
+        handOver = engine::SceneManager::AddSceneLoadedListener([&handOver, &launchFailed, &updateHost](const std::string&) {
             engine::SceneManager::RemoveSceneLoadedListener(handOver);
             // The tween capacity the launcher sets at start: 1,000 tweeners, 200 sequences.
             tween::TweenManager::Instance()->SetCapacity(1000, 200);
@@ -331,7 +337,12 @@ int main(int argc, char** argv) {
             VelaLauncher::Setting::PlatformSetting::initilize();
             VelaLauncher::Setting::UpdateSetting::Initilize();
             VelaLauncher::SDK::SDKExtensions::Initialize();
-            NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
+            // The version check, with the launcher's HTTP client; its end hands over.
+            VelaNet::HttpClientMgr::Initilize();
+            updateHost = std::make_unique<VelaLauncher::Version::LauncherUpdateHost>([] {
+                NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
+            });
+            VelaLauncher::Version::NoxVersionAgent::CheckVersion(updateHost.get(), updateHost.get());
         });
         input.Install(engine);
         engine::SceneManager::LoadScene(options.scene);
@@ -370,6 +381,7 @@ int main(int argc, char** argv) {
             else std::this_thread::sleep_until(begin + std::chrono::milliseconds(1));
         }
         watchdog.Stop();
+        VelaLauncher::Version::NoxUpdateAgent::Dispose();  // a check still running ends here
         engine::QuitRequest::Clear();  // the quit chain's scripts run to their end
         engine::Debug::Log("noxclient quitting after " + std::to_string(frames) + " frames");
         engine.Shutdown();

@@ -5,6 +5,8 @@
 #include "launcher/setting/LaunchSetting.h"
 #include "launcher/setting/PlatformSetting.h"
 #include "launcher/version/NoxLoadInfo.h"
+#include "launcher/version/NoxVersionCfg.h"
+#include "launcher/version/UpdateInfoLst.h"
 
 namespace VelaLauncher {
 
@@ -13,6 +15,9 @@ void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry) {
     registry.Register<Setting::PlatformSetting::PlatformCfg>();
     registry.Register<Setting::AppConfig>();
     registry.Register<Version::NoxLoadInfo>();
+    registry.Register<Cfg::NoxVersionCfg>();
+    registry.Register<Cfg::PackageInfo>();
+    registry.Register<Cfg::UpdateInfoLst>();
 }
 
 }  // namespace VelaLauncher
