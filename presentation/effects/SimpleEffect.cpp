@@ -437,6 +437,7 @@ int32_t SimpleEffect::countDown(double seconds, std::function<void(SimpleEffect&
             step(*effect);
         }));
     if (timer != -1) _delayIDS.push_back(timer);
+    else engine::Debug::LogError("SimpleEffect: no timer for effect " + std::to_string(id) + " (no timer service)");
     return timer;
 }
 

@@ -42,7 +42,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps.size(), 9u);
 }
 
 TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfiguration) {
