@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/scene/GameObject.h"
+#include "presentation/effects/EffectMgr.h"
 #include "resources/audio/AppAudioListenerWidget.h"
 #include "resources/audio/AppAudioWidget.h"
 #include "resources/uires/UIExtend.h"
@@ -74,7 +75,8 @@ void AppModulus::Dispose() {
     AppSteps::Mark("AppAudioWidget.Release");
     AppAudioListenerWidget::Release();
     AppSteps::Mark("AppAudioListenerWidget.Release");
-    // The effect service (EffectMgr) is released here.
+    EffectMgr::Release();
+    AppSteps::Mark("EffectMgr.Release");
     EntityMgr::Roles().RemoveAll();
     AppSteps::Mark("EntityMgr.Roles.RemoveAll");
     StaticEntityMgr::Roles().RemoveAll();

@@ -13,8 +13,9 @@
 #include "entities/BillboardType.h"
 #include "entities/Entity.h"
 #include "entities/IActorBillboard.h"
+#include "presentation/effects/IEffectActor.h"
 
-class Actor : public Entity {
+class Actor : public Entity, public IEffectActor {
 public:
     enum class NaviType : int32_t { Normal = 0, ToTrigger = 1 };
     // Makes the billboard of an actor: a component implementing IActorBillboard, or null.
@@ -22,18 +23,25 @@ public:
     static void SetBillboardFactory(BillboardFactory factory) { billboardFactory_() = std::move(factory); }
 
     // ---- effect and tracker values (defaults without a record or model row) ----
+    // The effect-actor side (IEffectActor): the entity's id, initialisation, model forward,
+    // node and model, and the values below.
+    int64_t ID() const override { return Entity::ID(); }
+    bool Initilized() const override { return Entity::Initilized(); }
+    engine::Vector3 Forward() const override { return Entity::Forward(); }
+    engine::Transform* Transform() const override { return Entity::Transform(); }
+    engine::GameObject* Prefab() const override { return Entity::Prefab(); }
     // Row effectScale x target scale (1).
-    float EffectScale() const;
+    float EffectScale() const override;
     // Row selectScale when not 0, else EffectScale (1).
-    float SelectedScale() const;
+    float SelectedScale() const override;
     // Row height (1).
-    float BillBoardHight() const;
+    float BillBoardHight() const override;
     // Row hitHeight / hitOffsize (0).
     float HartOffectY() const;
     float HartOffectZ() const;
     engine::Vector3 AttackMoveTarget() const { return Position(); }
     // The EffectNodeTitle part gets the speed and the billboard re-sorts; nothing without one.
-    void SetBillBoardSpeed(float duration);
+    void SetBillBoardSpeed(float duration) override;
 
     // ---- billboard ----
     IActorBillboard* billboard() const;

@@ -33,6 +33,8 @@ end
 
 -- The main road (log in, messages, heartbeat, store, summary): road.lua.
 local road = require("road")
+-- The fight (a target, the hero's attack and its effects): fight.lua.
+local fight = require("fight")
 
 -- The commands the main road answers.
 local function onRoadCommand(id)
@@ -106,4 +108,5 @@ EntityMgr.addRoleFactory(hero, function(id)
         end,
         function(rid) print(string.format("demo: role %d jumps down", rid)) end)
     print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
+    fight.Start(id)
 end)

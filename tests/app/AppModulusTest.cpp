@@ -32,7 +32,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     AppModulus::Release();
     EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.Release", "NaviHandler.Release", "AppNet.Release",
                                                "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
-                                               "EntityMgr.Roles.RemoveAll",
+                                               "EffectMgr.Release", "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
@@ -42,7 +42,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps.size(), 9u);
 }
 
 TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfiguration) {

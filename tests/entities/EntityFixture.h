@@ -62,9 +62,11 @@ protected:
             {"3001", R"({"ID":3001,"Model":"","isIdle2":true})"},
         };
         if (withFallbackRow) rows.push_back({"4007", R"({"ID":4007,"Model":"knight","Scale":1,"height":1})"});
+        Rows configRows = {{"hero", R"({"Id":"hero","ResPath":"Prefabs/Role/Hero","PsNum":0})"},
+                           {"knight", R"({"Id":"knight","ResPath":"Prefabs/Role/Knight","PsNum":0})"}};
+        AddResources(rows, configRows);
         Table<ModelInfo>(rows);
-        Table<ModelConfig>({{"hero", R"({"Id":"hero","ResPath":"Prefabs/Role/Hero","PsNum":0})"},
-                            {"knight", R"({"Id":"knight","ResPath":"Prefabs/Role/Knight","PsNum":0})"}});
+        Table<ModelConfig>(configRows);
         Bundle("prefabs/role/hero",
                {{"children",
                  {{{"name", "player_body"}, {"components", {{{"type", "MeshRenderer"}}}}},
@@ -89,6 +91,10 @@ protected:
         VelaLuaCallMgr::Release();
         PoolTest::TearDown();
     }
+
+    // Fixtures built on this one add their model rows, resource rows and bundles here (called
+    // before the pool service starts).
+    virtual void AddResources(Rows& /*modelInfo*/, Rows& /*modelConfig*/) {}
 
     // A registered record of the role type with that skin, its model resolved.
     std::shared_ptr<RoleData> Record(int64_t id, RoleType type = RoleType::Entity, int32_t skin = kHero,

@@ -4,9 +4,10 @@
 // stops it (as in the engine); activating the object again plays it when playOnAwake is set.
 // Main thread.
 //
-// Description: {"type": "ParticleSystem", "playOnAwake": true, "startSize": 1}
+// Description: {"type": "ParticleSystem", "playOnAwake": true, "startSize": 1, "startColor": [1, 1, 1, 1]}
 #include <cstdint>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
@@ -25,11 +26,14 @@ public:
     // The main module's start-size multiplier (1 by default): the size particles are born with.
     float startSizeMultiplier() const { return startSizeMultiplier_; }
     void SetStartSizeMultiplier(float value) { startSizeMultiplier_ = value; }
+    // The main module's start colour, as a constant colour (white by default).
+    Color startColor() const { return startColor_; }
+    void SetStartColor(Color color) { startColor_ = color; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override { playing_ = false; }
-    // "playOnAwake": bool (default true).
+    // "playOnAwake": bool (default true); "startSize": float; "startColor": [r, g, b, a].
     void OnDeserialize(const json::Value& fields) override;
 
 private:
@@ -37,6 +41,7 @@ private:
     bool playing_ = false;
     bool playOnAwake_ = true;
     float startSizeMultiplier_ = 1;
+    Color startColor_ = Color::white();
 };
 
 }  // namespace engine

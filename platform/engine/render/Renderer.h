@@ -2,6 +2,7 @@
 // Base of the renderers: the materials an object is drawn with. `sharedMaterial` is the
 // material as given (possibly shared with other renderers); `material` is this renderer's
 // own copy, made from the shared one the first time it is asked for. Nothing is drawn.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,11 +27,15 @@ public:
     // Copies this renderer's block into block (empty when none was set).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
     const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    // The order within the sorting layer: higher draws later (0 by default).
+    int32_t sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsFirst_ = false;
     MaterialPropertyBlock block_;
+    int32_t sortingOrder_ = 0;
 };
 
 }  // namespace engine

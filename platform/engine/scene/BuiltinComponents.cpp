@@ -10,6 +10,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/ParticleSystemRenderer.h"
 #include "platform/engine/render/TrailRenderer.h"
@@ -49,6 +50,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");

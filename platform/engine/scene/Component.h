@@ -33,6 +33,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether the component can be switched on and off by its enabled flag (every behaviour;
+    // not the Transform).
+    bool isSwitchable() const { return IsBehaviour(); }
 
     template <class T>
     T* GetComponent() const;

@@ -1,0 +1,51 @@
+-- The demo's fight: once the hero exists, a target role is created and the hero attacks it.
+-- The attack plays a hit effect from the demo's bundles on the target's "body" bone (the last
+-- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
+-- template goes back to its pool. An aura plays on the hero while it attacks.
+
+local fight = {}
+
+local TargetId = 10002
+local HitEffect, AuraEffect = 1, 2
+
+local function effectRecord(uniqueID, id, bundle, bindtype, duration)
+    local data = EffectExtend.GetEffectData()
+    data.uniqueID = uniqueID
+    data.id = id
+    data.etype = 1
+    data.bindtype = bindtype
+    data.bundle = bundle
+    data.duration = duration
+    data.poolType = 2  -- kept for the level
+    data.poolCount = 1
+    data.poolUserInterval = 1
+    return data
+end
+
+local function attack(heroId, targetId)
+    print(string.format("demo: role %d attacks role %d", heroId, targetId))
+    -- Bind type 2 (the caster's local space), type 7 (the target's bone).
+    EffectExtend.CreateSkillEffect(effectRecord(AuraEffect, 6002, "fx_aura", 2, 1.5), heroId, 0, 0, 0, 0,
+        function(id) print(string.format("demo: effect %d (aura) ended", id)) end,
+        function(id) print(string.format("demo: effect %d (aura) on role %d", id, heroId)) end)
+    EffectExtend.CreateSkillEffect(effectRecord(HitEffect, 6001, "fx_hit_body", 7, 1.0), heroId, targetId, 0, 0, 0,
+        function(id) print(string.format("demo: effect %d (hit) ended", id)) end,
+        function(id) print(string.format("demo: effect %d (hit) on role %d, bone body", id, targetId)) end)
+end
+
+-- Called with the hero's id once it is created.
+function fight.Start(heroId)
+    local target = DataCachePoolMgr.GetCacheRoleData()
+    target.ID = TargetId
+    target.Name = "demo target"
+    target.type = 6
+    target.SkinId = 2001
+    target:ChangModel(target.SkinId)
+    EntityMgr.Roles:AddData(target.ID, target)
+    EntityMgr.addRoleFactory(target, function(id)
+        print(string.format("demo: role %d created (%s, model %d)", id, target.Name, target.Model.ID))
+        attack(heroId, id)
+    end)
+end
+
+return fight
