@@ -11,6 +11,7 @@
 #include "core/text/PathText.h"
 #include "luaapi/AppNetExtend.h"
 #include "luaapi/AppPoolExtend.h"
+#include "luaapi/EntityExtend.h"
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaExtend.h"
@@ -76,6 +77,7 @@ void LuaClient::Awake() {
     LuaExtend::Bind(L);
     AppNetExtend::Bind(L);
     AppPoolExtend::Bind(L);
+    EntityExtend::Bind(L);
     for (Binder bind : binders()) bind(L);
 
     mainScriptFailed_ = !lua_->CallGlobal("require", std::string(kMainScript));
