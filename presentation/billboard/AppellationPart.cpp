@@ -24,15 +24,34 @@ std::vector<std::string> splitKeepingEmpty(const std::string& s) {
     }
 }
 
-// A scale piece: a finite number above 0, else 1 (logged).
-float readScale(const std::string& piece) {
+// A scale piece: a finite number above 0 filling the piece, else nothing.
+bool readScale(const std::string& piece, float& out) {
+    if (piece.empty() || piece.find('\0') != std::string::npos) return false;
     char* end = nullptr;
-    const double v = piece.empty() ? 0 : std::strtod(piece.c_str(), &end);
-    if (!piece.empty() && end == piece.c_str() + piece.size() && std::isfinite(v) && v > 0) return static_cast<float>(v);
-    engine::Debug::LogError("billboard appellation: scale '" + piece + "' is not a number above 0; scale 1 is used");
-    return 1;
+    const double v = std::strtod(piece.c_str(), &end);
+    if (end != piece.c_str() + piece.size() || !std::isfinite(v) || v <= 0 || v > 3.0e38) return false;
+    out = static_cast<float>(v);
+    return true;
 }
 }  // namespace
+
+AppellationPart::Spec AppellationPart::ParseSpec(const std::string& text) {
+    Spec spec;
+    if (text.find(',') == std::string::npos) {
+        spec.name = text;
+        return spec;
+    }
+    const std::vector<std::string> pieces = splitKeepingEmpty(text);
+    spec.name = pieces[0];
+    spec.marriageName = pieces[1];
+    if (pieces.size() == 2 || pieces.size() == 3) {
+        spec.hasScale = true;
+        spec.scalePiece = pieces.back();
+        spec.scaleRead = readScale(spec.scalePiece, spec.scale);
+        if (!spec.scaleRead) spec.scale = 1;
+    }
+    return spec;
+}
 
 engine::GameObject* AppellationPart::Child() const { return child ? child->gameObject() : nullptr; }
 
@@ -41,17 +60,15 @@ void AppellationPart::applyScale() {
 }
 
 void AppellationPart::set(const std::string& text) {
-    std::string s = text;
-    if (s.find(',') != std::string::npos) {
-        const std::vector<std::string> pieces = splitKeepingEmpty(s);
-        if (!pieces[0].empty() && !IsSafeName(pieces[0])) return;
-        s = pieces[0];
-        marriageName = pieces[1];
-        if (pieces.size() == 3) scale = readScale(pieces[2]);
-        else if (pieces.size() == 2) scale = readScale(pieces[1]);
-    } else {
-        if (!s.empty() && !IsSafeName(s)) return;
-        marriageName.reset();
+    const Spec spec = ParseSpec(text);
+    if (!spec.name.empty() && !IsSafeName(spec.name)) return;
+    const std::string& s = spec.name;
+    marriageName = spec.marriageName;
+    if (spec.hasScale) {
+        if (!spec.scaleRead)
+            engine::Debug::LogError("billboard appellation: scale '" + spec.scalePiece +
+                                    "' is not a number above 0; scale 1 is used");
+        scale = spec.scale;
     }
     applyScale();
     if (_isinitilize) {

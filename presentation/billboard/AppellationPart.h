@@ -17,6 +17,19 @@ class SpriteRenderer;
 
 class AppellationPart : public BasePart {
 public:
+    // What an appellation text asks for: the object's name, the person's name (absent without a
+    // comma), and the scale piece when there is one (exactly two or three pieces); scaleRead
+    // says whether that piece read as a finite number above 0.
+    struct Spec {
+        std::string name;
+        std::optional<std::string> marriageName;
+        bool hasScale = false;
+        bool scaleRead = false;
+        float scale = 1;
+        std::string scalePiece;
+    };
+    static Spec ParseSpec(const std::string& text);
+
     std::string AbsRes() const override { return "appellation/defaultAppellation"; }
     float Height() override;
     float Width() override;

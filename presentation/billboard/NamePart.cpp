@@ -22,10 +22,14 @@ void useFontTexture(engine::Renderer* renderer, const engine::TextMesh* text) {
 }  // namespace
 
 std::string NamePart::StripTags(const std::string& text) {
-    std::string out = nameTagRegex().Replace(text, "");
-    out = nameEndTagRegex().Replace(out, "");
-    out = nameSizeTagRegex().Replace(out, "");
-    return nameEndSizeTagRegex().Replace(out, "");
+    // Each pattern begins with a literal ("<color", "</color>", "<size", "</size>"): a text
+    // without it cannot match, so the pattern is run only when the literal is there.
+    std::string out = text;
+    if (out.find("<color") != std::string::npos) out = nameTagRegex().Replace(out, "");
+    if (out.find("</color>") != std::string::npos) out = nameEndTagRegex().Replace(out, "");
+    if (out.find("<size") != std::string::npos) out = nameSizeTagRegex().Replace(out, "");
+    if (out.find("</size>") != std::string::npos) out = nameEndSizeTagRegex().Replace(out, "");
+    return out;
 }
 
 void NamePart::initilize() {
