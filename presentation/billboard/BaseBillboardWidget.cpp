@@ -166,14 +166,19 @@ void BaseBillboardWidget::reSort() {
     if (loadParts.size() == _parts.size()) {
         float h = 0;
         for (const auto& layout : layoutLst) h += layout->reSort(h);
-        ++resortCount_;
-        const Actor* role = Role();
-        char line[160];
-        std::snprintf(line, sizeof line, "billboard of role %lld arranged: %zu parts, %zu rows, height %.3f",
-                      static_cast<long long>(role ? role->ID() : 0), _parts.size(), layoutLst.size(), h);
-        engine::Debug::Log(line);
+        // The first arrangement (the one after every part arrived) is logged; later ones,
+        // which a fight may ask of hundreds of billboards a frame, are not.
+        if (++resortCount_ == 1) logArranged(h);
     }
     isResort = false;
+}
+
+void BaseBillboardWidget::logArranged(float h) const {
+    const Actor* role = Role();
+    char line[160];
+    std::snprintf(line, sizeof line, "billboard of role %lld arranged: %zu parts, %zu rows, height %.3f",
+                  static_cast<long long>(role ? role->ID() : 0), _parts.size(), layoutLst.size(), h);
+    engine::Debug::Log(line);
 }
 
 void BaseBillboardWidget::Update() {

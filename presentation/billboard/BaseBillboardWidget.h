@@ -69,7 +69,7 @@ public:
     const std::vector<std::shared_ptr<IPartLayout>>& Layouts() const { return layoutLst; }
     size_t LoadedCount() const { return loadParts.size(); }
     bool IsResortPending() const { return isResort; }
-    // How many arrangements have run (each also logs one line).
+    // How many arrangements have run (the first also logs one line).
     int32_t ResortCount() const { return resortCount_; }
     bool IsDisposed() const { return disposed_; }
     engine::Vector3 Scale() const { return _scale; }
@@ -109,6 +109,7 @@ protected:
     bool isResort = false;
 
 private:
+    void logArranged(float height) const;
     int32_t resortCount_ = 0;
     bool disposed_ = false;
 };
