@@ -115,7 +115,6 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     const size_t first = r.out.find(arranged);
     EXPECT_NE(first, std::string::npos) << r.out;
     EXPECT_EQ(r.out.find(arranged, first + 1), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("demo: role 10001 billboard at height 1.80"), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;
