@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/AppSteps.h"
+#include "core/scene/GameTagLayers.h"
 #include "entities/navigation/NaviHandler.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
@@ -12,7 +13,10 @@
 #include "net/FrameCheckConfig.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/GameObject.h"
+#include "presentation/billboard/BillboardFactroy.h"
+#include "presentation/camera/IPlayerCamera.h"
 #include "presentation/effects/EffectMgr.h"
 #include "resources/audio/AppAudioListenerWidget.h"
 #include "resources/audio/AppAudioWidget.h"
@@ -21,9 +25,25 @@
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
 
+namespace {
+// Until the player camera exists (world/), role presentation sees the main camera: the enabled
+// camera tagged "MainCamera", else the object tagged so.
+class MainCameraStandIn : public IPlayerCamera {
+public:
+    engine::Transform* GetTransform() override {
+        if (engine::Camera* camera = engine::Camera::main()) return camera->transform();
+        engine::GameObject* tagged = engine::GameObject::FindWithTag(GameTagLayers::MainCamera);
+        return tagged ? tagged->transform() : nullptr;
+    }
+};
+}  // namespace
+
 void AppModulus::initilize() {
     if (instance_) return;
     instance_.reset(new AppModulus());
+    // Roles get their head-top billboards; role presentation reaches the camera through here.
+    BillboardFactroy::Install();
+    IPlayerCamera::Register(std::make_shared<MainCameraStandIn>());
     // The UI resource service registers with the UI library, which sits above it.
     VelaCommon::UI::UIExtend::SetRegistrar([](auto* localization, auto* link, const std::string& atlasConfFile, auto* loader) {
         VelaUI::UISupport::initilize(localization, link, atlasConfFile, loader);
@@ -65,6 +85,7 @@ void AppModulus::Release() {
 }
 
 void AppModulus::Dispose() {
+    IPlayerCamera::Register(nullptr);
     VelaCommon::UI::UIExtend::Release();
     AppSteps::Mark("UIExtend.Release");
     NaviHandler::Release();

@@ -26,8 +26,15 @@ public:
     virtual void refresh(BillboardType type) = 0;
     virtual void SetBodyMask(bool masked) = 0;
     virtual void SetBodyMaskAll(bool masked) = 0;
-    // The billboard's height above the role.
+    // The billboard's height above the role; with an offset forward (Z); with offsets
+    // sideways (X) and forward (Z). (The last three do nothing unless a billboard offers them.)
     virtual void ChangeHight(float height) = 0;
+    virtual void ChangeHight(float /*height*/, float /*offset*/) {}
+    virtual void ChangeHight(float /*offsetX*/, float /*height*/, float /*offsetZ*/) {}
+    // The part of that kind switches its material to the "_main" shader variant.
+    virtual void changeShader(BillboardType /*type*/) {}
+    // Turns the billboard to the camera at once (before its object is shown again).
+    virtual void OnActiveBillboard() {}
     // Gives the part of that kind the speed; false when the billboard has no such part.
     virtual bool setPartSpeed(BillboardType type, float speed) = 0;
     virtual void startResort() = 0;

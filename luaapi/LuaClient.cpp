@@ -12,6 +12,7 @@
 #include "luaapi/AppNetExtend.h"
 #include "luaapi/AppPoolExtend.h"
 #include "luaapi/EffectExtend.h"
+#include "luaapi/EntityExtend.h"
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaExtend.h"
@@ -78,6 +79,7 @@ void LuaClient::Awake() {
     AppNetExtend::Bind(L);
     AppPoolExtend::Bind(L);
     EffectExtend::Bind(L);
+    EntityExtend::Bind(L);
     for (Binder bind : binders()) bind(L);
 
     mainScriptFailed_ = !lua_->CallGlobal("require", std::string(kMainScript));

@@ -100,6 +100,8 @@ EntityMgr.Roles:AddData(hero.ID, hero)
 EntityMgr.addRoleFactory(hero, function(id)
     local record = EntityMgr.Roles:GetData(id)
     print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+    -- Its billboard shows the record's name above its head, in the scripts' colour.
+    EntityExtend.SetPartColor(id, 1, "255,220,120,255")
     -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
     local jump = TweenLua.RoleJumpTo(id, Vector3.New(3, 0, 2), 3, 1.0, false,
         function(rid)

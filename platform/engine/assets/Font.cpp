@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/render/Material.h"
+
 namespace engine {
 namespace {
 // Decodes the code point at text[at], advancing at; U+FFFD (one byte) for an ill-formed sequence.
@@ -29,6 +32,15 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
 
 bool ValidAdvance(const json::Value& v) { return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0; }
 }  // namespace
+
+const std::shared_ptr<Material>& Font::material() const {
+    if (!material_) {
+        material_ = std::make_shared<Material>("GUI/Text Shader");
+        material_->SetName(name_ + " Material");
+        material_->SetMainTexture(std::make_shared<Texture2D>(name_ + " Texture", 256, 256));
+    }
+    return material_;
+}
 
 char32_t Font::NextCharacter(std::string_view text, size_t& at) { return NextCodePoint(text, at); }
 

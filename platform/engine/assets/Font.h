@@ -12,6 +12,10 @@
 #include "platform/engine/scene/Object.h"
 
 namespace engine {
+class Material;
+}
+
+namespace engine {
 
 // What a font knows of one character at a size: its advance in pixels.
 struct CharacterInfo {
@@ -34,6 +38,9 @@ public:
     static std::shared_ptr<Font> FromDescription(std::string name, const json::Value& description, std::string& error);
 
     const std::string& name() const { return name_; }
+    // The material texts of this font are drawn with: shader "GUI/Text Shader", its main
+    // texture the font's glyph atlas (made on first use, one per font).
+    const std::shared_ptr<Material>& material() const;
     float lineHeight() const { return lineHeight_; }
     float defaultAdvance() const { return defaultAdvance_; }
     // The size the advances and line height are given for; the line height until set.
@@ -70,6 +77,7 @@ private:
     float defaultAdvance_;
     float fontSize_;
     std::unordered_map<char32_t, float> advances_;
+    mutable std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #include "platform/engine/render/Renderer.h"
 
+#include <array>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/scene/Transform.h"
+
 namespace engine {
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
@@ -22,6 +28,30 @@ std::shared_ptr<Material> Renderer::material() {
         ownsFirst_ = true;
     }
     return materials_[0];
+}
+
+Bounds Renderer::bounds() const {
+    const Transform* node = transform();
+    Bounds local;
+    if (!localBounds(local)) return Bounds(node ? node->position() : Vector3{}, Vector3{});
+    if (!node) return local;
+    // The eight corners of the local box through the node's matrix, boxed again in world axes.
+    const Matrix4x4 m = node->localToWorldMatrix();
+    const Vector3 lo = local.min(), hi = local.max();
+    Bounds world(m.MultiplyPoint3x4(lo), Vector3{});
+    for (int i = 1; i < 8; ++i)
+        world.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
+    return world;
+}
+
+void Renderer::OnDeserialize(const json::Value& fields) {
+    materialName_ = json::ReadString(fields, "material", materialName_);
+}
+
+void Renderer::Awake() {
+    if (materialName_.empty() || sharedMaterial()) return;
+    if (auto m = AssetBundle::FindLoadedAsset<Material>(materialName_)) SetSharedMaterial(std::move(m));
+    else Debug::LogWarning("Renderer: material '" + materialName_ + "' is in no loaded bundle on '" + name() + "'");
 }
 
 }  // namespace engine

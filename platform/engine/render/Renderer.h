@@ -2,9 +2,20 @@
 // Base of the renderers: the materials an object is drawn with. `sharedMaterial` is the
 // material as given (possibly shared with other renderers); `material` is this renderer's
 // own copy, made from the shared one the first time it is asked for. Nothing is drawn.
+//
+// bounds() is the renderer's box in world units: the box a subclass gives in the object's
+// local units (its mesh, text or sprite), through the node's position, rotation and scale;
+// an empty box at the node when it has none. enabled() (the component flag) says whether it
+// draws.
+//
+// Description: "material", the name of a material in a loaded bundle, taken when the renderer
+// wakes with no material set.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/engine/math/Bounds.h"
 
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MaterialPropertyBlock.h"
@@ -31,7 +42,17 @@ public:
     int32_t sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
 
+    // The world-space box around what the renderer draws.
+    Bounds bounds() const;
+
+protected:
+    // The box in the object's local units; false when the renderer has none.
+    virtual bool localBounds(Bounds& /*out*/) const { return false; }
+    void OnDeserialize(const json::Value& fields) override;
+    void Awake() override;
+
 private:
+    std::string materialName_;
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsFirst_ = false;
     MaterialPropertyBlock block_;

@@ -13,6 +13,8 @@
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/ParticleSystemRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/TextMesh.h"
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
@@ -51,6 +53,8 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<TextMesh>("TextMesh");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");

@@ -1,0 +1,102 @@
+#include "luaapi/EntityExtend.h"
+
+#include "entities/Actor.h"
+#include "entities/data/RoleType.h"
+#include "entities/registry/EntityMgr.h"
+#include "entities/registry/StaticEntityMgr.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/lua/Facade.h"
+
+namespace {
+BillboardType kind(int32_t ptype) { return static_cast<BillboardType>(ptype); }
+}  // namespace
+
+Actor* EntityExtend::dynamicActor(int64_t id) { return EntityMgr::Roles().GetRole<Actor>(id); }
+
+Actor* EntityExtend::eitherActor(int64_t id) {
+    if (Actor* a = EntityMgr::Roles().GetRole<Actor>(id)) return a;
+    return StaticEntityMgr::Roles().GetRole<Actor>(id);
+}
+
+engine::Vector3 EntityExtend::GetBillboardPos(int64_t id) {
+    Actor* a = eitherActor(id);
+    return a ? a->getBillboardPos() : engine::Vector3{};
+}
+
+void EntityExtend::SetBillBoardActive(int64_t id, int32_t ptype, bool isActive) {
+    if (Actor* a = eitherActor(id)) a->setBillboardActive(kind(ptype), isActive);
+}
+
+void EntityExtend::SetBillBoardInfo(int64_t id, int32_t ptype, const std::string& s) {
+    if (Actor* a = eitherActor(id)) a->set(kind(ptype), s);
+}
+
+void EntityExtend::AddBillBoardInfo(int64_t id, int32_t ptype, const std::string& s) {
+    if (Actor* a = eitherActor(id)) a->add(kind(ptype), s);
+}
+
+void EntityExtend::RemoveBillBoardInfo(int64_t id, int32_t ptype, const std::string& s) {
+    if (Actor* a = eitherActor(id)) a->remove(kind(ptype), s);
+}
+
+void EntityExtend::RefreshBillBoard(int64_t id, int32_t ptype) {
+    if (Actor* a = eitherActor(id)) a->refresh(kind(ptype));
+}
+
+void EntityExtend::SetNameTitleActive(int64_t id, bool isActive) {
+    if (Actor* a = dynamicActor(id)) a->setBillboardActive(BillboardType::Name, isActive);
+}
+
+void EntityExtend::updateNpcTaskState(int64_t id, const std::string& image) {
+    Actor* a = dynamicActor(id);
+    std::shared_ptr<RoleData> record = a ? a->Data() : nullptr;
+    if (record && record->Type() == RoleType::NPC) a->set(BillboardType::Task, image);
+}
+
+void EntityExtend::ChangeRoleBillHeight(int64_t id, float h) {
+    if (Actor* a = dynamicActor(id)) a->OnRoleScale(h);
+}
+
+void EntityExtend::SetBillboardActive(int64_t id, bool isActive) {
+    Actor* a = dynamicActor(id);
+    IActorBillboard* b = a ? a->billboard() : nullptr;
+    auto* widget = dynamic_cast<engine::Component*>(b);
+    engine::GameObject* go = widget ? widget->gameObject() : nullptr;
+    if (!go) return;
+    if (isActive) b->OnActiveBillboard();
+    go->SetActive(isActive);
+}
+
+void EntityExtend::SetPartColor(int64_t id, int32_t ptype, const std::string& color) {
+    if (Actor* a = dynamicActor(id)) a->setColor(kind(ptype), color);
+}
+
+void EntityExtend::setPartColorHex(int64_t id, int32_t ptype, const std::string& color) {
+    if (Actor* a = dynamicActor(id)) a->setColorHex(kind(ptype), color);
+}
+
+void EntityExtend::SetPartSize(int64_t id, int32_t ptype, int32_t size) {
+    if (Actor* a = dynamicActor(id)) a->setSize(kind(ptype), size);
+}
+
+void EntityExtend::SetPartAni(int64_t id, int32_t ptype, bool isPlay) {
+    if (Actor* a = dynamicActor(id)) a->setAni(kind(ptype), isPlay);
+}
+
+void EntityExtend::Bind(lua_State* L) {
+    LuaBind::Facade(L, "EntityExtend")
+        .Function("GetBillboardPos", &EntityExtend::GetBillboardPos)
+        .Function("SetBillBoardActive", &EntityExtend::SetBillBoardActive)
+        .Function("SetBillBoardInfo", &EntityExtend::SetBillBoardInfo)
+        .Function("AddBillBoardInfo", &EntityExtend::AddBillBoardInfo)
+        .Function("RemoveBillBoardInfo", &EntityExtend::RemoveBillBoardInfo)
+        .Function("RefreshBillBoard", &EntityExtend::RefreshBillBoard)
+        .Function("SetNameTitleActive", &EntityExtend::SetNameTitleActive)
+        .Function("updateNpcTaskState", &EntityExtend::updateNpcTaskState)
+        .Function("ChangeRoleBillHeight", &EntityExtend::ChangeRoleBillHeight)
+        .Function("SetBillboardActive", &EntityExtend::SetBillboardActive)
+        .Function("SetPartColor", &EntityExtend::SetPartColor)
+        .Function("setPartColorHex", &EntityExtend::setPartColorHex)
+        .Function("SetPartSize", &EntityExtend::SetPartSize)
+        .Function("SetPartAni", &EntityExtend::SetPartAni);
+}
