@@ -12,6 +12,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/ParticleSystemRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/ui/Canvas.h"
@@ -63,6 +64,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<AudioListener>("AudioListener");
 }
