@@ -110,6 +110,12 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo main.lua loaded: handler registered"), std::string::npos) << r.out;
     // The role the main script describes with a record becomes an entity with its model row.
     EXPECT_NE(r.out.find("demo: role 10001 created (demo hero, model 1001)"), std::string::npos) << r.out;
+    // It is made on the demo's map and jumps into its storm zone, whose trigger starts the
+    // environment change.
+    EXPECT_NE(r.out.find("demo: scene loaded demo_map"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("EnvironmectChange: 'StormZone' entered by 'role_1001': the change runs 90 frames"),
+              std::string::npos)
+        << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;

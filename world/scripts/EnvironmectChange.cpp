@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Collider.h"
@@ -44,6 +45,8 @@ void EnvironmectChange::OnTriggerEnter(engine::Collider* other) {
     const double frames = std::trunc(static_cast<double>(timer) / dt);
     updateCount = frames >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int32_t>(frames);
     active = true;
+    engine::Debug::Log("EnvironmectChange: '" + gameObject()->name() + "' entered by '" + other->gameObject()->name() +
+                       "': the change runs " + std::to_string(updateCount) + " frames");
 }
 
 void EnvironmectChange::OnTriggerExit(engine::Collider* other) {

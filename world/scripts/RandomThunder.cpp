@@ -15,12 +15,10 @@ engine::MeshRenderer* RendererAt(engine::Transform* root, const std::string& pat
 }
 }  // namespace
 
-void RandomThunder::Awake() {
+void RandomThunder::Start() {
+    // Meshes named by path in a description are found once the whole tree is built.
     if (!SkyBox) SkyBox = RendererAt(transform(), skyBoxPath_);
     if (!LightningBox) LightningBox = RendererAt(transform(), lightningBoxPath_);
-}
-
-void RandomThunder::Start() {
     engine::RenderSettings::SetFogColor(NormalFogColor);
     _materialPropertyBlock.Clear();
 }

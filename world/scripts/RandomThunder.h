@@ -12,7 +12,8 @@
 // Description fields: "SkyBoxValue", "SkyBoxSpped", "LightningBoxSpped", "FogSpped", "MinTime",
 // "MaxTime", "Continuous", and the colours "NormalSkyBoxColor", "ChangeSkyBoxColor",
 // "NormalLightningColor", "ChangeLightningColor", "NormalFogColor", "ChangeFogColor";
-// "SkyBox" and "LightningBox" name child objects whose mesh renderers are used.
+// "SkyBox" and "LightningBox" are paths below the object to the objects whose mesh renderers
+// are used (found at start).
 #include <cstdint>
 #include <string>
 
@@ -48,7 +49,6 @@ public:
     int32_t flashCount() const { return flashCount_; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -57,11 +57,12 @@ void PhysicsWorld::Raise(Collider& self, Collider& other, bool enter) {
 void PhysicsWorld::StepTriggers() {
     current_.clear();
     for (Collider* a : colliders_) {
-        if (!a->isTrigger()) continue;
+        if (!a->isTrigger() || a->IsDestroyed() || a->gameObject()->IsDestroyed()) continue;
         const Bounds ab = a->bounds();
         const int32_t la = a->gameObject()->layer();
         for (Collider* b : colliders_) {
-            if (b == a || b->gameObject() == a->gameObject()) continue;
+            if (b == a || b->gameObject() == a->gameObject() || b->IsDestroyed() || b->gameObject()->IsDestroyed())
+                continue;
             // A pair of triggers is counted once, from the collider earlier in the list.
             if (b->isTrigger() && b->worldSlot_ < a->worldSlot_) continue;
             const int32_t lb = b->gameObject()->layer();
