@@ -122,7 +122,7 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and device id.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("demo summary: sdk channel=0 deviceId= share=1000,1,1,''"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo summary: sdk channel=0 deviceId=nox-standin-device share=1000,1,1,''"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("noxclient quitting after 300 frames"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
     ProcessResult zero = RunClient(DemoPackagePath(), (root / "data0").string(), {"--frames", "0"});
