@@ -1,6 +1,7 @@
 // Scene and UI scripts, two figures:
 //   - Gradient.ModifyMesh with the outline on a 1,000-glyph text: 6,000 triangle-list vertices
-//     in, 30,000 out, against a plain copy of 30,000 vertices into a buffer made beforehand
+//     in, 30,000 out (the refill of the helper with the text's own vertices before each pass is
+//     not timed), against a plain copy of 30,000 vertices into a buffer made beforehand
 //     (the ratio printed at the end; aim: within 3 times). "allocs_per_rebuild" counts the
 //     allocations of a rebuild after the first (aim: 0, the buffers are reused).
 //   - 1,000 sheet and frame animations on one engine (250 each of SpriteAnimation on a UI
@@ -97,7 +98,12 @@ void BM_GradientOutlineOnAThousandGlyphs(benchmark::State& state) {
     const int64_t before = gAllocations.load();
     int64_t runs = 0;
     for (auto _ : state) {
-        rebuild();
+        // The graphic's own vertices come back before each pass; only ModifyMesh is timed.
+        state.PauseTiming();
+        helper.Clear();
+        helper.AddUIVertexTriangleStream(glyphs);
+        state.ResumeTiming();
+        gradient->ModifyMesh(helper);
         benchmark::DoNotOptimize(helper.vertices().data());
         ++runs;
     }
