@@ -9,6 +9,7 @@
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
 #include "ui/UIComponents.h"
+#include "world/scripts/SceneScriptComponents.h"
 
 namespace AppTypes {
 
@@ -22,6 +23,8 @@ void RegisterAll() {
     RegisterEntityTypes(registry);
     VelaLauncher::RegisterLauncherTypes(registry);
     RegisterAnimationComponents();
+    RegisterSceneScriptComponents();
+    RegisterSceneScriptTypes(registry);
 }
 
 }  // namespace AppTypes

@@ -67,48 +67,68 @@ SDKExtend.Login("")
 
 road.Start()
 
--- The settings panel (settings.lua), driven by the runner's scripted taps and typing.
-local settings = require("settings")
 -- Damage numbers (floatnum.lua): one floats over the hero when it lands.
 local floatnum = require("floatnum")
-settings.Open()
--- The chat panel (chat.lua): a broken chat line with a link, and a send button under an overlay
--- that lets taps through.
+-- The settings panel (settings.lua), driven by the runner's scripted taps and typing; the chat
+-- panel (chat.lua): a broken chat line with a link, and a send button under an overlay that
+-- lets taps through; the page view and its grid (pages.lua), dragged by the runner.
+local settings = require("settings")
 local chat = require("chat")
-chat.Open()
--- The page view and its grid (pages.lua), dragged by the runner.
 local pages = require("pages")
-pages.Open()
+
+-- A role described by a pooled record: registered and queued, it becomes an entity on a
+-- later frame (at most one a frame) and its creation callback reports its id.
+local heroCreated = false
+local function createHero()
+    if heroCreated then return end
+    heroCreated = true
+    local hero = DataCachePoolMgr.GetCacheRoleData()
+    hero.ID = 10001
+    hero.Name = "demo hero"
+    hero.type = 6
+    hero.SkinId = 1001
+    hero:ChangModel(hero.SkinId)
+    EntityMgr.Roles:AddData(hero.ID, hero)
+    EntityMgr.addRoleFactory(hero, function(id)
+        local record = EntityMgr.Roles:GetData(id)
+        print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+        -- Its billboard shows the record's name above its head, in the scripts' colour.
+        EntityExtend.SetPartColor(id, 1, "255,220,120,255")
+        -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
+        -- It lands in the map's storm zone, whose trigger changes the fog and the sky.
+        local jump = TweenLua.RoleJumpTo(id, Vector3.New(3, 0, 2), 3, 1.0, false,
+            function(rid)
+                print(string.format("demo: role %d landed", rid))
+                floatnum.Show(rid, 128)
+            end,
+            function(rid) print(string.format("demo: role %d jumps down", rid)) end)
+        print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
+        fight.Start(id)
+    end)
+end
+
+-- The demo's map (Scenes/demo_map.json): a lightning sky, a storm zone that changes the fog,
+-- ambient light and sky when the hero walks in, and a title with a gradient and an outline.
+-- The hero and the panels are made once the map is there, so the load does not sweep them away.
+local panelsOpen = false
+local function openPanels()
+    if panelsOpen then return end
+    panelsOpen = true
+    settings.Open()
+    chat.Open()
+    pages.Open()
+end
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
+    if scene == "demo_map" then
+        createHero()
+        openPanels()
+    end
 end
+
+LuaExtend.LoadSceneByName("demo_map")
 
 function OnApplicationQuit()
     print("demo: quit")
 end
-
--- A role described by a pooled record: registered and queued, it becomes an entity on a
--- later frame (at most one a frame) and its creation callback reports its id.
-local hero = DataCachePoolMgr.GetCacheRoleData()
-hero.ID = 10001
-hero.Name = "demo hero"
-hero.type = 6
-hero.SkinId = 1001
-hero:ChangModel(hero.SkinId)
-EntityMgr.Roles:AddData(hero.ID, hero)
-EntityMgr.addRoleFactory(hero, function(id)
-    local record = EntityMgr.Roles:GetData(id)
-    print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
-    -- Its billboard shows the record's name above its head, in the scripts' colour.
-    EntityExtend.SetPartColor(id, 1, "255,220,120,255")
-    -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
-    local jump = TweenLua.RoleJumpTo(id, Vector3.New(3, 0, 2), 3, 1.0, false,
-        function(rid)
-            print(string.format("demo: role %d landed", rid))
-            floatnum.Show(rid, 128)
-        end,
-        function(rid) print(string.format("demo: role %d jumps down", rid)) end)
-    print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
-    fight.Start(id)
-end)

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/NativeMessages.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -46,6 +47,7 @@ Engine::Engine(EngineOptions options)
     Debug::SetMainThread();
     Debug::SetPrintEnabled(options_.printLog);
     GUI::Reset();
+    RenderSettings::Reset();
     device_.platform = options_.platform;
     device_.packageDir = options_.packageDir;
     device_.persistentDataPath = options_.dataDir;
@@ -326,6 +328,7 @@ void Engine::Step() {
     RunHooks(FramePhase::PreUpdate);
     while (clock_->NextFixedStep()) {
         ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+        if (physics_) physics_->StepTriggers();
         RunHooks(FramePhase::FixedStep);
     }
     ForEachBehaviour([](Component& c) { c.Update(); });

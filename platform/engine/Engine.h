@@ -5,7 +5,7 @@
 //
 // Each frame, in this order: advance time (and hand other threads' log entries to the
 // listeners, then deliver the platform side's messages, NativeMessages); input; Start of new
-// components; fixed steps of 0.02 s (FixedUpdate, then the physics hooks); Update; routines;
+// components; fixed steps of 0.02 s (FixedUpdate, trigger contacts, then the physics hooks); Update; routines;
 // LateUpdate; end of frame (destroys, scene-load completion). Main thread only.
 #include <cstdint>
 #include <functional>

@@ -125,6 +125,12 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo main.lua loaded: handler registered"), std::string::npos) << r.out;
     // The role the main script describes with a record becomes an entity with its model row.
     EXPECT_NE(r.out.find("demo: role 10001 created (demo hero, model 1001)"), std::string::npos) << r.out;
+    // It is made on the demo's map and jumps into its storm zone, whose trigger starts the
+    // environment change.
+    EXPECT_NE(r.out.find("demo: scene loaded demo_map"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("EnvironmectChange: 'StormZone' entered by 'role_1001': the change runs 90 frames"),
+              std::string::npos)
+        << r.out;
     // It jumps through the tween facade; on landing a damage number floats over it and, its
     // animation over, goes back to its pool.
     EXPECT_NE(r.out.find("demo: role 10001 landed"), std::string::npos) << r.out;

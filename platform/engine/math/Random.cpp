@@ -19,4 +19,10 @@ float Random::Range(float min, float max) {
     return d(Generator());
 }
 
+int32_t Random::RangeInt(int32_t min, int32_t maxExclusive) {
+    if (maxExclusive <= min) return min;
+    std::uniform_int_distribution<int64_t> d(min, static_cast<int64_t>(maxExclusive) - 1);
+    return static_cast<int32_t>(d(Generator()));
+}
+
 }  // namespace engine

@@ -10,6 +10,8 @@ public:
     static void InitState(uint32_t seed);
     // Uniform in [min, max] (max when min == max).
     static float Range(float min, float max);
+    // A whole number uniform in [min, maxExclusive); min when the range is empty.
+    static int32_t RangeInt(int32_t min, int32_t maxExclusive);
     // Uniform in [0, 1].
     static float value() { return Range(0, 1); }
 };

@@ -35,6 +35,74 @@ void PhysicsWorld::Remove(Collider& c) {
     c.worldSlot_ = static_cast<size_t>(-1);
 }
 
+void PhysicsWorld::Raise(Collider& self, Collider& other, bool enter) {
+    GameObject* go = self.gameObject();
+    if (!go || go->IsDestroyed()) return;
+    // A copy: a handler may add or remove components.
+    std::vector<Component*> targets;
+    for (const auto& c : go->components())
+        if (c && !c->IsDestroyed() && c->IsBehaviour() && c->isActiveAndEnabled()) targets.push_back(c.get());
+    Ref<Collider> keep(&other);
+    for (Component* c : targets) {
+        if (c->IsDestroyed() || !keep) continue;
+        try {
+            if (enter) c->OnTriggerEnter(&other);
+            else c->OnTriggerExit(&other);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+void PhysicsWorld::StepTriggers() {
+    current_.clear();
+    for (Collider* a : colliders_) {
+        if (!a->isTrigger() || a->IsDestroyed() || a->gameObject()->IsDestroyed()) continue;
+        const Bounds ab = a->bounds();
+        const int32_t la = a->gameObject()->layer();
+        for (Collider* b : colliders_) {
+            if (b == a || b->gameObject() == a->gameObject() || b->IsDestroyed() || b->gameObject()->IsDestroyed())
+                continue;
+            // A pair of triggers is counted once, from the collider earlier in the list.
+            if (b->isTrigger() && b->worldSlot_ < a->worldSlot_) continue;
+            const int32_t lb = b->gameObject()->layer();
+            if (ValidLayer(la) && ValidLayer(lb) && GetIgnoreLayerCollision(la, lb)) continue;
+            if (!ab.Intersects(b->bounds())) continue;
+            current_.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+        }
+    }
+    auto same = [](const Contact& x, const Contact& y) {
+        return (x.trigger.get() == y.trigger.get() && x.other.get() == y.other.get()) ||
+               (x.trigger.get() == y.other.get() && x.other.get() == y.trigger.get());
+    };
+    std::vector<Contact> left;
+    for (const Contact& old : contacts_) {
+        if (!old.trigger || !old.other) continue;  // destroyed: no exit
+        const bool registered = old.trigger->worldSlot_ < colliders_.size() && old.other->worldSlot_ < colliders_.size();
+        if (!registered) continue;  // disabled: no exit
+        bool still = false;
+        for (const Contact& now : current_) still = still || same(old, now);
+        if (!still) left.push_back(old);
+    }
+    std::vector<Contact> entered;
+    for (const Contact& now : current_) {
+        bool known = false;
+        for (const Contact& old : contacts_) known = known || same(old, now);
+        if (!known) entered.push_back(now);
+    }
+    contacts_.swap(current_);
+    for (const Contact& c : left)
+        if (c.trigger && c.other) {
+            Raise(*c.trigger, *c.other, false);
+            if (c.trigger && c.other) Raise(*c.other, *c.trigger, false);
+        }
+    for (const Contact& c : entered)
+        if (c.trigger && c.other) {
+            Raise(*c.trigger, *c.other, true);
+            if (c.trigger && c.other) Raise(*c.other, *c.trigger, true);
+        }
+}
+
 template <class Fn>
 void PhysicsWorld::ForEachCandidate(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
                                     Fn fn) const {

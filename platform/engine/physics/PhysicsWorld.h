@@ -7,6 +7,7 @@
 
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/physics/RaycastHit.h"
+#include "platform/engine/scene/Object.h"
 
 namespace engine {
 
@@ -30,6 +31,14 @@ public:
     void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
     bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const;
 
+    // Trigger contacts, once per fixed step: a pair of colliders on two objects, at least one of
+    // them a trigger, on layers that collide, whose world boxes overlap is in contact. A pair
+    // that comes into contact raises OnTriggerEnter on the enabled behaviours of both objects,
+    // one that leaves it OnTriggerExit. A collider that is disabled or destroyed leaves its
+    // contacts without an exit, as in the engine. Boxes stand in for the exact shapes.
+    void StepTriggers();
+    size_t triggerContactCount() const { return contacts_.size(); }
+
     Vector3 gravity() const { return gravity_; }
     void SetGravity(Vector3 g) { gravity_ = g; }
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
@@ -41,7 +50,15 @@ private:
     template <class Fn>
     void ForEachCandidate(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, Fn fn) const;
 
+    struct Contact {
+        Ref<Collider> trigger;
+        Ref<Collider> other;
+    };
+    static void Raise(Collider& self, Collider& other, bool enter);
+
     std::vector<Collider*> colliders_;
+    std::vector<Contact> contacts_;
+    std::vector<Contact> current_;  // reused by StepTriggers
     uint32_t ignore_[32] = {};  // bit b of ignore_[a]: layers a and b do not collide
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;

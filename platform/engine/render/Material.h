@@ -35,6 +35,9 @@ public:
     Color color() const { return GetColor("_Color"); }
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
     float GetFloat(const std::string& property) const;
+    // Integer properties are kept as floats, as the shaders read them.
+    void SetInt(const std::string& property, int32_t value) { floats_[property] = static_cast<float>(value); }
+    int32_t GetInt(const std::string& property) const { return static_cast<int32_t>(GetFloat(property)); }
     void SetVector(const std::string& property, Vector4 value) { vectors_[property] = value; }
     Vector4 GetVector(const std::string& property) const;
     // Whether the property was set (as any kind).
@@ -53,6 +56,12 @@ public:
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
     int32_t renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int32_t q) { renderQueue_ = q; }
+
+protected:
+    // A material made in code is gone once destroyed: it is marked at once, and a renderer or
+    // graphic that still holds it draws nothing with it.
+    void OnDestroyRequested() override { MarkDestroyed(); }
+    void OnDestroyImmediate() override { MarkDestroyed(); }
 
 private:
     std::string shaderName_;

@@ -31,9 +31,11 @@ bool SpriteRenderer::localBounds(Bounds& out) const {
 void SpriteRenderer::OnDeserialize(const json::Value& fields) {
     Renderer::OnDeserialize(fields);
     spriteName_ = json::ReadString(fields, "sprite", spriteName_);
+    // "color": [r, g, b] or [r, g, b, a] (alpha 1 when left out).
     const json::Value& c = json::Member(fields, "color");
-    if (c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json::Value& v) { return v.is_number(); }))
-        color_ = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+    if (c.is_array() && (c.size() == 3 || c.size() == 4) &&
+        std::all_of(c.begin(), c.end(), [](const json::Value& v) { return v.is_number(); }))
+        color_ = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // sprite they are empty at the node. Nothing is drawn headless. Main thread.
 //
 // Description: "sprite" (the name of a sprite in a loaded bundle, looked up on first use),
-// "color" ([r, g, b, a]), plus the renderer's "material".
+// "color" ([r, g, b] or [r, g, b, a]), plus the renderer's "material".
 #include <memory>
 #include <string>
 

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -67,6 +68,10 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Trigger contacts, raised in the fixed step on the components of both objects: other is
+    // the collider on the other object. See PhysicsWorld::StepTriggers.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
     // Fields from a scene or prefab description, applied before Awake.
     virtual void OnDeserialize(const json::Value& /*fields*/) {}
     // Transform is not a behaviour: it gets no lifecycle calls.
@@ -80,6 +85,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

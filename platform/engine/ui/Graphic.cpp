@@ -44,12 +44,15 @@ Canvas* Graphic::canvas() const {
 
 void Graphic::Rebuild() {
     verticesDirty_ = false;
-    VertexHelper helper;
-    OnPopulateMesh(helper);
+    // The last mesh's buffers are refilled in place, so a rebuild that does not grow the mesh
+    // allocates nothing. Effects are visited by index: one may add or remove components.
+    mesh_.Clear();
+    OnPopulateMesh(mesh_);
     if (GameObject* object = gameObject())
-        for (BaseMeshEffect* effect : object->GetComponents<BaseMeshEffect>())
-            if (effect->isActiveAndEnabled()) effect->ModifyMesh(helper);
-    mesh_ = std::move(helper);
+        for (size_t i = 0; i < object->components().size(); ++i) {
+            auto* effect = dynamic_cast<BaseMeshEffect*>(object->components()[i].get());
+            if (effect && !effect->IsDestroyed() && effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
+        }
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& helper) {
