@@ -9,6 +9,8 @@
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
 #include "ui/UIComponents.h"
+#include "world/scene/SceneAuthoringTypes.h"
+#include "world/scripts/DevToolsTypes.h"
 
 namespace AppTypes {
 
@@ -22,6 +24,8 @@ void RegisterAll() {
     RegisterEntityTypes(registry);
     VelaLauncher::RegisterLauncherTypes(registry);
     RegisterAnimationComponents();
+    RegisterSceneAuthoringTypes(registry);
+    RegisterDevToolsComponents();
 }
 
 }  // namespace AppTypes

@@ -1,7 +1,10 @@
 // noxclient: boots the client headless the way the engine would on a phone and runs frames.
 //
 //   noxclient --package DIR --data DIR [--platform NAME] [--frames N | --seconds S] [--realtime]
-//             [--scene NAME]
+//             [--scene NAME] [--press TEXT@FRAME]...
+//
+// --press injects a press of the immediate-mode GUI button TEXT (a develop-mode overlay's) for
+// the GUI pass of frame FRAME (from 1), as a tester's click would.
 //
 // Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
 // per real second. --help (-h) prints the usage on standard output. Exit code 0 on a clean
@@ -24,6 +27,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AndroidSDKStandIn.h"
 #include "app/AppMain.h"
@@ -35,6 +39,7 @@
 #include "launcher/setting/UpdateSetting.h"
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/QuitRequest.h"
 #include "platform/engine/scene/BuiltinComponents.h"
@@ -60,12 +65,18 @@ struct Options {
     int64_t frames = -1;
     double seconds = -1;
     std::string scene = "splash";
+    struct Press {
+        std::string text;
+        int64_t frame = 0;
+    };
+    std::vector<Press> presses;
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: noxclient --package DIR --data DIR [--platform Android|iOS|Windows|Editor]\n"
                  "                 [--frames N | --seconds S] [--realtime] [--scene NAME]\n"
+                 "                 [--press TEXT@FRAME]...\n"
                  "  --package DIR   the application package folder\n"
                  "  --data DIR      the persistent data folder\n"
                  "  --platform NAME the platform the client runs as (default Android)\n"
@@ -73,6 +84,7 @@ void Usage(FILE* out) {
                  "  --seconds S     stop after S seconds of the client's clock, 0 or more\n"
                  "  --realtime      frames at the target rate in real time (default: simulated)\n"
                  "  --scene NAME    the first scene (default splash)\n"
+                 "  --press TEXT@FRAME  press the GUI button TEXT in frame FRAME (from 1)\n"
                  "  --help, -h      print this usage\n");
 }
 
@@ -144,6 +156,16 @@ Parsed ParseOptions(int argc, char** argv, Options& out) {
                 Refuse("--seconds needs a number of seconds (0 or more), not \"" + v + "\"");
                 return Parsed::Bad;
             }
+        } else if (arg == "--press") {
+            if (!value(v)) return Parsed::Bad;
+            const size_t at = v.rfind('@');
+            Options::Press press;
+            if (at == std::string::npos || at == 0 || !ParseFrames(v.substr(at + 1), press.frame) || press.frame < 1) {
+                Refuse("--press needs TEXT@FRAME with a frame of 1 or more, not \"" + v + "\"");
+                return Parsed::Bad;
+            }
+            press.text = v.substr(0, at);
+            out.presses.push_back(std::move(press));
         } else if (arg == "--realtime") {
             out.engine.clock.realtime = true;
         } else {
@@ -337,6 +359,8 @@ int main(int argc, char** argv) {
             if (options.frames >= 0) gameLeft = static_cast<double>(options.frames - frames) * frameBudget().count();
             if (options.seconds >= 0) gameLeft = std::min(gameLeft, options.seconds - engine.clock().RealtimeSinceStartup());
             watchdog.FrameBegins(frames + 1, gameLeft);
+            for (const Options::Press& press : options.presses)
+                if (press.frame == frames + 1) engine::GUI::PressButton(press.text);
             engine.Step();
             ++frames;
             if (launchFailed) {
