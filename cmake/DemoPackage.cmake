@@ -4,8 +4,9 @@
 # demo/protocol (the C++ header of the demo's protocol numbers, shared by the demo server and
 # the tests) stays out of the package. demo/tables (JSON sources, each an array of rows) becomes
 # the configuration table files: each source is copied to the packaged table folder,
-# <package>/assets/<absConfigPath>, under its Android name (the type lower-cased + ".txt"), and
-# nox-export turns it into the table file in place (list --override). demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
+# <package>/assets/<absConfigPath>, under its Android and iPhone name (the type lower-cased +
+# ".txt") and under the other platforms' name (the type + ".txt"), and nox-export turns each
+# copy into the table file in place (list --override). demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
 # into the internal resource zip in the package's streaming assets (<package>/assets/<zip>),
 # placed at the script folder the core configuration names, so that the first-run
 # extraction unpacks it to <root>/<script folder>/<archive>. demo/bundles (bundle source
@@ -55,9 +56,11 @@ set(NOX_DEMO_TABLE_COMMANDS COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_DEM
 foreach(table ${NOX_DEMO_TABLE_SOURCES})
   get_filename_component(tabletype ${table} NAME_WE)
   string(TOLOWER ${tabletype} tablename)
-  list(APPEND NOX_DEMO_TABLE_COMMANDS
-    COMMAND ${CMAKE_COMMAND} -E copy ${table} ${NOX_DEMO_TABLE_DIR}/${tablename}.txt
-    COMMAND $<TARGET_FILE:nox-export> list ${NOX_DEMO_TABLE_DIR}/${tablename}.txt --override)
+  foreach(name ${tablename} ${tabletype})
+    list(APPEND NOX_DEMO_TABLE_COMMANDS
+      COMMAND ${CMAKE_COMMAND} -E copy ${table} ${NOX_DEMO_TABLE_DIR}/${name}.txt
+      COMMAND $<TARGET_FILE:nox-export> list ${NOX_DEMO_TABLE_DIR}/${name}.txt --override)
+  endforeach()
 endforeach()
 
 add_custom_command(

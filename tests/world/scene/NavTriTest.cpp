@@ -61,7 +61,9 @@ TEST_F(NavTriTest, ValidWhenTheThreeCornersArePairwiseApart) {
         const NavTri t(0, c.p0, c.p1, c.p2);
         EXPECT_EQ(t.isValild(), c.valid) << t.ToString();
         EXPECT_EQ(HasLog(engine::LogType::Error, "Triangle:This is not a triangle."), c.flatError) << t.ToString();
-        if (c.flatError) EXPECT_EQ(t.boxCollider.width, 0) << t.ToString();
+        if (c.flatError) {
+            EXPECT_EQ(t.boxCollider.width, 0) << t.ToString();
+        }
     }
 }
 
