@@ -33,7 +33,7 @@ class RenderTextureTest : public noxtest::EngineTest {};
 TEST_F(RenderTextureTest, ACameraRendersThePatternOverWhatItsClearLeaves) {
     Camera* camera = GameObject::Create("cam")->AddComponent<Camera>();
     camera->Render();  // no target: nothing
-    auto target = std::make_shared<RenderTexture>(20, 10, 24);
+    auto target = std::make_shared<RenderTexture>(17, 17, 24);
     target->Fill({9, 9, 9, 9});
     camera->targetTexture = target;
     struct Case {
@@ -45,12 +45,13 @@ TEST_F(RenderTextureTest, ACameraRendersThePatternOverWhatItsClearLeaves) {
         camera->clearFlags = c.clear;
         camera->backgroundColor = Color(0, 1, 0, 128 / 255.0f);
         camera->Render();
-        EXPECT_EQ(target->GetPixel(0, 0), Camera::PatternColor(0, 0, 20, 10));
-        EXPECT_EQ(target->GetPixel(19, 9), Camera::PatternColor(19, 9, 20, 10));  // 255 red, 255 green
+        EXPECT_EQ(target->GetPixel(0, 0), Camera::PatternColor(0, 0, 17, 17));
+        EXPECT_EQ(target->GetPixel(16, 16), Camera::PatternColor(16, 16, 17, 17));
         EXPECT_EQ(target->GetPixel(8, 0), c.empty);
-        EXPECT_EQ(target->GetPixel(8, 8), Camera::PatternColor(8, 8, 20, 10));
+        EXPECT_EQ(target->GetPixel(16, 9), c.empty);
+        EXPECT_EQ(target->GetPixel(8, 8), Camera::PatternColor(8, 8, 17, 17));
     }
-    EXPECT_EQ(Camera::PatternColor(19, 9, 20, 10), (Color32{255, 255, 96, 255}));
+    EXPECT_EQ(Camera::PatternColor(16, 16, 17, 17), (Color32{255, 255, 96, 255}));
 }
 
 TEST_F(RenderTextureTest, ImagePassesRunInComponentOrderAndTheLastWritesTheTarget) {
