@@ -65,6 +65,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/lua/EngineTypes.h"
 #include "resources/FileProxy.h"
 #include "resources/InternalResMgr.h"
 #include "resources/pools/PoolMgr.h"
@@ -146,6 +147,7 @@ void AppMain::Awake() {
 }
 
 void AppMain::registerUpperServices() {
+    LuaClient::AddBinder(&LuaBind::BindEngineTypes);
     LuaClient::AddBinder(&NoxGameLaucher::Bind);
     LuaClient::AddBinder(&VelaUI::BindUILuaTypes);
     LuaClient::AddBinder(&EntityBinding::Bind);

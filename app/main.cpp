@@ -1,10 +1,7 @@
 // noxclient: boots the client headless the way the engine would on a phone and runs frames.
 //
 //   noxclient --package DIR --data DIR [--platform NAME] [--frames N | --seconds S] [--realtime]
-//             [--scene NAME] [--press TEXT@FRAME]...
-//
-// --press injects a press of the immediate-mode GUI button TEXT (a develop-mode overlay's) for
-// the GUI pass of frame FRAME (from 1), as a tester's click would.
+//             [--scene NAME] [--input FILE]
 //
 // Simulated runs (the default) go as fast as the frames allow, but no faster than 1000 frames
 // per real second. --help (-h) prints the usage on standard output. Exit code 0 on a clean
@@ -27,19 +24,18 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "app/AndroidSDKStandIn.h"
 #include "app/AppMain.h"
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
+#include "app/RunnerInput.h"
 #include "launcher/sdk/SDKExtensions.h"
 #include "launcher/setting/LaunchSetting.h"
 #include "launcher/setting/PlatformSetting.h"
 #include "launcher/setting/UpdateSetting.h"
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/QuitRequest.h"
 #include "platform/engine/scene/BuiltinComponents.h"
@@ -65,18 +61,13 @@ struct Options {
     int64_t frames = -1;
     double seconds = -1;
     std::string scene = "splash";
-    struct Press {
-        std::string text;
-        int64_t frame = 0;
-    };
-    std::vector<Press> presses;
+    std::string input;  // the scripted input file (RunnerInput), if any
 };
 
 void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: noxclient --package DIR --data DIR [--platform Android|iOS|Windows|Editor]\n"
-                 "                 [--frames N | --seconds S] [--realtime] [--scene NAME]\n"
-                 "                 [--press TEXT@FRAME]...\n"
+                 "                 [--frames N | --seconds S] [--realtime] [--scene NAME] [--input FILE]\n"
                  "  --package DIR   the application package folder\n"
                  "  --data DIR      the persistent data folder\n"
                  "  --platform NAME the platform the client runs as (default Android)\n"
@@ -84,7 +75,7 @@ void Usage(FILE* out) {
                  "  --seconds S     stop after S seconds of the client's clock, 0 or more\n"
                  "  --realtime      frames at the target rate in real time (default: simulated)\n"
                  "  --scene NAME    the first scene (default splash)\n"
-                 "  --press TEXT@FRAME  press the GUI button TEXT in frame FRAME (from 1)\n"
+                 "  --input FILE    taps, typed text and keys for given frames (a JSON array)\n"
                  "  --help, -h      print this usage\n");
 }
 
@@ -138,6 +129,8 @@ Parsed ParseOptions(int argc, char** argv, Options& out) {
             if (!value(out.engine.dataDir)) return Parsed::Bad;
         } else if (arg == "--scene") {
             if (!value(out.scene)) return Parsed::Bad;
+        } else if (arg == "--input") {
+            if (!value(out.input)) return Parsed::Bad;
         } else if (arg == "--platform") {
             if (!value(v)) return Parsed::Bad;
             if (!engine::ParseRuntimePlatform(v, out.engine.platform)) {
@@ -156,16 +149,6 @@ Parsed ParseOptions(int argc, char** argv, Options& out) {
                 Refuse("--seconds needs a number of seconds (0 or more), not \"" + v + "\"");
                 return Parsed::Bad;
             }
-        } else if (arg == "--press") {
-            if (!value(v)) return Parsed::Bad;
-            const size_t at = v.rfind('@');
-            Options::Press press;
-            if (at == std::string::npos || at == 0 || !ParseFrames(v.substr(at + 1), press.frame) || press.frame < 1) {
-                Refuse("--press needs TEXT@FRAME with a frame of 1 or more, not \"" + v + "\"");
-                return Parsed::Bad;
-            }
-            press.text = v.substr(0, at);
-            out.presses.push_back(std::move(press));
         } else if (arg == "--realtime") {
             out.engine.clock.realtime = true;
         } else {
@@ -302,6 +285,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "noxclient: package folder not found: %s\n", options.engine.packageDir.c_str());
         return 1;
     }
+    RunnerInput input;
+    if (!options.input.empty()) {
+        std::string why;
+        if (!input.Load(options.input, &why)) {
+            Refuse("--input: " + why);
+            return 2;
+        }
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -342,6 +333,7 @@ int main(int argc, char** argv) {
             VelaLauncher::SDK::SDKExtensions::Initialize();
             NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
         });
+        input.Install(engine);
         engine::SceneManager::LoadScene(options.scene);
 
         auto frameBudget = [&] {
@@ -359,8 +351,6 @@ int main(int argc, char** argv) {
             if (options.frames >= 0) gameLeft = static_cast<double>(options.frames - frames) * frameBudget().count();
             if (options.seconds >= 0) gameLeft = std::min(gameLeft, options.seconds - engine.clock().RealtimeSinceStartup());
             watchdog.FrameBegins(frames + 1, gameLeft);
-            for (const Options::Press& press : options.presses)
-                if (press.frame == frames + 1) engine::GUI::PressButton(press.text);
             engine.Step();
             ++frames;
             if (launchFailed) {

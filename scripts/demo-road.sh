@@ -6,6 +6,9 @@
 #
 #   bash scripts/demo-road.sh BUILD_DIR DATA_DIR [noxclient options...]
 #
+# The run takes the demo's scripted input (demo/runner-input.json: taps and typing on the
+# settings panel) unless the options name an --input file of their own.
+#
 # Exit code: the client's. The server's log is DATA_DIR/demo-server.log, its record
 # DATA_DIR/demo-server-record.json.
 set -euo pipefail
@@ -53,9 +56,13 @@ printf '{"ip": "127.0.0.1", "port": %s, "account": "demo"}\n' "$port" > "$cfgdir
 # The road talks to a real server, so the client runs on the wall clock: on the simulated
 # clock a loaded machine would end the run before the server's answers arrive.
 pace=--realtime
-for arg in "$@"; do [ "$arg" = --realtime ] && pace=; done
+input=(--input "$(cd "$(dirname "$0")/.." && pwd)/demo/runner-input.json")
+for arg in "$@"; do
+    [ "$arg" = --realtime ] && pace=
+    [ "$arg" = --input ] && input=()
+done
 code=0
-"$build/app/noxclient" --package "$package" --data "$data" --platform Android $pace "$@" || code=$?
+"$build/app/noxclient" --package "$package" --data "$data" --platform Android $pace "${input[@]}" "$@" || code=$?
 stop_server
 trap - EXIT
 if [ -f "$record" ]; then

@@ -1,5 +1,6 @@
 #include "ui/UILuaTypes.h"
 
+#include "ui/BasicControlsBinding.h"
 #include "ui/DragEventListener.h"
 #include "ui/EventListener.h"
 #include "ui/ImageControlsBinding.h"
@@ -19,6 +20,7 @@ void BindUILuaTypes(lua_State* L) {
     LongPressEventListener::Bind(L);
     LongJustPressEventListener::Bind(L);
     BindImageControls(L);
+    BindBasicControls(L);
     VelaRichText::Bind(L);
     UICanvas::Bind(L);
     UICanvasScaler::Bind(L);

@@ -65,6 +65,10 @@ SDKExtend.Login("")
 
 road.Start()
 
+-- The settings panel (settings.lua), driven by the runner's scripted taps and typing.
+local settings = require("settings")
+settings.Open()
+
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
 end

@@ -12,10 +12,10 @@ int64_t InputState::FrameFor(int64_t frame) const { return frame > 0 ? frame : f
 void InputState::Queue(Event e) { queue_.push_back(std::move(e)); }
 
 void InputState::PressKey(KeyCode key, int64_t frame) {
-    Queue({Event::Kind::KeyDown, FrameFor(frame), key, {}, {}, 0});
+    Queue({Event::Kind::KeyDown, FrameFor(frame), key, {}, {}, 0, {}});
 }
 void InputState::ReleaseKey(KeyCode key, int64_t frame) {
-    Queue({Event::Kind::KeyUp, FrameFor(frame), key, {}, {}, 0});
+    Queue({Event::Kind::KeyUp, FrameFor(frame), key, {}, {}, 0, {}});
 }
 void InputState::TapKey(KeyCode key, int64_t frame) {
     int64_t f = FrameFor(frame);
@@ -23,17 +23,20 @@ void InputState::TapKey(KeyCode key, int64_t frame) {
     ReleaseKey(key, f + 1);
 }
 void InputState::AddTouch(const Touch& touch, int64_t frame) {
-    Queue({Event::Kind::Touch, FrameFor(frame), KeyCode::None, touch, {}, 0});
+    Queue({Event::Kind::Touch, FrameFor(frame), KeyCode::None, touch, {}, 0, {}});
 }
 void InputState::SetMouseButton(int32_t button, bool down, int64_t frame) {
     if (down) PressKey(MouseKey(button), frame);
     else ReleaseKey(MouseKey(button), frame);
 }
 void InputState::SetMousePosition(Vector2 position, int64_t frame) {
-    Queue({Event::Kind::MousePosition, FrameFor(frame), KeyCode::None, {}, position, 0});
+    Queue({Event::Kind::MousePosition, FrameFor(frame), KeyCode::None, {}, position, 0, {}});
 }
 void InputState::AddScroll(float delta, int64_t frame) {
-    Queue({Event::Kind::Scroll, FrameFor(frame), KeyCode::None, {}, {}, delta});
+    Queue({Event::Kind::Scroll, FrameFor(frame), KeyCode::None, {}, {}, delta, {}});
+}
+void InputState::TypeText(std::string text, int64_t frame) {
+    Queue({Event::Kind::Text, FrameFor(frame), KeyCode::None, {}, {}, 0, std::move(text)});
 }
 
 void InputState::BeginFrame(int64_t frame) {
@@ -42,6 +45,7 @@ void InputState::BeginFrame(int64_t frame) {
     up_.clear();
     touches_.clear();
     scroll_ = 0;
+    inputString_.clear();
     std::vector<Event> later;
     for (Event& e : queue_) {
         if (e.frame > frame) {
@@ -58,6 +62,7 @@ void InputState::BeginFrame(int64_t frame) {
             case Event::Kind::Touch: touches_.push_back(e.touch); break;
             case Event::Kind::MousePosition: mousePosition_ = e.position; break;
             case Event::Kind::Scroll: scroll_ += e.value; break;
+            case Event::Kind::Text: inputString_ += e.text; break;
         }
     }
     queue_.swap(later);
@@ -86,6 +91,7 @@ bool Input::GetMouseButton(int32_t b) { auto* s = Current(); return s && s->GetM
 bool Input::GetMouseButtonDown(int32_t b) { auto* s = Current(); return s && s->GetMouseButtonDown(b); }
 bool Input::GetMouseButtonUp(int32_t b) { auto* s = Current(); return s && s->GetMouseButtonUp(b); }
 Vector3 Input::mousePosition() { auto* s = Current(); return s ? s->mousePosition() : Vector3(); }
+std::string Input::inputString() { auto* s = Current(); return s ? s->inputString() : std::string(); }
 float Input::GetAxis(const char* axis) {
     auto* s = Current();
     return s && axis && std::strcmp(axis, "Mouse ScrollWheel") == 0 ? s->scrollDelta() : 0.0f;

@@ -7,6 +7,7 @@
 // injected for. Injection for "the next frame" is the default. Main thread only.
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Vector.h"
@@ -46,6 +47,9 @@ public:
     void SetMouseButton(int32_t button, bool down, int64_t frame = 0);
     void SetMousePosition(Vector2 position, int64_t frame = 0);
     void AddScroll(float delta, int64_t frame = 0);
+    // Typed text (UTF-8) read as inputString in that frame: "\b" is a backspace, "\n" or "\r"
+    // the return key. Texts for the same frame are joined.
+    void TypeText(std::string text, int64_t frame = 0);
 
     // Applies the events injected for this frame. Called by the frame loop.
     void BeginFrame(int64_t frame);
@@ -63,15 +67,17 @@ public:
     bool GetMouseButtonUp(int32_t button) const { return GetKeyUp(MouseKey(button)); }
     Vector3 mousePosition() const { return {mousePosition_.x, mousePosition_.y, 0}; }
     float scrollDelta() const { return scroll_; }
+    const std::string& inputString() const { return inputString_; }
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, Touch, MousePosition, Scroll } kind;
+        enum class Kind { KeyDown, KeyUp, Touch, MousePosition, Scroll, Text } kind;
         int64_t frame;
         KeyCode key = KeyCode::None;
         Touch touch;
         Vector2 position;
         float value = 0;
+        std::string text;
     };
     static KeyCode MouseKey(int32_t button) { return static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Mouse0) + button); }
     int64_t FrameFor(int64_t frame) const;
@@ -83,6 +89,7 @@ private:
     std::vector<Touch> touches_;
     Vector2 mousePosition_;
     float scroll_ = 0;
+    std::string inputString_;
 };
 
 // The current engine's input.
@@ -99,6 +106,8 @@ public:
     static bool GetMouseButtonDown(int32_t button);
     static bool GetMouseButtonUp(int32_t button);
     static Vector3 mousePosition();
+    // The text typed in this frame (UTF-8; see InputState::TypeText).
+    static std::string inputString();
     // "Mouse ScrollWheel" is the scroll delta of this frame; other axes read 0.
     static float GetAxis(const char* axis);
     static bool multiTouchEnabled() { return true; }

@@ -48,6 +48,21 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
                                R"("received":{"1001":1,"1003":3,"1005":2},"echoes":3,"pings":2,"ignored":0})"))
         << first.out;
     EXPECT_FALSE(Has(first.out, "[Error]")) << first.out;
+    // The settings panel under the runner's scripted taps and typing (demo/runner-input.json):
+    // the toggle, the slider, the name's end of edit (spaces made underscores by the
+    // validator), the localised labels, and one summary: the second tap on the applied,
+    // disabled button does nothing.
+    for (const char* line : {
+             "demo: settings labels SettingsTitle=设置 SoundLabel=声音 VolumeLabel=音量 NameLabel=名字 ApplyLabel=确定",
+             "demo: settings sound off",
+             "demo: settings volume 60",
+             "demo: settings volume 70",
+             "demo: settings name end edit 'demo_hero名字'",
+             "demo: settings sound on",
+             "demo summary: settings sound=on volume=70 name='demo_hero名字'",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    EXPECT_EQ(first.out.find("demo summary: settings"), first.out.rfind("demo summary: settings")) << first.out;
 
     ProcessResult second = Play();
     ASSERT_EQ(second.code, 0) << second.out << second.err;

@@ -1,8 +1,10 @@
-// The demo in develop mode (acting as a Linux player, which packages the debug configuration): a press of the overlay's "Shot" button injected by the runner writes a PNG of
-// the demo's camera beside the package, which decodes to the camera's picture.
+// The demo in develop mode (acting as a Linux player, which packages the debug configuration):
+// a press of the overlay's "Shot" button, scripted in the runner's input, writes a PNG of the
+// demo's camera beside the package, which decodes to the camera's picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ClientProcess.h"
 #include "platform/engine/assets/ImageDecoder.h"
@@ -18,12 +20,14 @@ TEST(DemoScreenshotProcess, AnInjectedShotWritesTheDemoCameraAsAPng) {
     const fs::path root = MakeTempDir("noxshot");
     // A copy of the package, so the folder beside it is the test's own.
     fs::copy(DemoPackagePath(), root / "package", fs::copy_options::recursive);
+    std::ofstream(root / "input.json") << R"([{"frame": 100, "button": "Shot"}])";
     ProcessResult r = RunProgram(ClientPath(),
                                  {"--package", (root / "package").string(), "--data", (root / "data").string(), "--platform",
-                                  "Linux", "--frames", "120", "--press", "Shot@100"},
+                                  "Linux", "--frames", "120", "--input", (root / "input.json").string()},
                                  root);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("noxclient: press of the GUI button \"Shot\""), std::string::npos) << r.out;
     std::vector<fs::path> shots;
     if (fs::is_directory(root / "screenshot"))
         for (const auto& e : fs::directory_iterator(root / "screenshot")) shots.push_back(e.path());

@@ -37,6 +37,16 @@ TEST_F(NoxClientOptions, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
 }
 
 TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) {
+    // Scripted input files: a frame before the first, an event of no known kind, bad JSON.
+    const auto write = [&](const char* name, const char* text) {
+        const std::string path = (root / name).string();
+        std::ofstream(path) << text;
+        return path;
+    };
+    const std::string frameZero = write("frame0.json", R"([{"frame": 0, "tap": "Button"}])");
+    const std::string noKind = write("nokind.json", R"([{"frame": 3, "tap": "A"}, {"frame": 4, "key": "F13"}])");
+    const std::string notJson = write("broken.json", "[{");
+    const std::string missing = (root / "none.json").string();
     struct Case {
         std::vector<std::string> args;  // after --package and --data
         std::string said;               // the error names this
@@ -60,6 +70,11 @@ TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) 
         {{"--seconds"}, "--seconds needs a value"},
         {{"--scene"}, "--scene needs a value"},
         {{"--platform"}, "--platform needs a value"},
+        {{"--input"}, "--input needs a value"},
+        {{"--input", missing}, "--input: " + missing + ": cannot be read"},
+        {{"--input", frameZero}, "--input: " + frameZero + ": event 0: \"frame\" must be a whole number from 1"},
+        {{"--input", noKind}, "--input: " + noKind + ": event 1: needs \"tap\""},
+        {{"--input", notJson}, "--input: " + notJson + ": "},
     };
     const std::string package = DemoPackagePath(), data = (root / "data").string();
     for (const Case& c : cases) {
@@ -114,9 +129,9 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
-    // summary shows the platform configuration's channel and device id.
+    // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("demo summary: sdk channel=0 deviceId= share=1000,1,1,''"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo summary: sdk channel=0 deviceId=nox-standin-device share=1000,1,1,''"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("noxclient quitting after 300 frames"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
     ProcessResult zero = RunClient(DemoPackagePath(), (root / "data0").string(), {"--frames", "0"});

@@ -18,6 +18,12 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Mask.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Scrollbar.h"
+#include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/GraphicRaycaster.h"
 #include "platform/engine/ui/LayoutElement.h"
@@ -56,6 +62,12 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Outline>("Outline");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<Scrollbar>("Scrollbar");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<Mask>("Mask");
+    ComponentRegistry::Register<EventSystem>("EventSystem");
     ComponentRegistry::Register<LoopVerticalScrollRect>("LoopVerticalScrollRect");
     ComponentRegistry::Register<LoopHorizontalScrollRect>("LoopHorizontalScrollRect");
     ComponentRegistry::Register<RectTransform>("RectTransform");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Canvas.h"
@@ -32,6 +33,25 @@ void EventSystem::OnDisable() {
     auto& all = Enabled();
     all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<EventSystem>& r) { return !r || r.get() == this; }),
               all.end());
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    if (selecting_) {
+        Debug::LogError("Attempting to select " + (object ? object->name() : std::string("None")) + " while already selecting an object.");
+        return;
+    }
+    GameObject* was = selected_.get();
+    if (was == object) return;
+    selecting_ = true;
+    selected_ = Ref<GameObject>(object);
+    Ref<GameObject> old(was), now(object);
+    if (GameObject* g = old.get())
+        for (Component* c : g->GetComponents<Component>())
+            if (auto* h = dynamic_cast<IDeselectHandler*>(c); h && c->isActiveAndEnabled()) h->OnDeselect();
+    if (GameObject* g = now.get())
+        for (Component* c : g->GetComponents<Component>())
+            if (auto* h = dynamic_cast<ISelectHandler*>(c); h && c->isActiveAndEnabled()) h->OnSelect();
+    selecting_ = false;
 }
 
 void EventSystem::RegisterRaycastTarget(GameObject* object, Rect rect) {
@@ -88,11 +108,22 @@ GameObject* HandlerObject(GameObject* object, H** handler) {
     return nullptr;
 }
 
+// Every active and enabled handler on the first object (from `object` upward) that has one, in
+// component order, as the engine's event execution does: a button and a pointer listener on
+// one object both hear its click. A handler that a previous one destroyed or disabled is
+// skipped.
 template <typename H, typename F>
 GameObject* Execute(GameObject* object, F&& call) {
-    H* handler = nullptr;
-    GameObject* found = HandlerObject<H>(object, &handler);
-    if (handler) call(*handler);
+    GameObject* found = HandlerObject<H>(object, nullptr);
+    if (!found) return nullptr;
+    std::vector<Ref<Component>> handlers;
+    for (Component* c : found->GetComponents<Component>())
+        if (dynamic_cast<H*>(c)) handlers.emplace_back(c);
+    for (const Ref<Component>& ref : handlers) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        call(*dynamic_cast<H*>(c));
+    }
     return found;
 }
 

@@ -24,7 +24,10 @@ public:
     int32_t pixelDragThreshold = 10;
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
-    void SetSelectedGameObject(GameObject* object) { selected_ = Ref<GameObject>(object); }
+    // Moves the selection: the components of the object that had it are told OnDeselect, then
+    // those of the new one OnSelect (active and enabled ones). Selecting the selected object
+    // again tells nobody; a change asked for inside those calls is refused (logged).
+    void SetSelectedGameObject(GameObject* object);
 
     // The object catches the pointer inside rect (screen pixels, origin bottom left) while it is
     // active. Registering again replaces its rectangle.
@@ -78,6 +81,7 @@ private:
     Ref<GameObject> lastPress_;  // the last object that took a press
     PointerEventData pointer_;
     bool pressed_ = false;
+    bool selecting_ = false;
     mutable std::vector<RaycastResult> raycastHits_;
     void UpdateEnter(GameObject* hit);
 };

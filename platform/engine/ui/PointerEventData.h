@@ -37,5 +37,9 @@ struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(Poi
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData& e) = 0; };
 struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
+// The event system's selection: the components of the object that gains (or loses) the
+// selection are told, without bubbling.
+struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; };
+struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
 
 }  // namespace engine

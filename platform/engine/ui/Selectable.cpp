@@ -30,6 +30,10 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 
 bool Selectable::IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
 
+void Selectable::Select() {
+    if (EventSystem* system = EventSystem::current()) system->SetSelectedGameObject(gameObject());
+}
+
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (pointerDown_ && pointerInside_) return SelectionState::Pressed;

@@ -45,6 +45,8 @@ public:
 
     // Interactable, and active and enabled.
     bool IsInteractable() const;
+    // Gives this control the current event system's selection (nothing without one).
+    void Select();
     SelectionState currentSelectionState() const;
 
     void OnPointerDown(PointerEventData& e) override;

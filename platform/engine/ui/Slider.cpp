@@ -20,10 +20,7 @@ void Slider::Set(float value, bool notify) {
     if (next == value_) return;
     value_ = next;
     if (!notify) return;
-    // A handler may add or clear handlers: call the ones there were when the value changed.
-    const std::vector<std::function<void(float)>> handlers = onValueChanged_;
-    for (const auto& handler : handlers)
-        if (handler) handler(value_);
+    onValueChanged_.Invoke(value_);
 }
 
 void Slider::SetMinValue(float value) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -31,8 +32,11 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    void AddValueChanged(std::function<void(float)> handler) { onValueChanged_.push_back(std::move(handler)); }
-    void RemoveAllValueChanged() { onValueChanged_.clear(); }
+    // The value-changed event: a listener that throws is logged and the others still run.
+    int64_t AddValueChanged(std::function<void(float)> handler) { return onValueChanged_.AddListener(std::move(handler)); }
+    bool RemoveValueChanged(int64_t id) { return onValueChanged_.RemoveListener(id); }
+    void RemoveAllValueChanged() { onValueChanged_.RemoveAllListeners(); }
+    int32_t valueChangedCount() const { return onValueChanged_.listenerCount(); }
 
     void OnDeserialize(const json::Value& fields) override;
 
@@ -44,7 +48,7 @@ private:
     float max_ = 1.0f;
     float value_ = 0.0f;
     bool wholeNumbers_ = false;
-    std::vector<std::function<void(float)>> onValueChanged_;
+    UIEvent<float> onValueChanged_;
 };
 
 }  // namespace engine

@@ -1,0 +1,125 @@
+#include "app/RunnerInput.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/FileRead.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GUI.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/JsonFields.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace {
+const std::map<std::string, engine::KeyCode>& Keys() {
+    static const std::map<std::string, engine::KeyCode> keys{
+        {"Return", engine::KeyCode::Return}, {"Backspace", engine::KeyCode::Backspace},
+        {"Escape", engine::KeyCode::Escape}, {"Space", engine::KeyCode::Space}, {"Tab", engine::KeyCode::Tab},
+    };
+    return keys;
+}
+}  // namespace
+
+bool RunnerInput::Load(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = path + ": " + why;
+        return false;
+    };
+    const auto text = base::ReadFileText(path);
+    if (!text) return fail("cannot be read");
+    std::string parseError;
+    const auto doc = engine::json::Parse(*text, &parseError);
+    if (!doc) return fail(parseError);
+    if (!doc->is_array()) return fail("not a JSON array of events");
+    events_.clear();
+    size_t index = 0;
+    for (const engine::json::Value& item : *doc) {
+        const std::string at = "event " + std::to_string(index++);
+        const engine::json::Value& frame = engine::json::Member(item, "frame");
+        if (!frame.is_number_integer() || frame.get<int64_t>() < 1) return fail(at + ": \"frame\" must be a whole number from 1");
+        Event e;
+        e.frame = frame.get<int64_t>();
+        const engine::json::Value& tap = engine::json::Member(item, "tap");
+        const engine::json::Value& typed = engine::json::Member(item, "text");
+        const engine::json::Value& key = engine::json::Member(item, "key");
+        const engine::json::Value& button = engine::json::Member(item, "button");
+        if (tap.is_string()) {
+            e.kind = Event::Kind::TapObject;
+            e.value = tap.get<std::string>();
+        } else if (tap.is_array() && tap.size() == 2 && tap[0].is_number() && tap[1].is_number()) {
+            e.kind = Event::Kind::TapPoint;
+            e.point = {tap[0].get<float>(), tap[1].get<float>()};
+        } else if (typed.is_string()) {
+            e.kind = Event::Kind::Text;
+            e.value = typed.get<std::string>();
+        } else if (key.is_string() && Keys().count(key.get<std::string>())) {
+            e.kind = Event::Kind::Key;
+            e.value = key.get<std::string>();
+            e.key = static_cast<int32_t>(Keys().at(e.value));
+        } else if (button.is_string() && !button.get<std::string>().empty()) {
+            e.kind = Event::Kind::Button;
+            e.value = button.get<std::string>();
+        } else {
+            return fail(at + ": needs \"tap\" (a name or [x, y]), \"text\", \"key\" (Return, Backspace, Escape, Space, Tab)"
+                             " or \"button\" (a GUI button's text)");
+        }
+        events_.push_back(std::move(e));
+    }
+    return true;
+}
+
+void RunnerInput::Install(engine::Engine& engine) {
+    std::vector<Event> taps;
+    for (const Event& e : events_) {
+        switch (e.kind) {
+            case Event::Kind::Text: engine.input().TypeText(e.value, e.frame); break;
+            case Event::Kind::Key: engine.input().TapKey(static_cast<engine::KeyCode>(e.key), e.frame); break;
+            default: taps.push_back(e); break;
+        }
+    }
+    if (taps.empty()) return;
+    engine::Engine* running = &engine;
+    engine.AddFrameHook(engine::FramePhase::PreUpdate, [this, running, taps = std::move(taps)] {
+        const int64_t frame = running->clock().frameCount();
+        for (const Event& e : taps)
+            if (e.frame == frame) Tap(e);
+    });
+}
+
+void RunnerInput::Tap(const Event& e) const {
+    if (e.kind == Event::Kind::Button) {  // answered by the GUI pass at the end of this frame
+        engine::Debug::Log("noxclient: press of the GUI button \"" + e.value + "\"");
+        engine::GUI::PressButton(e.value);
+        return;
+    }
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::Vector2 point = e.point;
+    std::string what = "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    if (e.kind == Event::Kind::TapObject) {
+        engine::GameObject* target = engine::GameObject::Find(e.value);
+        if (!target) {
+            engine::Debug::LogWarning("noxclient: no active object \"" + e.value + "\" for the tap of frame " + std::to_string(e.frame));
+            return;
+        }
+        // The centre of its rectangle, seen on the screen the way an overlay canvas places it.
+        engine::Rect r{-50, -50, 100, 100};
+        if (auto* rect = target->GetComponent<engine::RectTransform>()) r = rect->rect();
+        else if (auto* g = target->GetComponent<engine::Graphic>()) r = g->GetPixelAdjustedRect();
+        const engine::Vector3 c = target->transform()->TransformPoint({r.center().x, r.center().y, 0});
+        point = {c.x, c.y};
+        what = "\"" + e.value + "\"";
+    }
+    if (!events) {
+        engine::Debug::LogWarning("noxclient: no event system for the tap on " + what + " of frame " + std::to_string(e.frame));
+        return;
+    }
+    engine::Debug::Log("noxclient: tap on " + what);
+    events->InjectPointerDown(point);
+    events->InjectPointerUp(point);
+}

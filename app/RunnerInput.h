@@ -1,0 +1,45 @@
+#pragma once
+// Scripted input for a run of the client: the runner's --input file, a JSON array of events,
+// each for one frame (counted from 1 like the run's frames):
+//
+//   {"frame": 120, "tap": "SettingsSound"}      a tap (press and release) on the centre of the
+//                                                active object of that name or path
+//   {"frame": 130, "tap": [640, 360]}           a tap at a screen point (pixels, origin bottom left)
+//   {"frame": 140, "text": "hero\n"}            typed text (UTF-8; "\b" backspace, "\n" return)
+//   {"frame": 150, "key": "Escape"}             a key pressed in that frame, released in the next
+//   {"frame": 160, "button": "Shot"}            a press of the immediate-mode GUI button of that
+//                                                text (a develop-mode overlay's) in that frame's pass
+//
+// Taps go to the current event system when the frame runs (after the frame's starts), as a
+// finger would; a tap with no event system or no such object is logged and skipped. Text and
+// keys go to the engine's input for their frames. Main thread.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Vector.h"
+
+namespace engine {
+class Engine;
+}
+
+class RunnerInput {
+public:
+    // Reads the file; false with *error saying what is wrong (the file, an event and why).
+    bool Load(const std::string& path, std::string* error);
+    // Queues the text and keys and installs the frame hook that makes the taps.
+    void Install(engine::Engine& engine);
+    size_t eventCount() const { return events_.size(); }
+
+private:
+    struct Event {
+        int64_t frame = 0;
+        enum class Kind { TapObject, TapPoint, Text, Key, Button } kind = Kind::Text;
+        std::string value;  // object name or path, text, key name or button text
+        engine::Vector2 point;
+        int32_t key = 0;
+    };
+    void Tap(const Event& e) const;
+
+    std::vector<Event> events_;
+};
