@@ -9,6 +9,8 @@
 #include "resources/maps/MapComponents.h"
 #include "resources/pools/PoolComponents.h"
 #include "ui/UIComponents.h"
+#include "world/scene/SceneAuthoringTypes.h"
+#include "world/scripts/DevToolsTypes.h"
 #include "world/scripts/SceneScriptComponents.h"
 
 namespace AppTypes {
@@ -25,6 +27,8 @@ void RegisterAll() {
     RegisterAnimationComponents();
     RegisterSceneScriptComponents();
     RegisterSceneScriptTypes(registry);
+    RegisterSceneAuthoringTypes(registry);
+    RegisterDevToolsComponents();
 }
 
 }  // namespace AppTypes

@@ -7,6 +7,7 @@
 
 #include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GUI.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/Log.h"
@@ -48,6 +49,7 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
         const engine::json::Value& tap = engine::json::Member(item, "tap");
         const engine::json::Value& typed = engine::json::Member(item, "text");
         const engine::json::Value& key = engine::json::Member(item, "key");
+        const engine::json::Value& button = engine::json::Member(item, "button");
         const engine::json::Value& drag = engine::json::Member(item, "drag");
         if (drag.is_string()) {
             const engine::json::Value& by = engine::json::Member(item, "by");
@@ -71,8 +73,12 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
             e.kind = Event::Kind::Key;
             e.value = key.get<std::string>();
             e.key = static_cast<int32_t>(Keys().at(e.value));
+        } else if (button.is_string() && !button.get<std::string>().empty()) {
+            e.kind = Event::Kind::Button;
+            e.value = button.get<std::string>();
         } else {
-            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"text\" or \"key\" (Return, Backspace, Escape, Space, Tab)");
+            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"text\", \"key\" (Return, Backspace, Escape, Space, Tab)"
+                             " or \"button\" (a GUI button's text)");
         }
         events_.push_back(std::move(e));
     }
@@ -141,6 +147,11 @@ void RunnerInput::DragStep(Event& e, int64_t frame) {
 }
 
 void RunnerInput::Tap(const Event& e) const {
+    if (e.kind == Event::Kind::Button) {  // answered by the GUI pass at the end of this frame
+        engine::Debug::Log("noxclient: press of the GUI button \"" + e.value + "\"");
+        engine::GUI::PressButton(e.value);
+        return;
+    }
     engine::EventSystem* events = engine::EventSystem::current();
     engine::Vector2 point = e.point;
     std::string what = "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";

@@ -11,6 +11,8 @@
 //                                                a press on the object's centre, a move by `by`
 //                                                in even steps over the next frames, the release
 //                                                in the last
+//   {"frame": 160, "button": "Shot"}            a press of the immediate-mode GUI button of that
+//                                                text (a develop-mode overlay's) in that frame's pass
 //
 // Taps go to the current event system when the frame runs (after the frame's starts), as a
 // finger would; a tap with no event system or no such object is logged and skipped. Text and
@@ -36,8 +38,8 @@ public:
 private:
     struct Event {
         int64_t frame = 0;
-        enum class Kind { TapObject, TapPoint, Text, Key, Drag } kind = Kind::Text;
-        std::string value;  // object name or path, text, or key name
+        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Button } kind = Kind::Text;
+        std::string value;  // object name or path, text, key name or button text
         engine::Vector2 point;
         int32_t key = 0;   // the key code, or a drag's frame count
         engine::Vector2 start;  // a drag's press point, found as it begins

@@ -2,9 +2,11 @@
 # <build>/package is what `noxclient --package` is given.
 #
 # demo/protocol (the C++ header of the demo's protocol numbers, shared by the demo server and
-# the tests) stays out of the package. demo/tables (JSON sources) becomes the configuration
-# table files, written by nox-tables in the Android form (lower-cased names) to the packaged
-# table folder, <package>/assets/<absConfigPath>. demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
+# the tests) stays out of the package. demo/tables (JSON sources, each an array of rows) becomes
+# the configuration table files: each source is copied to the packaged table folder,
+# <package>/assets/<absConfigPath>, under its Android and iPhone name (the type lower-cased +
+# ".txt") and under the other platforms' name (the type + ".txt"), and nox-export turns each
+# copy into the table file in place (list --override). demo/scripts is not copied loose: nox-pack packs it into the script archive, which goes
 # into the internal resource zip in the package's streaming assets (<package>/assets/<zip>),
 # placed at the script folder the core configuration names, so that the first-run
 # extraction unpacks it to <root>/<script folder>/<archive>. demo/bundles (bundle source
@@ -44,6 +46,23 @@ else()
 endif()
 set(NOX_DEMO_INTERNAL_DIR ${CMAKE_BINARY_DIR}/demo-internal)
 
+if(NOX_DEMO_TABLE_FOLDER)
+  set(NOX_DEMO_TABLE_DIR ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_TABLE_FOLDER})
+else()
+  set(NOX_DEMO_TABLE_DIR ${NOX_PACKAGE_DIR}/assets)
+endif()
+file(GLOB NOX_DEMO_TABLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/demo/tables/*.json)
+set(NOX_DEMO_TABLE_COMMANDS COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_DEMO_TABLE_DIR})
+foreach(table ${NOX_DEMO_TABLE_SOURCES})
+  get_filename_component(tabletype ${table} NAME_WE)
+  string(TOLOWER ${tabletype} tablename)
+  foreach(name ${tablename} ${tabletype})
+    list(APPEND NOX_DEMO_TABLE_COMMANDS
+      COMMAND ${CMAKE_COMMAND} -E copy ${table} ${NOX_DEMO_TABLE_DIR}/${name}.txt
+      COMMAND $<TARGET_FILE:nox-export> list ${NOX_DEMO_TABLE_DIR}/${name}.txt --override)
+  endforeach()
+endforeach()
+
 add_custom_command(
   OUTPUT ${NOX_PACKAGE_DIR}/.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
@@ -52,12 +71,12 @@ add_custom_command(
           ${NOX_PACKAGE_DIR}/bundles
   COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
-  COMMAND $<TARGET_FILE:nox-tables> ${CMAKE_SOURCE_DIR}/demo/tables ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_TABLE_FOLDER} --lower
+  ${NOX_DEMO_TABLE_COMMANDS}
   COMMAND $<TARGET_FILE:nox-bundle> ${CMAKE_SOURCE_DIR}/demo/bundles ${NOX_PACKAGE_DIR}/assets --manifest ${NOX_DEMO_MANIFEST} --lower
   COMMAND ${CMAKE_COMMAND} -E chdir ${NOX_DEMO_INTERNAL_DIR}
           ${CMAKE_COMMAND} -E tar cf ${NOX_PACKAGE_DIR}/assets/${NOX_DEMO_INTERNAL_ZIP} --format=zip ${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E touch ${NOX_PACKAGE_DIR}/.stamp
-  DEPENDS ${NOX_DEMO_FILES} nox-pack nox-tables nox-bundle
+  DEPENDS ${NOX_DEMO_FILES} nox-pack nox-export nox-bundle
   COMMENT "Laying out the demo package (scripts packed into ${NOX_DEMO_INTERNAL_ZIP}/${NOX_DEMO_ARCHIVE_ENTRY}, bundles and ${NOX_DEMO_MANIFEST}.mainfest in assets)"
   VERBATIM)
 add_custom_target(demo_package ALL DEPENDS ${NOX_PACKAGE_DIR}/.stamp)

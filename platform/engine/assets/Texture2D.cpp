@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include <cmath>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -49,6 +55,33 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::string name, const std::vec
         return nullptr;
     }
     return std::make_shared<Texture2D>(std::move(name), static_cast<int32_t>(width), static_cast<int32_t>(height));
+}
+
+Texture2D::Texture2D(int32_t width, int32_t height, Format format, bool)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+bool Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY) {
+    const std::shared_ptr<RenderTexture> from = RenderTexture::active();
+    if (!from) {
+        Debug::LogError("Texture2D.ReadPixels: no render texture is active");
+        return false;
+    }
+    if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4)
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    const int32_t sx = static_cast<int32_t>(std::floor(source.x)), sy = static_cast<int32_t>(std::floor(source.y));
+    const int32_t w = static_cast<int32_t>(source.width), h = static_cast<int32_t>(source.height);
+    for (int32_t row = 0; row < h; ++row) {
+        const int32_t fy = sy + row, ty = destY + row;
+        if (fy < 0 || fy >= from->height() || ty < 0 || ty >= height_) continue;
+        for (int32_t col = 0; col < w; ++col) {
+            const int32_t fx = sx + col, tx = destX + col;
+            if (fx < 0 || fx >= from->width() || tx < 0 || tx >= width_) continue;
+            std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + tx) * 4],
+                        &from->pixels()[(static_cast<size_t>(fy) * from->width() + fx) * 4], 4);
+        }
+    }
+    return true;
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes, std::string& error, const ImageLimits& limits) {

@@ -8,6 +8,9 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/render/Graphics.h"
+#include "platform/engine/render/ImageEffect.h"
+#include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -40,6 +43,51 @@ Camera* Camera::main() {
     for (Camera* c : allCameras())
         if (c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
+}
+
+Color32 Camera::PatternColor(int32_t x, int32_t y, int32_t width, int32_t height) {
+    const auto ramp = [](int32_t v, int32_t size) {
+        return static_cast<uint8_t>(size > 1 ? static_cast<int64_t>(v) * 255 / (size - 1) : 0);
+    };
+    return {ramp(x, width), ramp(y, height), 96, 255};
+}
+
+namespace {
+// The camera's own drawing into one texture: the clear, then the pattern's scene cells.
+void DrawPattern(const Camera& camera, RenderTexture& target) {
+    if (camera.clearFlags == CameraClearFlags::SolidColor) target.Fill(Color32(camera.backgroundColor));
+    else if (camera.clearFlags == CameraClearFlags::Skybox) target.Fill(Camera::kSkyColor);
+    const int32_t w = target.width(), h = target.height();
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (Camera::PatternCovers(x, y)) target.SetPixel(x, y, Camera::PatternColor(x, y, w, h));
+}
+}  // namespace
+
+void Camera::Render() {
+    const std::shared_ptr<RenderTexture> target = targetTexture;  // a pass may change the field
+    if (!target) return;
+    std::vector<Ref<Component>> passes;
+    if (GameObject* object = gameObject())
+        for (const auto& c : object->components())
+            if (dynamic_cast<IImageEffect*>(c.get()) && c->isActiveAndEnabled()) passes.emplace_back(c.get());
+    if (passes.empty()) {
+        DrawPattern(*this, *target);
+        return;
+    }
+    // Each pass reads the previous image and writes the next; the last one writes the target.
+    auto source = std::make_shared<RenderTexture>(target->width(), target->height(), target->depth(), target->format());
+    Graphics::Blit(*target, *source);  // Depth and Nothing keep what the target held
+    DrawPattern(*this, *source);
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const bool last = i + 1 == passes.size();
+        auto destination = last ? target
+                                : std::make_shared<RenderTexture>(target->width(), target->height(), target->depth(),
+                                                                  target->format());
+        if (auto* pass = dynamic_cast<IImageEffect*>(passes[i].get())) pass->OnRenderImage(*source, *destination);
+        else Graphics::Blit(*source, *destination);  // a pass destroyed by an earlier one
+        source = destination;
+    }
 }
 
 Camera* Camera::FindOn(const GameObject* object) {

@@ -4,17 +4,29 @@
 // `pixelRect`, that rectangle in pixels of the current screen size). Rendering on or off is
 // the component's enabled flag. Nothing is drawn. Lookups: the main camera (the first enabled
 // camera on an active object tagged "MainCamera"), every enabled camera, and the camera on an
-// object or its children. Main thread.
+// object or its children.
+//
+// Render draws the camera's view once into its target texture. Headless there is no scene
+// drawing, so the image is a fixed pattern that tests can check: in 8 x 8 pixel cells like a
+// chess board, the cells whose column plus row is even are "scene" (PatternColor: red grows
+// across, green up, blue 96, opaque), the others show what the clear leaves (the background
+// colour for SolidColor, kSkyColor for Skybox, the target's earlier pixels for Depth and
+// Nothing). Image passes on the camera's object (IImageEffect) then run in order. Main thread.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Component.h"
 
 namespace engine {
 
 class GameObject;
+class RenderTexture;
+
+enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
 public:
@@ -24,6 +36,20 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     int32_t targetDisplay = 0;  // the display the camera draws to
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
+    // Where Render draws; null: the screen (nothing is kept headless).
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    static constexpr int32_t kPatternCell = 8;
+    static constexpr Color32 kSkyColor{135, 170, 215, 255};
+    // Whether the pattern's scene covers the pixel (x, y from the bottom left).
+    static bool PatternCovers(int32_t x, int32_t y) { return ((x / kPatternCell) + (y / kPatternCell)) % 2 == 0; }
+    // The scene's colour at a covered pixel of a width x height image.
+    static Color32 PatternColor(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Renders the view once into targetTexture, then the image passes. Nothing without a
+    // target texture.
+    void Render();
 
     // Projections use the whole screen (the viewport rect is not applied to them): pixel
     // sizes are the screen's.

@@ -1,0 +1,44 @@
+#include "platform/engine/render/Graphics.h"
+
+#include <cstring>
+
+#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+// Nearest-pixel copy of an RGBA image (bottom row first) of sw x sh pixels; an empty source
+// gives opaque mid-grey.
+void CopyScaled(const std::vector<uint8_t>& source, int32_t sw, int32_t sh, RenderTexture& destination) {
+    const int32_t dw = destination.width(), dh = destination.height();
+    std::vector<uint8_t>& out = destination.pixels();
+    if (sw <= 0 || sh <= 0 || source.size() < static_cast<size_t>(sw) * static_cast<size_t>(sh) * 4) {
+        destination.Fill({128, 128, 128, 255});
+        return;
+    }
+    if (sw == dw && sh == dh) {
+        std::memcpy(out.data(), source.data(), out.size());
+        return;
+    }
+    for (int32_t y = 0; y < dh; ++y) {
+        const int32_t sy = static_cast<int32_t>(static_cast<int64_t>(y) * sh / dh);
+        for (int32_t x = 0; x < dw; ++x) {
+            const int32_t sx = static_cast<int32_t>(static_cast<int64_t>(x) * sw / dw);
+            std::memcpy(&out[(static_cast<size_t>(y) * dw + x) * 4], &source[(static_cast<size_t>(sy) * sw + sx) * 4], 4);
+        }
+    }
+}
+
+}  // namespace
+
+void Graphics::Blit(const RenderTexture& source, RenderTexture& destination, const Material*) {
+    if (&source == &destination) return;
+    CopyScaled(source.pixels(), source.width(), source.height(), destination);
+}
+
+void Graphics::Blit(const Texture2D& source, RenderTexture& destination, const Material*) {
+    CopyScaled(source.pixels(), source.width(), source.height(), destination);
+}
+
+}  // namespace engine

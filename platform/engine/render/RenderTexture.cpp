@@ -1,0 +1,64 @@
+#include "platform/engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace {
+std::weak_ptr<RenderTexture> gActive;
+int32_t gTemporaryInUse = 0;
+}  // namespace
+
+RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), depth_(depth), format_(format),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+Color32 RenderTexture::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    return {pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]};
+}
+
+void RenderTexture::SetPixel(int32_t x, int32_t y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    pixels_[at] = c.r;
+    pixels_[at + 1] = c.g;
+    pixels_[at + 2] = c.b;
+    pixels_[at + 3] = c.a;
+}
+
+void RenderTexture::Fill(Color32 c) {
+    for (size_t at = 0; at + 3 < pixels_.size(); at += 4) {
+        pixels_[at] = c.r;
+        pixels_[at + 1] = c.g;
+        pixels_[at + 2] = c.b;
+        pixels_[at + 3] = c.a;
+    }
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::active() { return gActive.lock(); }
+void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& texture) { gActive = texture; }
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depth,
+                                                           RenderTextureFormat format) {
+    auto texture = std::make_shared<RenderTexture>(width, height, depth, format);
+    texture->temporary_ = true;
+    ++gTemporaryInUse;
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    if (!texture) return;
+    if (!texture->temporary_) {
+        Debug::LogWarning("RenderTexture.ReleaseTemporary: the texture was not borrowed with GetTemporary");
+        return;
+    }
+    texture->temporary_ = false;
+    --gTemporaryInUse;
+}
+
+int32_t RenderTexture::temporaryInUse() { return gTemporaryInUse; }
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "world/scene/MapHelper.h"
+
+namespace MapUtils {
+
+void MapHelper::SetLightMaps(engine::Object*, int32_t) {}
+
+}  // namespace MapUtils
