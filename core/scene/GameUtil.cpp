@@ -129,6 +129,17 @@ engine::Vector3 GameUtil::GetGroundMask(engine::Vector3 reference) {
     return MathHelper::Invalid3;
 }
 
+engine::Vector3 GameUtil::GetGround(engine::Vector3 reference) {
+    if (MathHelper::IsInvalid(GetGroundMask(reference))) return MathHelper::Invalid3;
+    const int32_t ground = LayerHelper::Ground();
+    engine::RaycastHit hit;
+    engine::Vector3 origin(reference.x, 300, reference.z);
+    if (engine::Physics::Raycast(origin, -engine::Vector3::up(), hit, 400, engine::LayerMask::GetMask({"Ground"})) &&
+        hit.collider && hit.collider->gameObject()->layer() == ground)
+        return hit.point;
+    return MathHelper::Invalid3;
+}
+
 engine::Color32 GameUtil::StringToColor32(const std::string& text) {
     if (text.empty()) return {255, 255, 255, 255};
     static std::unordered_map<std::string, engine::Color32> cacheColors;

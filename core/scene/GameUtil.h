@@ -22,6 +22,11 @@ public:
     // the hit point when the collider's object is on LayerHelper::GroundMask(), else
     // MathHelper::Invalid3. The reference's y is not used.
     static engine::Vector3 GetGroundMask(engine::Vector3 reference);
+    // Walkable ground under the point: MathHelper::Invalid3 unless GetGroundMask finds the
+    // walkable mask there; then one ray straight down from (x, 300, z), 400 long, against the
+    // layer "Ground": the hit point when the collider's object is on LayerHelper::Ground(),
+    // else MathHelper::Invalid3. The reference's y is not used.
+    static engine::Vector3 GetGround(engine::Vector3 reference);
     // White for empty text. Otherwise "r,g,b,a" (decimal bytes; parts past the fourth are
     // ignored), cached by the whole text. Throws std::invalid_argument for fewer than four
     // parts or a part that is not a number from 0 to 255; nothing is cached then.

@@ -37,6 +37,10 @@ public:
     int32_t layer() const { return layer_; }
     void SetLayer(int32_t layer) { layer_ = layer; }
 
+    // Marked as static scene geometry (set by scene descriptions and tools).
+    bool isStatic() const { return isStatic_; }
+    void SetStatic(bool value) { isStatic_ = value; }
+
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
@@ -93,6 +97,7 @@ private:
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
     bool activeSelf_ = true;
+    bool isStatic_ = false;
     bool dontDestroyOnLoad_ = false;
     bool template_ = false;
     Transform* transform_ = nullptr;
