@@ -25,9 +25,15 @@ void RequestPathWidget::Awake() {
 }
 
 void RequestPathWidget::SetAgent(IPathRequestAgent* agent, engine::Object* owner) {
+    if (agent != ownedAgent_.get()) ownedAgent_.reset();
     _agent = agent;
     agentOwner_ = owner;
     hasOwner_ = owner != nullptr;
+}
+
+void RequestPathWidget::SetAgent(std::shared_ptr<IPathRequestAgent> agent) {
+    ownedAgent_ = std::move(agent);
+    SetAgent(ownedAgent_.get());
 }
 
 bool RequestPathWidget::agentLive() const { return _agent && (!hasOwner_ || agentOwner_.IsLive()); }

@@ -10,6 +10,7 @@
 // target. Main thread.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "entities/navigation/IPathRequestAgent.h"
@@ -30,6 +31,9 @@ public:
     // agent: reported to; owner (optional): the object whose destruction ends the reports (the
     // agent's own component, so a destroyed agent is never called).
     void SetAgent(IPathRequestAgent* agent, engine::Object* owner = nullptr);
+    // An agent the widget keeps alive itself.
+    void SetAgent(std::shared_ptr<IPathRequestAgent> agent);
+    IPathRequestAgent* Agent() const { return _agent; }
 
     virtual bool IsOpen(engine::Vector3 /*moveToTarget*/) { return true; }
     // Queued request (see the .cpp).
@@ -56,6 +60,7 @@ private:
     bool _bInitialized = false;
     bool _doRequest = false;
     IPathRequestAgent* _agent = nullptr;
+    std::shared_ptr<IPathRequestAgent> ownedAgent_;
     engine::Ref<engine::Object> agentOwner_;
     bool hasOwner_ = false;
     engine::Ref<engine::Transform> _transform;
