@@ -37,6 +37,8 @@ public:
     bool SetNormals(std::vector<Vector3> normals);
 
     size_t vertexCount() const { return vertices_.size(); }
+    // Changes whenever the vertices or triangles change (colliders rebuild their caches).
+    uint64_t geometryRevision() const { return revision_; }
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
     // Area-weighted vertex normals from the triangles (left-handed: clockwise faces the viewer).
@@ -53,6 +55,7 @@ private:
     std::vector<Color> colors_;
     std::vector<Vector3> normals_;
     Bounds bounds_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine
