@@ -6,6 +6,7 @@ namespace engine {
 
 void Mesh::SetVertices(std::vector<Vector3> v) {
     vertices_ = std::move(v);
+    ++revision_;
     for (int32_t i : triangles_)
         if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) {
             Debug::LogError("Mesh '" + name_ + "': triangles reference vertices that no longer exist; triangles cleared");
@@ -27,6 +28,7 @@ bool Mesh::SetTriangles(std::vector<int32_t> t) {
             return false;
         }
     triangles_ = std::move(t);
+    ++revision_;
     return true;
 }
 
@@ -79,6 +81,7 @@ void Mesh::Clear() {
     tangents_.clear();
     uv2_.clear();
     bounds_ = Bounds();
+    ++revision_;
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ public:
     bool SetUV2(std::vector<Vector2> uv2);
 
     size_t vertexCount() const { return vertices_.size(); }
+    // Changes whenever the vertices or triangles change (colliders rebuild their caches).
+    uint64_t geometryRevision() const { return revision_; }
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
     // Area-weighted vertex normals from the triangles (left-handed: clockwise faces the viewer).
@@ -60,6 +62,7 @@ private:
     std::vector<Vector4> tangents_;
     std::vector<Vector2> uv2_;
     Bounds bounds_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

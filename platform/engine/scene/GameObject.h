@@ -35,7 +35,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int32_t layer() const { return layer_; }
-    void SetLayer(int32_t layer) { layer_ = layer; }
+    // Colliders of the object move to the new layer's list of their physics world.
+    void SetLayer(int32_t layer);
 
     // Marked as static scene geometry (set by scene descriptions and tools).
     bool isStatic() const { return isStatic_; }
