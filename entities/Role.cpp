@@ -7,9 +7,13 @@
 #include "entities/data/BeAttackData.h"
 #include "entities/data/BuffStateData.h"
 #include "entities/move/MoveWidget.h"
+#include "entities/move/SyncHelper.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/RolesPool.h"
+#include "entities/states/AnyMotionState.h"
 #include "entities/states/FSMWidget.h"
+#include "entities/states/IdleState.h"
+#include "entities/states/RunState.h"
 #include "entities/states/StateFlagsString.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/physics/CharacterController.h"
@@ -25,7 +29,11 @@ void Role::buildRole() {
 }
 
 void Role::createFSMState() {
-    // The role's own states are added by the state sets that own them; leaves add theirs.
+    FSMWidget* fsm = FSM();
+    if (!fsm) return;
+    fsm->AddState(std::make_shared<IdleState>());
+    fsm->AddState(std::make_shared<RunState>());
+    fsm->AddState(std::make_shared<AnyMotionState>());
 }
 
 void Role::setDefaultState() { TransFSM(StateFlags::Idle); }
@@ -197,5 +205,7 @@ void Role::PathRequestComplete(std::deque<engine::Vector3> points) {
 void Role::Dispose() {
     if (isDispose_) return;
     cachePath_.clear();
+    // A role that reported its moves leaves no sync entry behind.
+    SyncHelper::RemoveCache(id_);
     DynamicEntity::Dispose();
 }
