@@ -33,12 +33,17 @@ end
 
 -- The main road (log in, messages, heartbeat, store, summary): road.lua.
 local road = require("road")
+-- The walk on the demo map: walk.lua.
+local walk = require("walk")
 
 -- The commands the main road answers.
-local function onRoadCommand(id)
+local function onRoadCommand(id, ...)
     if id == 11 then road.OnPing()
     elseif id == 25 then road.OnOutLine()
-    elseif id == 28 then road.PrintSummary()
+    elseif id == 24 then walk.OnIdle(...)
+    elseif id == 28 then
+        road.PrintSummary()
+        print("demo summary: walker " .. walk.summary)
     end
 end
 
@@ -52,7 +57,7 @@ local function onCommand(id, ...)
         args[i] = tostring((select(i, ...)))
     end
     print(string.format("demo: command %d %s(%s)", id, names[id] or "?", table.concat(args, ", ")))
-    onRoadCommand(id)
+    onRoadCommand(id, ...)
 end
 
 LuaCallMgr.RegisterHandle(onCommand)
@@ -64,9 +69,11 @@ demoSdkShare()
 SDKExtend.Login("")
 
 road.Start()
+walk.Start()
 
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
+    walk.OnSceneLoaded(scene)
 end
 
 function OnApplicationQuit()

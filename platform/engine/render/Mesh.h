@@ -1,6 +1,7 @@
 #pragma once
 // Mesh data: vertices, triangles (three 32-bit vertex indices each), two uv sets, colours,
-// normals and tangents, with local bounds. Held by shared_ptr; mesh filters and mesh colliders share it. Main thread.
+// normals and tangents, with local bounds. Held by shared_ptr; mesh filters and mesh
+// colliders share it. Main thread.
 #include <cstdint>
 #include <string>
 #include <vector>
