@@ -71,14 +71,16 @@ struct World {
         VelaTimer::TimerMgr::Initilize();
         NaviHandler::initilize();
         AppPath::ScriptPath = std::string(NOX_SOURCE_DIR) + "/demo/scripts";
-        ok = SceneNavmeshDataHelper::Parse("demo");
-        RolePathAgent::Install([] { return std::string("demo"); });
+        // The demo scene's ground first: the map's waypoints are snapped to it.
         for (int32_t layer : {LayerHelper::Ground(), LayerHelper::GroundMask()}) {
             auto* ground = engine::GameObject::Create("ground");
             ground->SetLayer(layer);
             ground->transform()->SetPosition({16, -0.5f, 16});
             ground->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
         }
+        LayerHelper::InitPhysicsManager();
+        ok = SceneNavmeshDataHelper::Parse("demo");
+        RolePathAgent::Install([] { return std::string("demo"); });
     }
     ~World() {
         RolePathAgent::Install(nullptr);

@@ -110,6 +110,9 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo main.lua loaded: handler registered"), std::string::npos) << r.out;
     // The role the main script describes with a record becomes an entity with its model row.
     EXPECT_NE(r.out.find("demo: role 10001 created (demo hero, model 1001)"), std::string::npos) << r.out;
+    // On the demo map a walker sent across the wall finds its path, walks it and arrives.
+    EXPECT_NE(r.out.find("demo: navigation map demo installed: true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: walker 10002 arrived"), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 23 rows read from 3 table types"), std::string::npos) << r.out;
