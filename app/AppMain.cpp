@@ -49,6 +49,7 @@
 #include "core/timers/AppClock.h"
 #include "core/timers/TimerMgr.h"
 #include "entities/EntityBinding.h"
+#include "world/WorldBinding.h"
 #include "entities/registry/EntityMgr.h"
 #include "luaapi/LuaClient.h"
 #include "luaapi/LuaExtend.h"
@@ -151,6 +152,7 @@ void AppMain::registerUpperServices() {
     LuaClient::AddBinder(&NoxGameLaucher::Bind);
     LuaClient::AddBinder(&VelaUI::BindUILuaTypes);
     LuaClient::AddBinder(&EntityBinding::Bind);
+    LuaClient::AddBinder(&WorldBinding::Bind);
     LuaClient::AddBinder(&TweenLua::Bind);
     UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
         VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});

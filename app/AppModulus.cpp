@@ -6,7 +6,10 @@
 
 #include "app/AppSteps.h"
 #include "core/scene/GameTagLayers.h"
+#include "entities/Role.h"
+#include "entities/move/SyncHelper.h"
 #include "entities/navigation/NaviHandler.h"
+#include "entities/navigation/RolePathAgent.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
 #include "net/AppNet.h"
@@ -22,6 +25,7 @@
 #include "resources/audio/AppAudioWidget.h"
 #include "resources/uires/UIExtend.h"
 #include "ui/UISupport.h"
+#include "world/SceneAssetHelper.h"
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
 
@@ -52,6 +56,10 @@ void AppModulus::initilize() {
     AppSteps::Mark("UIExtend.initilize");
     NaviHandler::initilize();
     AppSteps::Mark("NaviHandler.initilize");
+    // Roles ask for paths on the map being shown, and the main player's dodge ends report its
+    // position through the position sync.
+    RolePathAgent::Install([] { return SceneAssetHelper::Instance()->sceneName(); });
+    Role::SetPositionSender([](Role& role) { SyncHelper::SendSyncPosition(role.GetID(), role.Position()); });
     AppNet::initilize();
     AppSteps::Mark("AppNet.initilize");
     LoadFrameCheck();
@@ -90,6 +98,8 @@ void AppModulus::Dispose() {
     AppSteps::Mark("UIExtend.Release");
     NaviHandler::Release();
     AppSteps::Mark("NaviHandler.Release");
+    RolePathAgent::Install(nullptr);
+    Role::SetPositionSender(nullptr);
     AppNet::Release();
     AppSteps::Mark("AppNet.Release");
     AppAudioWidget::Release();

@@ -68,7 +68,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/demo ${NOX_PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts ${NOX_PACKAGE_DIR}/protocol ${NOX_PACKAGE_DIR}/tables
-          ${NOX_PACKAGE_DIR}/bundles
+          ${NOX_PACKAGE_DIR}/bundles ${NOX_PACKAGE_DIR}/maps
   COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
   ${NOX_DEMO_TABLE_COMMANDS}

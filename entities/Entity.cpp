@@ -61,21 +61,6 @@ bool NameHas(const engine::Renderer* r, const char* part) {
     return r->gameObject()->name().find(part) != std::string::npos;
 }
 
-// The ground point under a point: the ground-mask lookup first, then a ray straight down from
-// (x, 300, z), 400 long, against the "Ground" layer alone; MathHelper::Invalid3 when either
-// finds nothing.
-engine::Vector3 GroundUnder(engine::Vector3 point) {
-    if (MathHelper::IsInvalid(GameUtil::GetGroundMask(point))) return MathHelper::Invalid3;
-    const int32_t ground = LayerHelper::Ground();
-    if (ground < 0) return MathHelper::Invalid3;
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::Vector3{point.x, 300, point.z}, engine::Vector3{0, -1, 0}, hit, 400,
-                                 1 << ground) &&
-        hit.collider && hit.collider->gameObject()->layer() == ground)
-        return hit.point;
-    return MathHelper::Invalid3;
-}
-
 // The yaw (0 to 360) of a look along the direction's horizontal part; false when it has none.
 bool YawOf(engine::Vector3 direction, float& yaw) {
     if (direction.x * direction.x + direction.z * direction.z < 1e-10f) return false;
@@ -117,7 +102,7 @@ void Entity::SetPosition(engine::Vector3 point) {
 
 void Entity::Kick(engine::Vector3 target) {
     if (MathHelper::IsInvalid(target)) return;
-    engine::Vector3 ground = GroundUnder(target);
+    engine::Vector3 ground = GameUtil::GetGround(target);
     if ((ground - MathHelper::Invalid3).sqrMagnitude() < 1e-10f) ground = target;
     ground.y += 0.05f;
     if (engine::Transform* t = transform_.get()) t->SetPosition(ground);

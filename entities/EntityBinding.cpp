@@ -5,6 +5,7 @@
 #include <string>
 
 #include "entities/data/DataCachePoolMgr.h"
+#include "entities/move/MoveHelper.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
 #include "platform/lua/ClassBuilder.h"
@@ -140,6 +141,12 @@ void BindRegistries(lua_State* L) {
                   [](std::shared_ptr<RoleData> record) { return EntityMgr::addRoleFactory(record, nullptr); })
         .Function("removeRoleFactory", &EntityMgr::removeRoleFactory);
     LuaBind::Facade(L, "StaticEntityMgr").Property("Roles", [] { return StaticEntityMgr::RolesShared(); });
+
+    // Server-driven moves (the facade the entity API forwards to).
+    LuaBind::Facade(L, "MoveHelper")
+        .Function("InitMove", [](int64_t id, engine::Vector3 target) { MoveHelper::InitMove(id, target); })
+        .Function("DoMove", [](int64_t id, engine::Vector3 cur, engine::Vector3 target) { MoveHelper::DoMove(id, cur, target); })
+        .Function("StopMove", [](int64_t id, engine::Vector3 cur) { MoveHelper::StopMove(id, cur); });
 
     LuaBind::Facade(L, "DataCachePoolMgr")
         .Function("GetCacheRoleData", &DataCachePoolMgr::GetCacheRoleData)

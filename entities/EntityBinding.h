@@ -9,6 +9,7 @@
 //   RolesPool: AddData, RemoveData, GetData, HasRole, RemoveAllExceptMe, PlayerID, DataCount;
 //   EntityMgr: Roles, addRoleFactory(record, created), removeRoleFactory(id);
 //   StaticEntityMgr: Roles;
+//   MoveHelper: InitMove(id, target), DoMove(id, cur, target), StopMove(id, cur);
 //   DataCachePoolMgr: the four GetCache... and Recycle... operations and Release.
 // Records are held by shared_ptr on both sides, so a record the scripts keep stays valid
 // after the registry has let it go.

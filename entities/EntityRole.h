@@ -1,13 +1,11 @@
 #pragma once
-// The entity of every role type without a class of its own (and of plain static roles): an
-// actor that reads its record from the registry that holds it, falling back to the other
-// role registry (RolesPool::FindRecord). The role behaviour of the dynamic entity classes
-// joins it as those classes are built. Main thread.
-#include "entities/Actor.h"
+// The entity of every role type without a class of its own (and of plain static roles): a
+// role (animator, state machine, mover, character controller) that reads its record from the
+// registry that holds it, falling back to the other role registry (RolesPool::FindRecord).
+// Main thread.
+#include "entities/Role.h"
 
-class EntityRole : public Actor {
+class EntityRole : public Role {
 public:
     std::shared_ptr<RoleData> Data() const override;
-    // Roles may be taken as skill targets.
-    bool isAbleToEnemy() const override { return true; }
 };

@@ -20,3 +20,5 @@ bool SceneAssetHelper::LoadLevel(const std::string& name) {
     engine::SceneManager::LoadScene(name);
     return true;
 }
+
+std::string SceneAssetHelper::sceneName() const { return engine::SceneManager::activeSceneName(); }

@@ -16,6 +16,8 @@ public:
     // Starts loading the scene; it replaces the current one at the end of the frame. False,
     // with an error logged, for an empty name or a scene the package does not have.
     bool LoadLevel(const std::string& name);
+    // The name of the map being shown (the active scene): the map id of every path request.
+    std::string sceneName() const;
 
 private:
     static std::unique_ptr<SceneAssetHelper> instance_;

@@ -4,6 +4,7 @@
 #include "core/scene/GameUtil.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "core/text/Base64.h"
 #include "core/text/MessageDigest.h"
 #include "platform/base/Utf8Encode.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -127,6 +129,48 @@ engine::Vector3 GameUtil::GetGroundMask(engine::Vector3 reference) {
         hit.collider && hit.collider->gameObject()->layer() == groundMask)
         return hit.point;
     return MathHelper::Invalid3;
+}
+
+engine::Vector3 GameUtil::GetGround(engine::Vector3 reference) {
+    if (MathHelper::IsInvalid(GetGroundMask(reference))) return MathHelper::Invalid3;
+    const int32_t ground = LayerHelper::Ground();
+    if (ground < 0) return MathHelper::Invalid3;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::Vector3{reference.x, 300, reference.z}, -engine::Vector3::up(), hit, 400,
+                                 1 << ground) &&
+        hit.collider && hit.collider->gameObject()->layer() == ground)
+        return hit.point;
+    return MathHelper::Invalid3;
+}
+
+namespace {
+bool FiniteVector(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Probes start + direction x length, shortening the length by factor until a probe finds
+// the ground mask or the length is below 0.01.
+engine::Vector3 SampleShortening(const char* name, engine::Vector3 start, engine::Vector3 direction, float length,
+                                 float factor) {
+    if (!std::isfinite(length) || !FiniteVector(start) || !FiniteVector(direction)) {
+        engine::Debug::LogError(std::string("GameUtil.") + name + ": the start, direction or length is not finite");
+        return start;
+    }
+    // Each try shortens the length, so a length of any size ends after a bounded number of
+    // tries (about 4,000 for the largest float at 0.9).
+    while (length >= 0.01f) {
+        engine::Vector3 p = GameUtil::GetGroundMask(start + direction * length);
+        if ((p - MathHelper::Invalid3).sqrMagnitude() >= 1e-10f) return p;
+        length *= factor;
+    }
+    return start;
+}
+}  // namespace
+
+engine::Vector3 GameUtil::GetSamplePoint2(engine::Vector3 start, engine::Vector3 direction, float length) {
+    return SampleShortening("GetSamplePoint2", start, direction, length, 0.5f);
+}
+
+engine::Vector3 GameUtil::GetSamplePoint3(engine::Vector3 start, engine::Vector3 direction, float length) {
+    return SampleShortening("GetSamplePoint3", start, direction, length, 0.9f);
 }
 
 engine::Color32 GameUtil::StringToColor32(const std::string& text) {

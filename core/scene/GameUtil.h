@@ -22,6 +22,17 @@ public:
     // the hit point when the collider's object is on LayerHelper::GroundMask(), else
     // MathHelper::Invalid3. The reference's y is not used.
     static engine::Vector3 GetGroundMask(engine::Vector3 reference);
+    // The walkable ground under the reference: MathHelper::Invalid3 unless the ground mask is
+    // there (GetGroundMask); then a ray straight down from (x, 300, z), 400 long, against the
+    // layer "Ground": its hit point when the collider's object is on that layer, else
+    // MathHelper::Invalid3. The reference's y is not used.
+    static engine::Vector3 GetGround(engine::Vector3 reference);
+    // The ground-mask point at start + direction x length, halving the length while there is
+    // none there; the start point itself once the length is below 0.01 (also for a length or
+    // start that is not finite, logged).
+    static engine::Vector3 GetSamplePoint2(engine::Vector3 start, engine::Vector3 direction, float length);
+    // The same, shortening the length by 0.9 at each try.
+    static engine::Vector3 GetSamplePoint3(engine::Vector3 start, engine::Vector3 direction, float length);
     // White for empty text. Otherwise "r,g,b,a" (decimal bytes; parts past the fourth are
     // ignored), cached by the whole text. Throws std::invalid_argument for fewer than four
     // parts or a part that is not a number from 0 to 255; nothing is cached then.

@@ -26,6 +26,15 @@ bool MathHelper::Vector3EqualXZ(Vector3 a, Vector3 b, float compare) {
     return std::fabs(a.x - b.x) < compare && std::fabs(a.z - b.z) < compare;
 }
 
+Vector3 MathHelper::GetDirByXZ(Vector3 source, Vector3 target) {
+    return Normalize(Vector3(target.x - source.x, 0, target.z - source.z));
+}
+
+Vector3 MathHelper::Normalize(Vector3 v) {
+    float len = v.magnitude();
+    return len > 1e-5f ? v / len : Vector3::zero();
+}
+
 float MathHelper::Gravity() { return engine::Physics::gravity().y * 3; }
 
 float MathHelper::Parabolic_CalulateDownTime(float height, float gravity) {

@@ -19,6 +19,11 @@ public:
     static bool Vector3Equal(engine::Vector3 a, engine::Vector3 b);
     // x and z differ by less than compare; y is ignored.
     static bool Vector3EqualXZ(engine::Vector3 a, engine::Vector3 b, float compare);
+    // The flat direction from source to target: (dx, 0, dz) over its length when that is above
+    // 1e-5, else zero.
+    static engine::Vector3 GetDirByXZ(engine::Vector3 source, engine::Vector3 target);
+    // v over its length, or zero when the length is 1e-5 or less.
+    static engine::Vector3 Normalize(engine::Vector3 v);
     // The physics gravity's y component times 3 (current engine).
     static float Gravity();
     // sqrt(2 height / |gravity|) for height > 0, else 0. Gravity 0 gives infinity.

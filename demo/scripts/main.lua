@@ -35,12 +35,17 @@ end
 local road = require("road")
 -- The fight (a target, the hero's attack and its effects): fight.lua.
 local fight = require("fight")
+-- The walk on the demo map: walk.lua.
+local walk = require("walk")
 
 -- The commands the main road answers.
-local function onRoadCommand(id)
+local function onRoadCommand(id, ...)
     if id == 11 then road.OnPing()
     elseif id == 25 then road.OnOutLine()
-    elseif id == 28 then road.PrintSummary()
+    elseif id == 24 then walk.OnIdle(...)
+    elseif id == 28 then
+        road.PrintSummary()
+        print("demo summary: walker " .. walk.summary)
     end
 end
 
@@ -54,7 +59,7 @@ local function onCommand(id, ...)
         args[i] = tostring((select(i, ...)))
     end
     print(string.format("demo: command %d %s(%s)", id, names[id] or "?", table.concat(args, ", ")))
-    onRoadCommand(id)
+    onRoadCommand(id, ...)
 end
 
 LuaCallMgr.RegisterHandle(onCommand)
@@ -124,6 +129,7 @@ function OnLevelWasLoaded(scene)
     if scene == "demo_map" then
         createHero()
         openPanels()
+        walk.OnSceneLoaded(scene)
     end
 end
 

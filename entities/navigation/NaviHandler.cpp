@@ -51,6 +51,10 @@ std::optional<PathData> NaviHandler::GetPathData(int32_t ticket) {
     return current ? current->GetPathData(ticket) : std::nullopt;
 }
 
+void NaviHandler::Cancel(int32_t ticket) {
+    if (auto current = Current()) current->Cancel(ticket);
+}
+
 PathData NaviHandler::RequestSeekAsync(const std::string& mapid, engine::Vector3 start, engine::Vector3 end,
                                        bool useHighWay) {
     if (auto current = Current()) return current->RequestSeekAsync(mapid, start, end, useHighWay);

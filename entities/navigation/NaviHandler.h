@@ -21,6 +21,8 @@ public:
     static int32_t Request(const std::string& mapid, engine::Vector3 start, engine::Vector3 end, bool useHighWay);
     static bool HasTicket(int32_t ticket);
     static std::optional<PathData> GetPathData(int32_t ticket);
+    // Withdraws a ticket (NaviRequest::Cancel); nothing without a processor.
+    static void Cancel(int32_t ticket);
     // NoMeshData when there is no processor.
     static PathData RequestSeekAsync(const std::string& mapid, engine::Vector3 start, engine::Vector3 end,
                                      bool useHighWay);

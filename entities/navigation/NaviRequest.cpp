@@ -11,6 +11,7 @@
 // an answer can never be taken for another request's.
 #include "entities/navigation/NaviRequest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <limits>
@@ -89,6 +90,8 @@ bool NaviRequest::SeekOnce() {
         if (!waitingSeeker_.empty()) {
             request = std::move(waitingSeeker_.front());
             waitingSeeker_.pop_front();
+            inFlight_ = request->id;
+            inFlightCancelled_ = false;
         }
     }
     if (!request) return false;
@@ -97,9 +100,22 @@ bool NaviRequest::SeekOnce() {
         PathData data = answer(*request);
         data.timestramp = NavmeshUtils::GetTimeStamp();
         std::lock_guard lock(queueLock_);
-        pathDatas_[request->id] = std::move(data);
+        if (!inFlightCancelled_) pathDatas_[request->id] = std::move(data);
     });
+    std::lock_guard lock(queueLock_);
+    inFlight_ = 0;
+    inFlightCancelled_ = false;
     return true;
+}
+
+void NaviRequest::Cancel(int32_t ticket) {
+    if (ticket == 0) return;
+    std::lock_guard lock(queueLock_);
+    const auto queued = std::find_if(waitingSeeker_.begin(), waitingSeeker_.end(),
+                                     [ticket](const WaitSeeker& w) { return w.id == ticket; });
+    if (queued != waitingSeeker_.end()) waitingSeeker_.erase(queued);
+    pathDatas_.erase(ticket);
+    if (inFlight_ == ticket) inFlightCancelled_ = true;
 }
 
 PathData NaviRequest::answer(const WaitSeeker& request) {

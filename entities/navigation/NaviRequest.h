@@ -54,6 +54,10 @@ public:
     // Collects the answer for a ticket (once). Without one, marks answers older than
     // EXPIRED_TIMER for removal by the next pass.
     std::optional<PathData> GetPathData(int32_t ticket);
+    // Withdraws a ticket: a queued request is dropped, a stored answer is discarded, and the
+    // answer of a search in progress for it is not stored. A ticket that is none of these
+    // (already collected, never issued) changes nothing.
+    void Cancel(int32_t ticket);
     // Searches at once on the caller's thread (seekerid 0, timestramp 0). A request for a map
     // other than the installed one answers Failed.
     PathData RequestSeekAsync(const std::string& mapid, engine::Vector3 start, engine::Vector3 end, bool useHighWay);
@@ -97,6 +101,8 @@ private:
     std::deque<WaitSeeker> waitingSeeker_;             // guarded by queueLock_
     std::unordered_map<int32_t, PathData> pathDatas_;  // guarded by queueLock_
     std::vector<int32_t> expiredData_;                 // guarded by queueLock_
+    int32_t inFlight_ = 0;           // ticket being searched by SeekOnce; guarded by queueLock_
+    bool inFlightCancelled_ = false;  // guarded by queueLock_
 
     std::atomic<int64_t> nextTicket_{1};
 };

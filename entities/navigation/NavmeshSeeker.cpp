@@ -88,10 +88,13 @@ void NavmeshSeeker::SetData(std::vector<NavmeshTriangle> triangles, NavmeshGrid 
 
 const NavmeshTriangle* NavmeshSeeker::GetTriangle(Vector2 p) const {
     if (step_ <= 0) return nullptr;
-    const double fx = std::floor(std::fabs(static_cast<double>(p.x) - rect_.x) / step_);
-    const double fz = std::floor(std::fabs(static_cast<double>(p.y) - rect_.y) / step_);
+    // A point left of or below the bounds, or past the last column or row, has no cell: the
+    // offset is not mirrored and a column past the last does not wrap into the next row.
+    const double fx = std::floor((static_cast<double>(p.x) - rect_.x) / step_);
+    const double fz = std::floor((static_cast<double>(p.y) - rect_.y) / step_);
+    if (!std::isfinite(fx) || !std::isfinite(fz) || fx < 0 || fz < 0 || fx >= gridX_ || fz >= gridZ_) return nullptr;
     const double key = fx + fz * gridX_;
-    if (!std::isfinite(key) || key > std::numeric_limits<int32_t>::max()) return nullptr;
+    if (key > std::numeric_limits<int32_t>::max()) return nullptr;
     const auto cell = grids_.find(static_cast<int32_t>(key));
     if (cell == grids_.end()) return nullptr;
     for (int32_t position : cell->second) {

@@ -150,7 +150,8 @@ TEST_F(EntityTest, LookAtFacesEveryYawIncludingZero) {
     other->SetPosition(engine::Vector3{0, 0, 5});
     role->LookAtId(18);
     role->doLookAtId();
-    EXPECT_NEAR(std::fmod(Yaw(*role) + 360, 360), 0, 0.01);
+    Frames(40);  // a role turns there through its mover
+    EXPECT_NEAR(std::fmod(Yaw(*role) + 180, 360), 180, 0.2);
 }
 
 TEST_F(EntityTest, HasValildAngleRejectsTheWindowAroundTheRandomAngleAcrossZero) {

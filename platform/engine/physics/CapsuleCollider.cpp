@@ -3,29 +3,10 @@
 #include <cmath>
 
 #include "platform/engine/JsonFields.h"
+#include "platform/engine/physics/ShapeMath.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace engine {
-namespace {
-Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
-    Vector3 ab = b - a;
-    float len2 = Vector3::Dot(ab, ab);
-    if (len2 < 1e-12f) return a;
-    float t = Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2);
-    return a + ab * t;
-}
-
-// Nearest t >= 0 where the ray meets the sphere, or false.
-bool RaySphere(Vector3 o, Vector3 d, Vector3 c, float r, float& t) {
-    Vector3 oc = o - c;
-    float b = Vector3::Dot(oc, d);
-    float cc = Vector3::Dot(oc, oc) - r * r;
-    float disc = b * b - cc;
-    if (disc < 0) return false;
-    t = -b - std::sqrt(disc);
-    return t >= 0;
-}
-}  // namespace
 
 void CapsuleCollider::WorldShape(Vector3& a, Vector3& b, float& r) const {
     Vector3 s = transform()->lossyScale();
@@ -54,35 +35,27 @@ Bounds CapsuleCollider::bounds() const {
 }
 
 bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    Vector3 pa, pb;
-    float r;
+    Vector3 pa, pb, n;
+    float r, t;
     WorldShape(pa, pb, r);
-    const Vector3 o = ray.origin, d = ray.direction;
-    if ((o - ClosestOnSegment(o, pa, pb)).sqrMagnitude() <= r * r) return false;  // starts inside
+    if (!RayEntersCapsule(ray.origin, ray.direction, pa, pb, r, maxDistance, t, n)) return false;
+    Fill(hit, ray, t, n);
+    return true;
+}
 
-    float best = -1;
-    Vector3 ba = pb - pa, oa = o - pa;
-    float baba = Vector3::Dot(ba, ba);
-    if (baba > 1e-12f) {
-        // The side: the infinite cylinder around the segment, kept between the cap centres.
-        float bard = Vector3::Dot(ba, d), baoa = Vector3::Dot(ba, oa);
-        float a = baba - bard * bard;
-        float b = baba * Vector3::Dot(d, oa) - baoa * bard;
-        float c = baba * Vector3::Dot(oa, oa) - baoa * baoa - r * r * baba;
-        float h = b * b - a * c;
-        if (a > 1e-12f && h >= 0) {
-            float t = (-b - std::sqrt(h)) / a;
-            float y = baoa + t * bard;
-            if (t >= 0 && y > 0 && y < baba) best = t;
-        }
+bool CapsuleCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const {
+    Vector3 a, b;
+    float r;
+    WorldShape(a, b, r);
+    Vector3 axisPoint = ClosestOnSegment(p, a, b);
+    Vector3 d = p - axisPoint;
+    float len = d.magnitude();
+    if (len <= r) {
+        closest = p;
+        return true;
     }
-    for (Vector3 cap : {pa, pb}) {
-        float t;
-        if (RaySphere(o, d, cap, r, t) && (best < 0 || t < best)) best = t;
-    }
-    if (best < 0 || best > maxDistance) return false;
-    Vector3 p = ray.GetPoint(best);
-    Fill(hit, ray, best, p - ClosestOnSegment(p, pa, pb));
+    if (len - r > maxDistance) return false;
+    closest = axisPoint + d * (r / len);
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
 
     Bounds bounds() const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    bool ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const override;
 
 protected:
     void OnDeserialize(const json::Value& fields) override;

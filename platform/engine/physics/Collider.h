@@ -21,6 +21,9 @@ public:
     // The nearest hit of a unit-direction ray within maxDistance; false for a miss or a ray
     // that starts inside a solid shape.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    // The point of the shape nearest to p, when it lies within maxDistance of p. A point inside
+    // a solid shape is its own nearest point (distance 0); a mesh is a surface only.
+    virtual bool ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const = 0;
 
 protected:
     void OnEnable() override;
@@ -34,6 +37,7 @@ private:
     bool isTrigger_ = false;
     Vector3 center_;
     size_t worldSlot_ = static_cast<size_t>(-1);
+    int32_t worldLayer_ = -1;  // the layer list it is filed in
 };
 
 }  // namespace engine

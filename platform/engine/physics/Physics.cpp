@@ -37,6 +37,27 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
 }
 
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                         int32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = World();
+    if (!w) return false;
+    // An endless cast reaches as far as any query is meant to.
+    if (maxDistance == Mathf::Infinity) maxDistance = 1e6f;
+    return w->SphereCast(origin, radius, direction, maxDistance, layerMask, triggers, hit);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int32_t layerMask,
+                                              QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out;
+    if (PhysicsWorld* w = World()) w->OverlapSphere(center, radius, layerMask, triggers, out);
+    return out;
+}
+
+bool Physics::CheckSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = World();
+    return w && w->CheckSphere(center, radius, layerMask, triggers);
+}
+
 void Physics::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore) {
     if (PhysicsWorld* w = World()) w->IgnoreLayerCollision(a, b, ignore);
 }

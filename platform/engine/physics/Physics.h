@@ -28,6 +28,17 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int32_t layerMask = DefaultRaycastLayers);
 
+    // The first collider a sphere meets moving along direction (see PhysicsWorld::SphereCast);
+    // colliders it overlaps at the start are not reported.
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                           float maxDistance = Mathf::Infinity, int32_t layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The colliders the sphere touches.
+    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int32_t layerMask = AllLayers,
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool CheckSphere(Vector3 center, float radius, int32_t layerMask = DefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
     static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
     static Vector3 gravity();

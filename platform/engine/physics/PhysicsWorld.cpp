@@ -1,9 +1,11 @@
-// Colliders register while enabled and active; each remembers its slot, so removal is a
-// swap with the last entry. Queries visit all registered colliders in order: layer and
-// trigger filters first, then the world bounding box, then the exact shape test.
+// Colliders register while enabled and active, in the list of their object's layer; each
+// remembers its slot, so removal is a swap with the last entry. Queries visit the lists of
+// the mask's layers in layer order: trigger filter first, then the world bounding box, then
+// the exact shape test.
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/physics/Collider.h"
@@ -18,21 +20,31 @@ bool RayHitsBox(const Bounds& b, const Ray& ray, float maxDistance) {
     float t;
     return b.IntersectRay(ray, t) && t <= maxDistance;
 }
+
+constexpr float kContact = 1e-4f;   // a gap this small is a contact
+constexpr int kMaxAdvance = 48;     // steps of the sphere cast's advance
 }  // namespace
 
 void PhysicsWorld::Add(Collider& c) {
-    if (c.worldSlot_ < colliders_.size() && colliders_[c.worldSlot_] == &c) return;
-    c.worldSlot_ = colliders_.size();
-    colliders_.push_back(&c);
+    if (c.worldSlot_ != static_cast<size_t>(-1)) return;  // registered already
+    int32_t layer = c.gameObject()->layer();
+    std::vector<Collider*>& list = ValidLayer(layer) ? layers_[layer] : unlayered_;
+    c.worldLayer_ = layer;
+    c.worldSlot_ = list.size();
+    list.push_back(&c);
+    ++count_;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
     size_t slot = c.worldSlot_;
-    if (slot >= colliders_.size() || colliders_[slot] != &c) return;
-    colliders_[slot] = colliders_.back();
-    colliders_[slot]->worldSlot_ = slot;
-    colliders_.pop_back();
+    if (slot == static_cast<size_t>(-1)) return;
+    std::vector<Collider*>& list = ValidLayer(c.worldLayer_) ? layers_[c.worldLayer_] : unlayered_;
+    if (slot >= list.size() || list[slot] != &c) return;
+    list[slot] = list.back();
+    list[slot]->worldSlot_ = slot;
+    list.pop_back();
     c.worldSlot_ = static_cast<size_t>(-1);
+    --count_;
 }
 
 void PhysicsWorld::Raise(Collider& self, Collider& other, bool enter) {
@@ -56,15 +68,19 @@ void PhysicsWorld::Raise(Collider& self, Collider& other, bool enter) {
 
 void PhysicsWorld::StepTriggers() {
     current_.clear();
-    for (Collider* a : colliders_) {
+    stepped_.clear();
+    for (const std::vector<Collider*>& list : layers_) stepped_.insert(stepped_.end(), list.begin(), list.end());
+    for (size_t i = 0; i < stepped_.size(); ++i) {
+        Collider* a = stepped_[i];
         if (!a->isTrigger() || a->IsDestroyed() || a->gameObject()->IsDestroyed()) continue;
         const Bounds ab = a->bounds();
         const int32_t la = a->gameObject()->layer();
-        for (Collider* b : colliders_) {
+        for (size_t j = 0; j < stepped_.size(); ++j) {
+            Collider* b = stepped_[j];
             if (b == a || b->gameObject() == a->gameObject() || b->IsDestroyed() || b->gameObject()->IsDestroyed())
                 continue;
             // A pair of triggers is counted once, from the collider earlier in the list.
-            if (b->isTrigger() && b->worldSlot_ < a->worldSlot_) continue;
+            if (b->isTrigger() && j < i) continue;
             const int32_t lb = b->gameObject()->layer();
             if (ValidLayer(la) && ValidLayer(lb) && GetIgnoreLayerCollision(la, lb)) continue;
             if (!ab.Intersects(b->bounds())) continue;
@@ -78,7 +94,8 @@ void PhysicsWorld::StepTriggers() {
     std::vector<Contact> left;
     for (const Contact& old : contacts_) {
         if (!old.trigger || !old.other) continue;  // destroyed: no exit
-        const bool registered = old.trigger->worldSlot_ < colliders_.size() && old.other->worldSlot_ < colliders_.size();
+        const bool registered =
+            old.trigger->worldSlot_ != static_cast<size_t>(-1) && old.other->worldSlot_ != static_cast<size_t>(-1);
         if (!registered) continue;  // disabled: no exit
         bool still = false;
         for (const Contact& now : current_) still = still || same(old, now);
@@ -103,19 +120,24 @@ void PhysicsWorld::StepTriggers() {
         }
 }
 
-template <class Fn>
-void PhysicsWorld::ForEachCandidate(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
-                                    Fn fn) const {
+void PhysicsWorld::Refile(Collider& c) {
+    if (c.worldSlot_ == static_cast<size_t>(-1)) return;  // not registered
+    Remove(c);
+    Add(c);
+}
+
+template <class BoxTest, class Fn>
+void PhysicsWorld::ForEachCandidate(int32_t layerMask, QueryTriggerInteraction triggers, BoxTest boxTest, Fn fn) const {
     bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                        (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
     const uint32_t mask = static_cast<uint32_t>(layerMask);
-    for (Collider* c : colliders_) {
-        GameObject* go = c->gameObject();
-        int32_t layer = go->layer();
-        if (!ValidLayer(layer) || !(mask & (1u << layer))) continue;
-        if (c->isTrigger() && !hitTriggers) continue;
-        if (!RayHitsBox(c->bounds(), ray, maxDistance)) continue;
-        fn(*c);
+    for (int32_t layer = 0; layer < 32; ++layer) {
+        if (!(mask & (1u << layer))) continue;
+        for (Collider* c : layers_[layer]) {
+            if (c->isTrigger() && !hitTriggers) continue;
+            if (!boxTest(c->bounds())) continue;
+            fn(*c);
+        }
     }
 }
 
@@ -123,26 +145,101 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int32_t layerMask,
                            RaycastHit& hit) const {
     bool found = false;
     float best = maxDistance;
-    ForEachCandidate(ray, maxDistance, layerMask, triggers, [&](const Collider& c) {
-        RaycastHit h;
-        if (c.Raycast(ray, best, h) && (!found || h.distance < best)) {
-            hit = h;
-            best = h.distance;
-            found = true;
-        }
-    });
+    ForEachCandidate(
+        layerMask, triggers, [&](const Bounds& b) { return RayHitsBox(b, ray, best); },
+        [&](const Collider& c) {
+            RaycastHit h;
+            if (c.Raycast(ray, best, h) && (!found || h.distance < best)) {
+                hit = h;
+                best = h.distance;
+                found = true;
+            }
+        });
     return found;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask,
                                                  QueryTriggerInteraction triggers) const {
     std::vector<RaycastHit> hits;
-    ForEachCandidate(ray, maxDistance, layerMask, triggers, [&](const Collider& c) {
-        RaycastHit h;
-        if (c.Raycast(ray, maxDistance, h)) hits.push_back(h);
-    });
+    ForEachCandidate(
+        layerMask, triggers, [&](const Bounds& b) { return RayHitsBox(b, ray, maxDistance); },
+        [&](const Collider& c) {
+            RaycastHit h;
+            if (c.Raycast(ray, maxDistance, h)) hits.push_back(h);
+        });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
+                              QueryTriggerInteraction triggers, RaycastHit& hit, const Collider* ignore,
+                              bool blockAtStart) const {
+    if (!(radius >= 0) || !(maxDistance >= 0) || !std::isfinite(maxDistance) || direction.sqrMagnitude() < 1e-12f)
+        return false;
+    const Vector3 d = direction.normalized();
+    Bounds swept(origin, Vector3::zero());
+    swept.Encapsulate(origin + d * maxDistance);
+    swept.Expand(2 * radius + 2 * kContact);
+    bool found = false;
+    float best = maxDistance;
+    ForEachCandidate(
+        layerMask, triggers, [&](const Bounds& b) { return swept.Intersects(b); },
+        [&](const Collider& c) {
+            if (&c == ignore) return;
+            // Conservative advance: the gap to the shape is a distance the sphere can always
+            // travel without touching it.
+            float t = 0;
+            Vector3 q;
+            for (int i = 0; i < kMaxAdvance; ++i) {
+                Vector3 center = origin + d * t;
+                if (!c.ClosestPoint(center, best - t + radius + kContact, q)) return;  // out of reach
+                float gap = (q - center).magnitude() - radius;
+                if (gap <= kContact) {
+                    if (t == 0 && gap < 0 && !blockAtStart) return;  // overlapping at the start
+                    break;
+                }
+                t += gap;
+                if (t > best) return;
+            }
+            if (t > best || (found && t >= best)) return;
+            Vector3 center = origin + d * t;
+            Vector3 n = center - q;
+            hit.point = q;
+            hit.normal = n.sqrMagnitude() > 1e-12f ? n.normalized() : -d;
+            hit.distance = t;
+            hit.collider = Ref<Collider>(const_cast<Collider*>(&c));
+            best = t;
+            found = true;
+        });
+    return found;
+}
+
+size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers,
+                                   std::vector<Collider*>& out, const Collider* ignore) const {
+    size_t before = out.size();
+    if (!(radius >= 0)) return 0;
+    Bounds box(center, Vector3::one() * (2 * radius));
+    ForEachCandidate(
+        layerMask, triggers, [&](const Bounds& b) { return box.Intersects(b); },
+        [&](const Collider& c) {
+            Vector3 q;
+            if (&c != ignore && c.ClosestPoint(center, radius, q)) out.push_back(const_cast<Collider*>(&c));
+        });
+    return out.size() - before;
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers,
+                               const Collider* ignore) const {
+    if (!(radius >= 0)) return false;
+    Bounds box(center, Vector3::one() * (2 * radius));
+    bool any = false;
+    ForEachCandidate(
+        layerMask, triggers, [&](const Bounds& b) { return !any && box.Intersects(b); },
+        [&](const Collider& c) {
+            Vector3 q;
+            if (&c != ignore && c.ClosestPoint(center, radius, q)) any = true;
+        });
+    return any;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore) {
@@ -163,6 +260,11 @@ void PhysicsWorld::IgnoreLayerCollision(int32_t a, int32_t b, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int32_t a, int32_t b) const {
     if (!ValidLayer(a) || !ValidLayer(b)) return false;
     return (ignore_[a] >> b) & 1u;
+}
+
+int32_t PhysicsWorld::CollisionMaskOf(int32_t layer) const {
+    if (!ValidLayer(layer)) return 0;
+    return static_cast<int32_t>(~ignore_[layer]);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // One engine's physics state: its active colliders, the layer collision matrix and the
-// gravity, and the ray queries over them. Queries test every collider whose layer is in the
-// mask, after a bounding-box rejection. Main thread.
+// gravity, and the ray, sphere-cast and overlap queries over them. Colliders are kept in one
+// list per layer, so a query visits only the layers of its mask; within them it tests every
+// collider after a bounding-box rejection. Main thread.
 #include <cstdint>
 #include <vector>
 
@@ -20,16 +21,34 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    size_t colliderCount() const { return colliders_.size(); }
+    // Moves a registered collider to the list of its object's current layer.
+    void Refile(Collider& collider);
+    size_t colliderCount() const { return count_; }
 
     bool Raycast(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) const;
     // Every hit, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) const;
 
+    // The first collider a sphere of radius meets when moved from origin along the unit
+    // direction within maxDistance. Colliders the sphere already overlaps at the start are
+    // not reported (as the engine's sphere cast), unless blockAtStart, which reports them at
+    // distance 0 (the character controller's sweeps). ignore is left out of the search. The
+    // hit's point is the contact point and its normal points from it towards the sphere.
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
+                    QueryTriggerInteraction triggers, RaycastHit& hit, const Collider* ignore = nullptr,
+                    bool blockAtStart = false) const;
+    // The colliders a sphere touches, appended to out in layer order; returns how many.
+    size_t OverlapSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers,
+                         std::vector<Collider*>& out, const Collider* ignore = nullptr) const;
+    bool CheckSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers,
+                     const Collider* ignore = nullptr) const;
+
     // Layer pairs are unordered; a layer with itself is allowed. Layers outside 0-31 are
     // refused with an error.
     void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
     bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const;
+    // The layers that collide with a layer under the matrix.
+    int32_t CollisionMaskOf(int32_t layer) const;
 
     // Trigger contacts, once per fixed step: a pair of colliders on two objects, at least one of
     // them a trigger, on layers that collide, whose world boxes overlap is in contact. A pair
@@ -47,8 +66,10 @@ public:
     void SetQueriesHitBackfaces(bool v) { queriesHitBackfaces_ = v; }
 
 private:
-    template <class Fn>
-    void ForEachCandidate(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, Fn fn) const;
+    // Calls fn(collider) for each enabled collider on the mask's layers that passes the
+    // trigger filter and whose box meets the query box (boxTest).
+    template <class BoxTest, class Fn>
+    void ForEachCandidate(int32_t layerMask, QueryTriggerInteraction triggers, BoxTest boxTest, Fn fn) const;
 
     struct Contact {
         Ref<Collider> trigger;
@@ -56,9 +77,12 @@ private:
     };
     static void Raise(Collider& self, Collider& other, bool enter);
 
-    std::vector<Collider*> colliders_;
+    std::vector<Collider*> layers_[32];
+    std::vector<Collider*> unlayered_;  // objects whose layer is outside 0-31: never queried
+    size_t count_ = 0;
     std::vector<Contact> contacts_;
-    std::vector<Contact> current_;  // reused by StepTriggers
+    std::vector<Contact> current_;    // reused by StepTriggers
+    std::vector<Collider*> stepped_;  // reused by StepTriggers: the colliders on layers 0-31
     uint32_t ignore_[32] = {};  // bit b of ignore_[a]: layers a and b do not collide
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;

@@ -55,4 +55,55 @@ bool RayEntersBox(Vector3 o, Vector3 d, Vector3 lo, Vector3 hi, float maxT, floa
     return true;
 }
 
+Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
+    Vector3 ab = b - a;
+    float len2 = Vector3::Dot(ab, ab);
+    if (len2 < 1e-12f) return a;
+    float t = std::fmin(std::fmax(Vector3::Dot(p - a, ab) / len2, 0.0f), 1.0f);
+    return a + ab * t;
+}
+
+namespace {
+// Nearest t >= 0 where the ray meets the sphere, or false.
+bool RaySphere(Vector3 o, Vector3 d, Vector3 c, float r, float& t) {
+    Vector3 oc = o - c;
+    float b = Vector3::Dot(oc, d);
+    float cc = Vector3::Dot(oc, oc) - r * r;
+    float disc = b * b - cc;
+    if (disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    return t >= 0;
+}
+}  // namespace
+
+bool RayEntersCapsule(Vector3 o, Vector3 d, Vector3 pa, Vector3 pb, float r, float maxDistance, float& tOut,
+                      Vector3& normal) {
+    if ((o - ClosestOnSegment(o, pa, pb)).sqrMagnitude() <= r * r) return false;  // starts inside
+    float best = -1;
+    Vector3 ba = pb - pa, oa = o - pa;
+    float baba = Vector3::Dot(ba, ba);
+    if (baba > 1e-12f) {
+        // The side: the infinite cylinder around the segment, kept between the cap centres.
+        float bard = Vector3::Dot(ba, d), baoa = Vector3::Dot(ba, oa);
+        float a = baba - bard * bard;
+        float b = baba * Vector3::Dot(d, oa) - baoa * bard;
+        float c = baba * Vector3::Dot(oa, oa) - baoa * baoa - r * r * baba;
+        float h = b * b - a * c;
+        if (a > 1e-12f && h >= 0) {
+            float t = (-b - std::sqrt(h)) / a;
+            float y = baoa + t * bard;
+            if (t >= 0 && y > 0 && y < baba) best = t;
+        }
+    }
+    for (Vector3 cap : {pa, pb}) {
+        float t;
+        if (RaySphere(o, d, cap, r, t) && (best < 0 || t < best)) best = t;
+    }
+    if (best < 0 || best > maxDistance) return false;
+    Vector3 p = o + d * best;
+    tOut = best;
+    normal = (p - ClosestOnSegment(p, pa, pb)).normalized();
+    return true;
+}
+
 }  // namespace engine

@@ -23,4 +23,12 @@ Bounds TransformBounds(const Bounds& local, const Matrix4x4& localToWorld);
 // beyond maxT.
 bool RayEntersBox(Vector3 origin, Vector3 direction, Vector3 lo, Vector3 hi, float maxT, float& t, Vector3& normal);
 
+// The point of segment ab nearest to p.
+Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b);
+
+// Entry distance of a unit-direction ray into the capsule around segment ab of radius r, and
+// the surface normal there. False when it misses, starts inside or enters beyond maxDistance.
+bool RayEntersCapsule(Vector3 origin, Vector3 direction, Vector3 a, Vector3 b, float r, float maxDistance, float& t,
+                      Vector3& normal);
+
 }  // namespace engine

@@ -36,6 +36,21 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
     return true;
 }
 
+bool SphereCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const {
+    Vector3 c;
+    float r;
+    WorldShape(c, r);
+    Vector3 d = p - c;
+    float len = d.magnitude();
+    if (len <= r) {
+        closest = p;
+        return true;
+    }
+    if (len - r > maxDistance) return false;
+    closest = c + d * (r / len);
+    return true;
+}
+
 void SphereCollider::OnDeserialize(const json::Value& fields) {
     Collider::OnDeserialize(fields);
     radius_ = json::ReadFloat(fields, "radius", radius_);

@@ -6,6 +6,7 @@ namespace engine {
 
 void Mesh::SetVertices(std::vector<Vector3> v) {
     vertices_ = std::move(v);
+    ++revision_;
     for (int32_t i : triangles_)
         if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) {
             Debug::LogError("Mesh '" + name_ + "': triangles reference vertices that no longer exist; triangles cleared");
@@ -27,6 +28,7 @@ bool Mesh::SetTriangles(std::vector<int32_t> t) {
             return false;
         }
     triangles_ = std::move(t);
+    ++revision_;
     return true;
 }
 
@@ -44,6 +46,8 @@ bool Mesh::SetPerVertex(std::vector<T>& field, std::vector<T> values, const char
 bool Mesh::SetUV(std::vector<Vector2> uv) { return SetPerVertex(uv_, std::move(uv), "uvs"); }
 bool Mesh::SetColors(std::vector<Color> colors) { return SetPerVertex(colors_, std::move(colors), "colours"); }
 bool Mesh::SetNormals(std::vector<Vector3> normals) { return SetPerVertex(normals_, std::move(normals), "normals"); }
+bool Mesh::SetTangents(std::vector<Vector4> tangents) { return SetPerVertex(tangents_, std::move(tangents), "tangents"); }
+bool Mesh::SetUV2(std::vector<Vector2> uv2) { return SetPerVertex(uv2_, std::move(uv2), "second uvs"); }
 
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
@@ -74,7 +78,10 @@ void Mesh::Clear() {
     uv_.clear();
     colors_.clear();
     normals_.clear();
+    tangents_.clear();
+    uv2_.clear();
     bounds_ = Bounds();
+    ++revision_;
 }
 
 }  // namespace engine

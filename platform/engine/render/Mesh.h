@@ -1,6 +1,7 @@
 #pragma once
-// Mesh data: vertices, triangles (three vertex indices each), uvs, colours and normals, with
-// local bounds. Held by shared_ptr; mesh filters and mesh colliders share it. Main thread.
+// Mesh data: vertices, triangles (three 32-bit vertex indices each), two uv sets, colours,
+// normals and tangents, with local bounds. Held by shared_ptr; mesh filters and mesh
+// colliders share it. Main thread.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,8 +36,15 @@ public:
     bool SetColors(std::vector<Color> colors);
     const std::vector<Vector3>& normals() const { return normals_; }
     bool SetNormals(std::vector<Vector3> normals);
+    const std::vector<Vector4>& tangents() const { return tangents_; }
+    bool SetTangents(std::vector<Vector4> tangents);
+    // The second texture coordinate set.
+    const std::vector<Vector2>& uv2() const { return uv2_; }
+    bool SetUV2(std::vector<Vector2> uv2);
 
     size_t vertexCount() const { return vertices_.size(); }
+    // Changes whenever the vertices or triangles change (colliders rebuild their caches).
+    uint64_t geometryRevision() const { return revision_; }
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
     // Area-weighted vertex normals from the triangles (left-handed: clockwise faces the viewer).
@@ -52,7 +60,10 @@ private:
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     std::vector<Vector3> normals_;
+    std::vector<Vector4> tangents_;
+    std::vector<Vector2> uv2_;
     Bounds bounds_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Camera.h"
@@ -49,6 +50,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<CharacterController>("CharacterController");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");

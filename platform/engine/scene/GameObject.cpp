@@ -4,10 +4,21 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace engine {
+
+void GameObject::SetLayer(int32_t layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    Engine* e = Engine::Current();
+    if (!e) return;
+    for (auto& c : components_)
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) e->physics().Refile(*collider);
+}
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::unique_ptr<Component>(new Transform());

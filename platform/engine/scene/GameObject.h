@@ -35,7 +35,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int32_t layer() const { return layer_; }
-    void SetLayer(int32_t layer) { layer_ = layer; }
+    // Colliders of the object move to the new layer's list of their physics world.
+    void SetLayer(int32_t layer);
+
+    // Marked as static scene geometry (set by scene descriptions and tools).
+    bool isStatic() const { return isStatic_; }
+    void SetStatic(bool value) { isStatic_ = value; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -93,6 +98,7 @@ private:
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
     bool activeSelf_ = true;
+    bool isStatic_ = false;
     bool dontDestroyOnLoad_ = false;
     bool template_ = false;
     Transform* transform_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -102,6 +103,40 @@ TEST_F(GameUtilSceneTest, GroundSamplingOnTheRightAndWrongLayer) {
     EXPECT_EQ(GameUtil::GetGroundMask({20, 0, 5}), MathHelper::Invalid3);
     EXPECT_EQ(GameUtil::GetGroundMask({-20, 0, 5}), MathHelper::Invalid3);  // above the ray's start
     EXPECT_EQ(GameUtil::GetGroundMask({100, 0, 100}), MathHelper::Invalid3);
+}
+
+TEST_F(GameUtilSceneTest, GroundNeedsTheWalkableMaskAndAGroundColliderBeneath) {
+    // Walkable from x = -10 to 10, ground (a box whose top is at 1) from x = 0 to 20.
+    auto* mask = engine::GameObject::Create("mask");
+    mask->SetLayer(LayerHelper::GroundMask());
+    mask->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+    auto* ground = engine::GameObject::Create("ground");
+    ground->SetLayer(LayerHelper::Ground());
+    ground->transform()->SetPosition({10, 0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+    EXPECT_EQ(GameUtil::GetGround({5, -99, 2}), Vector3(5, 1, 2));
+    EXPECT_EQ(GameUtil::GetGround({-5, 0, 2}), MathHelper::Invalid3);  // walkable, no ground collider
+    EXPECT_EQ(GameUtil::GetGround({15, 0, 2}), MathHelper::Invalid3);  // ground outside the mask
+}
+
+TEST_F(GameUtilSceneTest, SamplePointsShortenTheMoveUntilItEndsOnWalkableGround) {
+    // Walkable up to 3 units along +x from the start.
+    auto* mask = engine::GameObject::Create("mask");
+    mask->SetLayer(LayerHelper::GroundMask());
+    mask->transform()->SetPosition({1.5f, 0, 0});
+    mask->AddComponent<engine::BoxCollider>()->SetSize({3, 1, 3});
+    const Vector3 start{0.5f, 0.5f, 0};
+    Vector3 p = GameUtil::GetSamplePoint2(start, {1, 0, 0}, 8);  // tries 8 and 4, then 2 lands
+    EXPECT_NEAR(p.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-5f);
+    p = GameUtil::GetSamplePoint3(start, {1, 0, 0}, 8);  // 8 x 0.9^n first below 2.5: 2.25...
+    EXPECT_LT(p.x, 3.0f);
+    EXPECT_GT(p.x, 2.5f);
+    EXPECT_EQ(GameUtil::GetSamplePoint3({40, 0, 0}, {1, 0, 0}, 0.005f), Vector3(40, 0, 0));  // no probe
+    EXPECT_EQ(GameUtil::GetSamplePoint2({40, 0, 0}, {1, 0, 0}, 8), Vector3(40, 0, 0));       // never walkable
+    EXPECT_EQ(GameUtil::GetSamplePoint2(start, {1, 0, 0}, NAN), start);
+    EXPECT_EQ(GameUtil::GetSamplePoint2(start, {1, 0, 0}, INFINITY), start);
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "not finite"));
 }
 
 // The scrambler's refusal of text whose Base64 layer decodes to an odd number of bytes: the

@@ -25,3 +25,12 @@ TEST(MathHelperTest, TolerantComparisons) {
     EXPECT_FLOAT_EQ(MathHelper::Parabolic_CalulateVerticalSpeed(-4.9f, 9.8f), 9.8f);
     EXPECT_TRUE(std::isinf(MathHelper::Parabolic_CalulateUpTime(1, 0)));
 }
+
+TEST(MathHelperTest, FlatDirectionIgnoresHeightAndIsZeroOnAVerticalLine) {
+    Vector3 d = MathHelper::GetDirByXZ({1, 5, 1}, {4, -3, 5});
+    EXPECT_NEAR(d.x, 0.6f, 1e-6f);
+    EXPECT_EQ(d.y, 0);
+    EXPECT_NEAR(d.z, 0.8f, 1e-6f);
+    EXPECT_EQ(MathHelper::GetDirByXZ({2, 0, 2}, {2, 9, 2}), Vector3::zero());
+    EXPECT_EQ(MathHelper::Normalize({0, 1e-6f, 0}), Vector3::zero());
+}

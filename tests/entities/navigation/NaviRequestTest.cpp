@@ -171,3 +171,20 @@ TEST_F(NaviRequestFixture, ReleaseDropsQueueAndAnswers) {
     EXPECT_FALSE(processor.HasTicket(answered));
     EXPECT_FALSE(processor.SeekOnce());
 }
+
+TEST_F(NaviRequestFixture, CancelWithdrawsQueuedAndStoredAnswers) {
+    const int32_t queued = processor.Request("town", west, east, false);
+    const int32_t stored = processor.Request("town", east, west, false);
+    ASSERT_TRUE(processor.SeekOnce());  // answers the first
+    processor.Cancel(queued);           // its answer is stored: discarded
+    processor.Cancel(stored);           // still queued: dropped
+    EXPECT_FALSE(processor.HasTicket(queued));
+    EXPECT_EQ(processor.QueuedCount(), 0u);
+    EXPECT_FALSE(processor.SeekOnce());
+    EXPECT_EQ(processor.AnswerCount(), 0u);
+    processor.Cancel(12345);  // never issued: nothing happens
+    processor.Cancel(0);
+    const int32_t next = processor.Request("town", west, east, false);
+    EXPECT_TRUE(processor.SeekOnce());
+    EXPECT_TRUE(processor.HasTicket(next));
+}

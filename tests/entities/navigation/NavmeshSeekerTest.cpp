@@ -62,6 +62,26 @@ TEST(NavmeshSeeker, PointsOutsideTheMeshOrTheGrid) {
     EXPECT_EQ(SeekOn(seeker, {0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}).code, SeekerStatuCode::Success);
 }
 
+// Points left of or below the bounds, or past the last column, have no cell: the offset is
+// not mirrored and a column past the last does not wrap into the next row. The grid here
+// lists every triangle in every cell, so any cell would find the triangle under the point.
+TEST(NavmeshSeeker, PointsOutsideTheBoundsHaveNoCell) {
+    navtest::NavTestMesh mesh = CellMesh(5, 2, 1, nullptr);  // x 0..5, z 0..2
+    NavmeshGrid everywhere;
+    const int32_t gridX = static_cast<int32_t>(2 / 1 + 1);
+    for (int32_t key = 0; key < 20; ++key)
+        for (size_t t = 0; t < mesh.triangles.size(); ++t) everywhere[key].push_back(static_cast<int32_t>(t));
+    NavmeshSeeker seeker;
+    // Declared bounds x 1..3, z 0..2: three columns (x 1..4) of three rows.
+    seeker.SetData(mesh.triangles, everywhere, engine::Rect(1, 0, 2, 2), 1);
+    ASSERT_EQ(seeker.gridX(), gridX);
+    EXPECT_NE(seeker.GetTriangle(engine::Vector2(1.5f, 0.5f)), nullptr);
+    EXPECT_EQ(seeker.GetTriangle(engine::Vector2(0.5f, 0.5f)), nullptr);  // left of the bounds
+    EXPECT_NE(seeker.GetTriangle(engine::Vector2(3.5f, 0.5f)), nullptr);  // the last column
+    EXPECT_EQ(seeker.GetTriangle(engine::Vector2(4.5f, 0.5f)), nullptr);  // past it: no wrap
+    EXPECT_EQ(seeker.GetTriangle(engine::Vector2(1.5f, -0.5f)), nullptr);
+}
+
 TEST(NavmeshSeeker, PointOnASharedSideBelongsToTheFirstTriangleOfItsCell) {
     navtest::NavTestMesh mesh = CellMesh(1, 1, 1, nullptr);
     NavmeshSeeker seeker = Installed(mesh);
