@@ -73,6 +73,19 @@ function OnApplicationQuit()
     print("demo: quit")
 end
 
+-- Once landed, the hero walks a route over the demo's ground (a floor and a ramp), up the
+-- ramp and back, with its mover; it reports where it stands at the end.
+function walkRoute(id)
+    local route = {Vector3.New(5, 0, 6), Vector3.New(10, 0, 6), Vector3.New(3, 0, 9)}
+    local started = EntityExtend.MoveTo(id, route, 4)
+    print(string.format("demo: role %d walks a route of %d points: %s", id, #route, tostring(started)))
+    LuaExtend.SetCountDown(6, function()
+        local p = EntityExtend.GetPosition(id)
+        print(string.format("demo: role %d walked its route to (%.2f, %.2f, %.2f), moving %s", id, p.x, p.y, p.z,
+            tostring(EntityExtend.IsMoving(id))))
+    end)
+end
+
 -- A role described by a pooled record: registered and queued, it becomes an entity on a
 -- later frame (at most one a frame) and its creation callback reports its id.
 local hero = DataCachePoolMgr.GetCacheRoleData()
@@ -87,7 +100,10 @@ EntityMgr.addRoleFactory(hero, function(id)
     print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
     -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
     local jump = TweenLua.RoleJumpTo(id, Vector3.New(3, 0, 2), 3, 1.0, false,
-        function(rid) print(string.format("demo: role %d landed", rid)) end,
+        function(rid)
+            print(string.format("demo: role %d landed", rid))
+            walkRoute(rid)
+        end,
         function(rid) print(string.format("demo: role %d jumps down", rid)) end)
     print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
 end)

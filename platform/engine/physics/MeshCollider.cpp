@@ -164,13 +164,36 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
 bool MeshCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const {
     if (!mesh_ || mesh_->triangles().empty() || !(maxDistance >= 0)) return false;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-    // The world sphere of the query, as a box in local space, picks the cells.
-    Bounds query(p, Vector3::one() * (2 * std::fmin(maxDistance, 1e6f)));
-    Bounds local = TransformBounds(query, toWorld.inverse());
+    const Matrix4x4 toLocal = toWorld.inverse();
     const auto& v = mesh_->vertices();
     const auto& tris = mesh_->triangles();
-    float best = maxDistance * maxDistance;
+    const float reach = std::fmin(maxDistance, 1e6f);
+    Vector3 s = transform()->lossyScale();
+    const float sx = std::fabs(s.x), sy = std::fabs(s.y), sz = std::fabs(s.z);
     bool found = false;
+    if (sx > 1e-6f && std::fabs(sx - sy) <= 1e-5f * sx && std::fabs(sx - sz) <= 1e-5f * sx) {
+        // Uniform scale: the nearest point is the same in the mesh's own space, where the
+        // triangles need no transforming.
+        const Vector3 lp = toLocal.MultiplyPoint3x4(p);
+        const float r = reach / sx;
+        float best = r * r;
+        Vector3 q;
+        ForTrianglesIn(lp.x - r, lp.z - r, lp.x + r, lp.z + r, [&](uint32_t i) {
+            Vector3 c = ClosestOnTriangle(lp, v[tris[i]], v[tris[i + 1]], v[tris[i + 2]]);
+            float d2 = (c - lp).sqrMagnitude();
+            if (d2 <= best) {
+                best = d2;
+                q = c;
+                found = true;
+            }
+        });
+        if (found) closest = toWorld.MultiplyPoint3x4(q);
+        return found;
+    }
+    // The world sphere of the query, as a box in local space, picks the cells.
+    Bounds query(p, Vector3::one() * (2 * reach));
+    Bounds local = TransformBounds(query, toLocal);
+    float best = maxDistance * maxDistance;
     ForTrianglesIn(local.min().x, local.min().z, local.max().x, local.max().z, [&](uint32_t i) {
         Vector3 a = toWorld.MultiplyPoint3x4(v[tris[i]]), b = toWorld.MultiplyPoint3x4(v[tris[i + 1]]),
                 c = toWorld.MultiplyPoint3x4(v[tris[i + 2]]);
