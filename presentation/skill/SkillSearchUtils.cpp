@@ -119,7 +119,10 @@ const std::vector<DynamicEntity*>& SkillSearchUtils::GetMoveEntity(int64_t targe
         else
             scored.push_back({e, d});
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.distance < b.distance; });
+    // Nearest first, ties in registry (id) order; std::sort needs no buffer of its own.
+    std::sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.entity->ID() < b.entity->ID());
+    });
     if (target) out.push_back(target);
     for (const Scored& s : scored) out.push_back(s.entity);
     return out;
@@ -342,8 +345,9 @@ const std::vector<int64_t>& SkillSearchUtils::GetEntitysByPoint(Vector3 point, f
     }
     if (leaveTargetSort) {
         const Vector3 from = me ? me->Position() : point;
-        std::stable_sort(out.begin(), out.end(), [&](int64_t a, int64_t b) {
-            return GetDistanceByXZ(from, roles.GetRole(a)->Position()) < GetDistanceByXZ(from, roles.GetRole(b)->Position());
+        std::sort(out.begin(), out.end(), [&](int64_t a, int64_t b) {
+            float da = GetDistanceByXZ(from, roles.GetRole(a)->Position()), db = GetDistanceByXZ(from, roles.GetRole(b)->Position());
+            return da < db || (da == db && a < b);
         });
     }
     return out;
