@@ -109,10 +109,12 @@ const std::vector<DynamicEntity*>& SkillSearchUtils::GetMoveEntity(int64_t targe
     out.clear();
     DynamicEntity* target = nullptr;
     const Vector3 from = caster->Position();
+    const float casterVolume = caster->Volume();  // the same for every candidate
     for (const auto& [id, ref] : EntityMgr::Roles().AllRoles()) {
         auto* e = dynamic_cast<DynamicEntity*>(ref.get());
         if (e == caster || !IsCandidate(e)) continue;  // a caster is not its own target
-        float d = CalculateDistance(from, caster, e, false);
+        // Edge to edge, as CalculateDistance.
+        float d = GetDistanceByXZ(from, e->Position()) - e->Volume() - casterVolume;
         if (!(d < radius)) continue;
         if (id == targetId)
             target = e;
