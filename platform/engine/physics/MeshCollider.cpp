@@ -82,6 +82,15 @@ const MeshCollider::Grid& MeshCollider::grid() const {
     return grid_;
 }
 
+const Matrix4x4& MeshCollider::toLocal(const Matrix4x4& toWorld) const {
+    if (!cachedMatrix_ || !(cachedToWorld_ == toWorld)) {
+        cachedToWorld_ = toWorld;
+        cachedToLocal_ = toWorld.inverse();
+        cachedMatrix_ = true;
+    }
+    return cachedToLocal_;
+}
+
 template <class Fn>
 void MeshCollider::ForTrianglesIn(float x0, float z0, float x1, float z1, Fn fn) const {
     const Grid& g = grid();
@@ -111,7 +120,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
     if (!mesh_ || mesh_->triangles().empty()) return false;
     Engine* engine = Engine::Current();
     const bool backfaces = engine && engine->physics().queriesHitBackfaces();
-    LocalRay local(ray, transform()->localToWorldMatrix());
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    LocalRay local(ray, toWorld, toLocal(toWorld));
     // The part of the ray inside the mesh's local box bounds the cells to visit.
     Vector3 lo = mesh_->bounds().min(), hi = mesh_->bounds().max();
     float t0 = 0, t1 = maxDistance;
@@ -164,7 +174,7 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
 bool MeshCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const {
     if (!mesh_ || mesh_->triangles().empty() || !(maxDistance >= 0)) return false;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-    const Matrix4x4 toLocal = toWorld.inverse();
+    const Matrix4x4& worldToLocal = toLocal(toWorld);
     const auto& v = mesh_->vertices();
     const auto& tris = mesh_->triangles();
     const float reach = std::fmin(maxDistance, 1e6f);
@@ -174,7 +184,7 @@ bool MeshCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) 
     if (sx > 1e-6f && std::fabs(sx - sy) <= 1e-5f * sx && std::fabs(sx - sz) <= 1e-5f * sx) {
         // Uniform scale: the nearest point is the same in the mesh's own space, where the
         // triangles need no transforming.
-        const Vector3 lp = toLocal.MultiplyPoint3x4(p);
+        const Vector3 lp = worldToLocal.MultiplyPoint3x4(p);
         const float r = reach / sx;
         float best = r * r;
         Vector3 q;
@@ -192,7 +202,7 @@ bool MeshCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) 
     }
     // The world sphere of the query, as a box in local space, picks the cells.
     Bounds query(p, Vector3::one() * (2 * reach));
-    Bounds local = TransformBounds(query, toLocal);
+    Bounds local = TransformBounds(query, worldToLocal);
     float best = maxDistance * maxDistance;
     ForTrianglesIn(local.min().x, local.min().z, local.max().x, local.max().z, [&](uint32_t i) {
         Vector3 a = toWorld.MultiplyPoint3x4(v[tris[i]]), b = toWorld.MultiplyPoint3x4(v[tris[i + 1]]),
