@@ -36,7 +36,13 @@ Vector3 ClosestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
 
 Bounds MeshCollider::bounds() const {
     if (!mesh_ || mesh_->vertexCount() == 0) return Bounds(transform()->position(), Vector3::zero());
-    return TransformBounds(mesh_->bounds(), transform()->localToWorldMatrix());
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    if (boundsRevision_ != mesh_->geometryRevision() || !(boundsToWorld_ == toWorld)) {
+        cachedBounds_ = TransformBounds(mesh_->bounds(), toWorld);
+        boundsToWorld_ = toWorld;
+        boundsRevision_ = mesh_->geometryRevision();
+    }
+    return cachedBounds_;
 }
 
 const MeshCollider::Grid& MeshCollider::grid() const {

@@ -21,6 +21,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
         mesh_ = std::move(mesh);
         gridRevision_ = ~0ull;
+        boundsRevision_ = ~0ull;
     }
 
     Bounds bounds() const override;
@@ -50,6 +51,10 @@ private:
     mutable uint32_t query_ = 0;
     mutable Matrix4x4 cachedToWorld_, cachedToLocal_;
     mutable bool cachedMatrix_ = false;
+    // The world box, kept for the matrix and mesh geometry it was made from.
+    mutable Bounds cachedBounds_;
+    mutable Matrix4x4 boundsToWorld_;
+    mutable uint64_t boundsRevision_ = ~0ull;
 };
 
 }  // namespace engine
