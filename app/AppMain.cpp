@@ -55,6 +55,7 @@
 #include "luaapi/LuaExtend.h"
 #include "luaapi/LuaMgr.h"
 #include "luaapi/SDKExtend.h"
+#include "luaapi/EntityExtend.h"
 #include "luaapi/TweenLua.h"
 #include "luaapi/VelaLuaCall.h"
 #include "luaapi/VelaSDKAgentHandler.h"
@@ -154,6 +155,7 @@ void AppMain::registerUpperServices() {
     LuaClient::AddBinder(&EntityBinding::Bind);
     LuaClient::AddBinder(&WorldBinding::Bind);
     LuaClient::AddBinder(&TweenLua::Bind);
+    LuaClient::AddBinder(&EntityExtend::Bind);
     UpLogToBackground::SetPoster([](const std::string& url, const std::string& body) {
         VelaNet::HttpUtils::HttpPosReq(url, body, [](bool, int32_t, const std::string&) {});
     });

@@ -40,6 +40,9 @@ public:
     float Volume() const override;
     // The smaller of the row's height / 2 and its volume.
     virtual float getColliderBox() const;
+    // The controller on the entity's object (added when missing): radius getColliderBox,
+    // height the row's height, centre half way up. Without a row the default size (logged).
+    virtual void setCharacterController();
 
     // ---- IMoveAgent ----
     engine::GameObject* Prefab() const override { return DynamicEntity::Prefab(); }
@@ -101,8 +104,6 @@ protected:
     Role() = default;
     // The MoveWidget on the entity's object (added when missing), with this role as agent.
     virtual void setMove();
-    // The controller on the entity's object (added when missing), sized from the model row.
-    virtual void setCharacterController();
     // Idle, Run and AnyMotion; leaves add or replace states.
     void createFSMState() override;
     // Starts in Idle.

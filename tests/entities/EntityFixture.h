@@ -31,10 +31,13 @@ public:
         std::string value;
     };
     void call(LuaCallCmd) override {}
-    void call(LuaCallCmd, const Variant&) override {}
+    // A boxed role id (command 31) is recorded as the role id.
+    void call(LuaCallCmd id, const Variant& v) override { calls.push_back({id, v.AsInt(), ""}); }
     void Dispatch(const std::string&, int32_t, VelaUtils::ByteArray&) override {}
     void callLongBool(LuaCallCmd id, int64_t a, bool b) override { calls.push_back({id, a, b ? "true" : "false"}); }
     void callLongInt(LuaCallCmd id, int64_t a, int32_t b) override { calls.push_back({id, a, std::to_string(b)}); }
+    void callLong(LuaCallCmd id, int64_t a) override { calls.push_back({id, a, ""}); }
+    void callLongLong(LuaCallCmd id, int64_t a, int64_t b) override { calls.push_back({id, a, std::to_string(b)}); }
     std::vector<Call> Of(LuaCallCmd id) const {
         std::vector<Call> out;
         for (const Call& c : calls)

@@ -36,7 +36,13 @@ Vector3 ClosestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
 
 Bounds MeshCollider::bounds() const {
     if (!mesh_ || mesh_->vertexCount() == 0) return Bounds(transform()->position(), Vector3::zero());
-    return TransformBounds(mesh_->bounds(), transform()->localToWorldMatrix());
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    if (boundsRevision_ != mesh_->geometryRevision() || !(boundsToWorld_ == toWorld)) {
+        cachedBounds_ = TransformBounds(mesh_->bounds(), toWorld);
+        boundsToWorld_ = toWorld;
+        boundsRevision_ = mesh_->geometryRevision();
+    }
+    return cachedBounds_;
 }
 
 const MeshCollider::Grid& MeshCollider::grid() const {
@@ -82,6 +88,15 @@ const MeshCollider::Grid& MeshCollider::grid() const {
     return grid_;
 }
 
+const Matrix4x4& MeshCollider::toLocal(const Matrix4x4& toWorld) const {
+    if (!cachedMatrix_ || !(cachedToWorld_ == toWorld)) {
+        cachedToWorld_ = toWorld;
+        cachedToLocal_ = toWorld.inverse();
+        cachedMatrix_ = true;
+    }
+    return cachedToLocal_;
+}
+
 template <class Fn>
 void MeshCollider::ForTrianglesIn(float x0, float z0, float x1, float z1, Fn fn) const {
     const Grid& g = grid();
@@ -111,7 +126,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
     if (!mesh_ || mesh_->triangles().empty()) return false;
     Engine* engine = Engine::Current();
     const bool backfaces = engine && engine->physics().queriesHitBackfaces();
-    LocalRay local(ray, transform()->localToWorldMatrix());
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    LocalRay local(ray, toWorld, toLocal(toWorld));
     // The part of the ray inside the mesh's local box bounds the cells to visit.
     Vector3 lo = mesh_->bounds().min(), hi = mesh_->bounds().max();
     float t0 = 0, t1 = maxDistance;
@@ -164,13 +180,36 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
 bool MeshCollider::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const {
     if (!mesh_ || mesh_->triangles().empty() || !(maxDistance >= 0)) return false;
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-    // The world sphere of the query, as a box in local space, picks the cells.
-    Bounds query(p, Vector3::one() * (2 * std::fmin(maxDistance, 1e6f)));
-    Bounds local = TransformBounds(query, toWorld.inverse());
+    const Matrix4x4& worldToLocal = toLocal(toWorld);
     const auto& v = mesh_->vertices();
     const auto& tris = mesh_->triangles();
-    float best = maxDistance * maxDistance;
+    const float reach = std::fmin(maxDistance, 1e6f);
+    Vector3 s = transform()->lossyScale();
+    const float sx = std::fabs(s.x), sy = std::fabs(s.y), sz = std::fabs(s.z);
     bool found = false;
+    if (sx > 1e-6f && std::fabs(sx - sy) <= 1e-5f * sx && std::fabs(sx - sz) <= 1e-5f * sx) {
+        // Uniform scale: the nearest point is the same in the mesh's own space, where the
+        // triangles need no transforming.
+        const Vector3 lp = worldToLocal.MultiplyPoint3x4(p);
+        const float r = reach / sx;
+        float best = r * r;
+        Vector3 q;
+        ForTrianglesIn(lp.x - r, lp.z - r, lp.x + r, lp.z + r, [&](uint32_t i) {
+            Vector3 c = ClosestOnTriangle(lp, v[tris[i]], v[tris[i + 1]], v[tris[i + 2]]);
+            float d2 = (c - lp).sqrMagnitude();
+            if (d2 <= best) {
+                best = d2;
+                q = c;
+                found = true;
+            }
+        });
+        if (found) closest = toWorld.MultiplyPoint3x4(q);
+        return found;
+    }
+    // The world sphere of the query, as a box in local space, picks the cells.
+    Bounds query(p, Vector3::one() * (2 * reach));
+    Bounds local = TransformBounds(query, worldToLocal);
+    float best = maxDistance * maxDistance;
     ForTrianglesIn(local.min().x, local.min().z, local.max().x, local.max().z, [&](uint32_t i) {
         Vector3 a = toWorld.MultiplyPoint3x4(v[tris[i]]), b = toWorld.MultiplyPoint3x4(v[tris[i + 1]]),
                 c = toWorld.MultiplyPoint3x4(v[tris[i + 2]]);

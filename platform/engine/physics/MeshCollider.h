@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/render/Mesh.h"
 
@@ -20,6 +21,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
         mesh_ = std::move(mesh);
         gridRevision_ = ~0ull;
+        boundsRevision_ = ~0ull;
     }
 
     Bounds bounds() const override;
@@ -36,6 +38,8 @@ private:
         std::vector<uint32_t> items;  // triangle index offsets (multiples of 3)
     };
     const Grid& grid() const;
+    // The object's world-to-local matrix for toWorld, inverted again only when it changed.
+    const Matrix4x4& toLocal(const Matrix4x4& toWorld) const;
     // Calls fn(first index) once per triangle whose cell range meets the local x-z box.
     template <class Fn>
     void ForTrianglesIn(float x0, float z0, float x1, float z1, Fn fn) const;
@@ -45,6 +49,12 @@ private:
     mutable uint64_t gridRevision_ = ~0ull;
     mutable std::vector<uint32_t> stamps_;  // per triangle: the query that visited it last
     mutable uint32_t query_ = 0;
+    mutable Matrix4x4 cachedToWorld_, cachedToLocal_;
+    mutable bool cachedMatrix_ = false;
+    // The world box, kept for the matrix and mesh geometry it was made from.
+    mutable Bounds cachedBounds_;
+    mutable Matrix4x4 boundsToWorld_;
+    mutable uint64_t boundsRevision_ = ~0ull;
 };
 
 }  // namespace engine

@@ -186,6 +186,16 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
         layerMask, triggers, [&](const Bounds& b) { return swept.Intersects(b); },
         [&](const Collider& c) {
             if (&c == ignore) return;
+            if (radius < 1e-3f) {
+                // A sphere this small is a ray; the shape's own ray test gives its exact normal.
+                RaycastHit h;
+                if (c.Raycast(Ray(origin, d), best, h) && (!found || h.distance < best)) {
+                    hit = h;
+                    best = h.distance;
+                    found = true;
+                }
+                return;
+            }
             // Conservative advance: the gap to the shape is a distance the sphere can always
             // travel without touching it.
             float t = 0;

@@ -11,6 +11,12 @@ LocalRay::LocalRay(const Ray& worldRay, const Matrix4x4& localToWorld)
     direction = toLocal.MultiplyVector(worldRay.direction);
 }
 
+LocalRay::LocalRay(const Ray& worldRay, const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal)
+    : toWorld(localToWorld), toLocal(worldToLocal) {
+    origin = toLocal.MultiplyPoint3x4(worldRay.origin);
+    direction = toLocal.MultiplyVector(worldRay.direction);
+}
+
 Vector3 LocalRay::WorldNormal(Vector3 localNormal) const {
     return toLocal.transpose().MultiplyVector(localNormal).normalized();
 }

@@ -11,6 +11,8 @@ struct LocalRay {
     Vector3 origin, direction;
     Matrix4x4 toWorld, toLocal;
     LocalRay(const Ray& worldRay, const Matrix4x4& localToWorld);
+    // The same with the inverse already known.
+    LocalRay(const Ray& worldRay, const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal);
     // A local surface normal as a unit world normal.
     Vector3 WorldNormal(Vector3 localNormal) const;
 };

@@ -66,6 +66,10 @@ TEST_F(SweepTest, SphereCastsMeetEachShapeAtTheTouchingDistance) {
     EXPECT_FALSE(Physics::SphereCast({0, 0, 9.6f}, 0.5f, {0, 0, 1}, hit, 100));     // starts inside
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 100, 1 << 3));  // other layer
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 0}, hit, 100));        // no direction
+    // A sphere of radius 0 is a ray, with the surface's own normal.
+    ASSERT_TRUE(Physics::SphereCast({-5, 5, 0.3f}, 0, {0, -1, 0}, hit, 100));
+    EXPECT_NEAR(hit.distance, 5, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
 }
 
 TEST_F(SweepTest, OverlapsFindTouchingShapesOnTheMaskAndFollowLayerChanges) {
