@@ -6,7 +6,7 @@
 -- to reports the arrival (command 24 onIdle).
 local walk = {}
 
-local walkerId = 10002
+local walkerId = 10003
 local start = Vector3.New(8, 0, 3)
 local goal = Vector3.New(10, 0, 27)
 local moving = false

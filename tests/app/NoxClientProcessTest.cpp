@@ -143,7 +143,7 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_EQ(r.out.find(arranged, first + 1), std::string::npos) << r.out;
     // On the demo map a walker sent across the wall finds its path, walks it and arrives.
     EXPECT_NE(r.out.find("demo: navigation map demo installed: true"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("demo: walker 10002 arrived"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: walker 10003 arrived"), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 25 rows read from 3 table types"), std::string::npos) << r.out;
