@@ -19,11 +19,13 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "presentation/billboard/BillboardFactroy.h"
+#include "presentation/billboard/BillboardSprites.h"
 #include "presentation/camera/IPlayerCamera.h"
 #include "presentation/effects/EffectMgr.h"
 #include "resources/audio/AppAudioListenerWidget.h"
 #include "resources/audio/AppAudioWidget.h"
 #include "resources/uires/UIExtend.h"
+#include "ui/UIAltasMgr.h"
 #include "ui/UISupport.h"
 #include "world/SceneAssetHelper.h"
 
@@ -47,6 +49,10 @@ void AppModulus::initilize() {
     instance_.reset(new AppModulus());
     // Roles get their head-top billboards; role presentation reaches the camera through here.
     BillboardFactroy::Install();
+    // The billboard parts take their pictures from the atlas sprite service above them.
+    BillboardSprites::Register({[](const std::string& name, const BillboardSpriteCallback& cb) { VelaUI::UIAltasMgr::LoadSprite(name, cb); },
+                                [](const std::string& name, const BillboardSpriteCallback& cb) { VelaUI::UIAltasMgr::UnLoadSprite(name, cb); },
+                                [](const std::shared_ptr<engine::Sprite>& sprite) { VelaUI::UIAltasMgr::ReleaseSprite(sprite); }});
     IPlayerCamera::Register(std::make_shared<MainCameraStandIn>());
     // The UI resource service registers with the UI library, which sits above it.
     VelaCommon::UI::UIExtend::SetRegistrar([](auto* localization, auto* link, const std::string& atlasConfFile, auto* loader) {

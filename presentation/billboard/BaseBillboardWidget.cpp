@@ -11,9 +11,13 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "presentation/billboard/BuffPart.h"
 #include "presentation/billboard/CenterPartLayout.h"
+#include "presentation/billboard/EffectNodePart.h"
 #include "presentation/billboard/HorizontalPartLayout.h"
+#include "presentation/billboard/EnergyPart.h"
 #include "presentation/billboard/NamePart.h"
+#include "presentation/billboard/TitlePart.h"
 #include "presentation/camera/IPlayerCamera.h"
 
 void BaseBillboardWidget::Awake() { _target = engine::Ref<engine::Transform>(transform()); }
@@ -253,26 +257,16 @@ void BaseBillboardWidget::addCenterRow(const std::shared_ptr<IPartElement>& left
     AddLayout(row);
 }
 
-std::shared_ptr<BasePart> BaseBillboardWidget::pictureKind(BillboardType kind) {
-    static std::vector<BillboardType> logged;
-    if (std::find(logged.begin(), logged.end(), kind) == logged.end()) {
-        logged.push_back(kind);
-        engine::Debug::Log("billboard: part kind " + std::to_string(static_cast<int32_t>(kind)) +
-                           " (a picture, bar or icon) is left out: not built yet");
-    }
-    return nullptr;
-}
-
 void BaseBillboardWidget::createEntityParts() {
-    auto title = pictureKind(BillboardType::Title);
+    auto title = addNew<TitlePart>();
     auto name = addNew<NamePart>();
-    auto blood = pictureKind(BillboardType::Blood);
-    auto soul = pictureKind(BillboardType::Soul);
-    auto buff = pictureKind(BillboardType::Buff);
+    auto blood = addNew<BloodPart>();
+    auto soul = addNew<SoulPart>();
+    auto buff = addNew<BuffPart>();
     auto sceneTitle = addNew<SceneTitlePart>();
-    auto monsterIcon = pictureKind(BillboardType::MonsterIcon);
-    auto effectNode = pictureKind(BillboardType::EffectNodeTitle);
-    auto iceBlock = pictureKind(BillboardType::IceBlock);
+    auto monsterIcon = addNew<MonsterIconPart>();
+    auto effectNode = addNew<EffectNodePart>();
+    auto iceBlock = addNew<IceBlockPart>();
     addRow(iceBlock);
     addRow(buff);
     addRow(soul);

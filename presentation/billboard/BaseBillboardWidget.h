@@ -93,8 +93,6 @@ protected:
     // A centre row; empty slots take no place.
     void addCenterRow(const std::shared_ptr<IPartElement>& leftMost, const std::shared_ptr<IPartElement>& left,
                       const std::shared_ptr<IPartElement>& center, const std::shared_ptr<IPartElement>& right);
-    // A part of a picture, bar or icon kind: none yet (each kind logged once per process).
-    static std::shared_ptr<BasePart> pictureKind(BillboardType kind);
     // The monster's parts and rows (shared by the entity and city-dragon billboards).
     void createEntityParts();
 

@@ -1,25 +1,28 @@
 #include "presentation/billboard/BillboardWidgets.h"
 
 #include "presentation/billboard/AppellationPart.h"
+#include "presentation/billboard/BuffPart.h"
+#include "presentation/billboard/EnergyPart.h"
 #include "presentation/billboard/HorizontalPartLayout.h"
 #include "presentation/billboard/NamePart.h"
+#include "presentation/billboard/TitlePart.h"
 #include "presentation/billboard/TreasurePart.h"
 
 void EntityBillboardWidget::CreateParts() { createEntityParts(); }
 
 void PlayerBillboardWidget::CreateParts() {
-    auto blood = pictureKind(BillboardType::Blood);
-    auto soul = pictureKind(BillboardType::Soul);
+    auto blood = addNew<BloodPart>();
+    auto soul = addNew<SoulPart>();
     auto treasure = addNew<TreasurePart>();
     auto appellation = addNew<AppellationPart>();
     auto name = addNew<PlayerNamePart>();
     auto guild = addNew<GuildPart>();
-    auto buff = pictureKind(BillboardType::Buff);
-    auto vip = pictureKind(BillboardType::Vip);
-    auto realm = pictureKind(BillboardType::Realm);
-    auto leader = pictureKind(BillboardType::Leader);
-    auto imageTitle = pictureKind(BillboardType::ImageTitle);
-    auto iceBlock = pictureKind(BillboardType::IceBlock);
+    auto buff = addNew<BuffPart>();
+    auto vip = addNew<VipPart>();
+    auto realm = addNew<RealmPart>();
+    auto leader = addNew<LeaderPart>();
+    auto imageTitle = addNew<ImageTitlePart>();
+    auto iceBlock = addNew<IceBlockPart>();
     addRow(iceBlock);
     addRow(buff);
     addRow(soul);
@@ -36,12 +39,12 @@ void MainPlayerBillboardWidget::CreateParts() {
     auto appellation = addNew<AppellationPart>();
     auto name = addNew<PlayerNamePart>();
     auto guild = addNew<GuildPart>();
-    auto buff = pictureKind(BillboardType::Buff);
-    auto vip = pictureKind(BillboardType::Vip);
-    auto realm = pictureKind(BillboardType::Realm);
-    auto leader = pictureKind(BillboardType::Leader);
-    auto imageTitle = pictureKind(BillboardType::ImageTitle);
-    auto iceBlock = pictureKind(BillboardType::IceBlock);
+    auto buff = addNew<BuffPart>();
+    auto vip = addNew<VipPart>();
+    auto realm = addNew<RealmPart>();
+    auto leader = addNew<LeaderPart>();
+    auto imageTitle = addNew<ImageTitlePart>();
+    auto iceBlock = addNew<IceBlockPart>();
     addRow(iceBlock);
     addRow(buff);
     addRow(guild);
@@ -52,14 +55,14 @@ void MainPlayerBillboardWidget::CreateParts() {
 }
 
 void RobotBillboardWidget::CreateParts() {
-    auto blood = pictureKind(BillboardType::Blood);
-    auto soul = pictureKind(BillboardType::Soul);
+    auto blood = addNew<BloodPart>();
+    auto soul = addNew<SoulPart>();
     auto appellation = addNew<AppellationPart>();
     auto name = addNew<NamePart>();
     auto guild = addNew<GuildPart>();
-    auto buff = pictureKind(BillboardType::Buff);
-    auto vip = pictureKind(BillboardType::Vip);
-    auto realm = pictureKind(BillboardType::Realm);
+    auto buff = addNew<BuffPart>();
+    auto vip = addNew<VipPart>();
+    auto realm = addNew<RealmPart>();
     addRow(buff);
     addRow(soul);
     addRow(blood);
@@ -74,7 +77,7 @@ void CityDragonBillboardWidget::CreateParts() {
 }
 
 void NpcBillboardWidget::CreateParts() {
-    auto task = pictureKind(BillboardType::Task);
+    auto task = addNew<TaskPart>();
     auto name = addNew<NamePart>();
     auto sceneTitle = addNew<SceneTitlePart>();
     addRow(sceneTitle);
@@ -84,7 +87,7 @@ void NpcBillboardWidget::CreateParts() {
 
 void AltarTransNpcBillboardWidget::CreateParts() {
     auto name = addNew<NamePart>();
-    auto soul = pictureKind(BillboardType::AltarTransSoul);
+    auto soul = addNew<AltarTransSoulPart>();
     auto sceneTitle = addNew<SceneTitlePart>();
     addRow(soul);
     addRow(sceneTitle);

@@ -19,9 +19,7 @@
 //     rows AltarTransSoul; SceneTitle; Name.
 //   PetBillboardWidget (NetPet 3, Pet 12): Name (PlayerNamePart).
 //   DropEntityBillboardWidget (DropEntity 8): Name (DropNamePart).
-// The picture, bar and icon kinds (every kind but the text parts: Name, Guild, SceneTitle,
-// Treasure, Appellation) are not made yet: pictureKind logs each such kind once per process
-// and gives none, and a row of none takes no place.
+// The kinds PetTitle and Alliance are placed by none of them.
 #include <memory>
 
 #include "presentation/billboard/BaseBillboardWidget.h"

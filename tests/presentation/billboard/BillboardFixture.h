@@ -3,6 +3,7 @@
 // "prefabs/ui/title/" (each bundle carrying the title font and material), a camera registered
 // as the player camera, and the billboard factory installed. Helpers spawn a role, load its
 // billboard and run frames until every part has arrived.
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,19 @@ namespace noxtest {
 // The font's advances at its own size 28: B 20, o 14, s 12, everything else 10.
 inline const char* kTitleFont = R"({"lineHeight": 32, "fontSize": 28, "defaultAdvance": 10,
                                     "advances": {"B": 20, "o": 14, "s": 12}})";
+
+// Bundle names are lower-cased on disk, as the loader asks for them.
+inline std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A child object with a sprite renderer (showing the named bundle sprite, when one is given).
+inline nlohmann::json SpriteObject(const std::string& name, const std::string& sprite = "") {
+    nlohmann::json renderer = {{"type", "SpriteRenderer"}};
+    if (!sprite.empty()) renderer["sprite"] = sprite;
+    return {{"name", name}, {"components", nlohmann::json::array({renderer})}};
+}
 
 class TestCamera : public IPlayerCamera {
 public:
@@ -55,6 +69,26 @@ protected:
                    {"components", text()},
                    {"children", {{{"name", "Text1"}, {"components", text()}}}}}}}},
                {{"title_font.font", kTitleFont}, {"hero_badge.sprite", R"({"name": "hero_badge", "rect": [0, 0, 200, 50]})"}});
+        // The picture, bar and icon templates.
+        const ExtraAssets sprites = {{"leader_badge.sprite", R"({"name": "leader_badge", "rect": [0, 0, 30, 30]})"},
+                                     {"bar_value.sprite", R"({"name": "bar_value", "rect": [0, 0, 100, 10]})"},
+                                     {"bar_bg.sprite", R"({"name": "bar_bg", "rect": [0, 0, 100, 10]})"}};
+        for (const char* t : {"achievementtitle", "tasktitle", "MonsterIcon", "vippart", "realmpart", "imagetitle"})
+            Bundle(Lower(std::string("prefabs/ui/title/") + t), {{"components", SpriteObject("x")["components"]}});
+        Bundle("prefabs/ui/title/leaderpart", {{"components", SpriteObject("x", "leader_badge")["components"]}}, sprites);
+        const nlohmann::json bar = {{"children",
+                                     {SpriteObject("bg", "bar_bg"), SpriteObject("slow", "bar_value"), SpriteObject("value", "bar_value")}}};
+        for (const char* t : {"BloodTitle", "SoulTitle", "IceBlockTitle", "effectNodeTitle"})
+            Bundle(Lower(std::string("prefabs/ui/title/") + t), bar, sprites);
+        nlohmann::json slots = nlohmann::json::array();
+        for (int i = 1; i <= buffSlots; ++i) slots.push_back(SpriteObject("buff" + std::to_string(i)));
+        Bundle("prefabs/ui/title/bufftitle", {{"children", slots}});
+        const nlohmann::json nameText = {{"name", "nameText"},
+                                         {"components",
+                                          {{{"type", "TextMesh"}, {"font", "title_font"}, {"fontSize", 28}},
+                                           {{"type", "MeshRenderer"}, {"material", "title_mat"}}}}};
+        Bundle("prefabs/ui/title/alliancepart", {{"children", {SpriteObject("icon"), nameText}}},
+               {{"title_font.font", kTitleFont}, {"title_mat.mat", R"({"shader": "Title/Text"})"}});
         engine::Shader::Register(std::make_shared<engine::Shader>("Title/Text_main"));
         BillboardFactroy::Install();
         camera = std::make_shared<TestCamera>();
@@ -91,6 +125,7 @@ protected:
         return widget;
     }
 
+    int buffSlots = 5;  // the icon slots of the buff template (set before SetUp)
     std::shared_ptr<TestCamera> camera;
     engine::GameObject* cameraObject = nullptr;
 };

@@ -30,25 +30,34 @@ std::vector<BillboardType> KindsOf(const BaseBillboardWidget* w) {
 struct ClassCase {
     RoleType type;
     const std::type_info& widget;
-    std::vector<BillboardType> kinds;  // the text parts made so far, in the order added
+    std::vector<BillboardType> kinds;  // the parts in the order added
     size_t rows;
 };
 
-TEST_F(BillboardTest, EachRoleTypeGetsItsClassAndTheTextPartsOfItsTable) {
+TEST_F(BillboardTest, EachRoleTypeGetsItsClassAndItsWholeTableOfParts) {
     using B = BillboardType;
+    const std::vector<B> player = {B::Blood, B::Soul, B::Treasure, B::Appellation, B::Name, B::Guild,
+                                   B::Buff, B::Vip, B::Realm, B::Leader, B::ImageTitle, B::IceBlock};
+    const std::vector<B> mainPlayer = {B::Treasure, B::Appellation, B::Name, B::Guild, B::Buff,
+                                       B::Vip, B::Realm, B::Leader, B::ImageTitle, B::IceBlock};
+    const std::vector<B> robot = {B::Blood, B::Soul, B::Appellation, B::Name, B::Guild, B::Buff, B::Vip, B::Realm};
+    const std::vector<B> entity = {B::Title, B::Name, B::Blood, B::Soul, B::Buff,
+                                   B::SceneTitle, B::MonsterIcon, B::EffectNodeTitle, B::IceBlock};
+    std::vector<B> dragon = entity;
+    dragon.push_back(B::Appellation);
     const std::vector<ClassCase> cases = {
-        {RoleType::Player, typeid(PlayerBillboardWidget), {B::Treasure, B::Appellation, B::Name, B::Guild}, 4},
-        {RoleType::CityLordAvatar, typeid(PlayerBillboardWidget), {B::Treasure, B::Appellation, B::Name, B::Guild}, 4},
-        {RoleType::MainPlayer, typeid(MainPlayerBillboardWidget), {B::Treasure, B::Appellation, B::Name, B::Guild}, 4},
-        {RoleType::Robot, typeid(RobotBillboardWidget), {B::Appellation, B::Name, B::Guild}, 3},
-        {RoleType::EarlyRobot, typeid(RobotBillboardWidget), {B::Appellation, B::Name, B::Guild}, 3},
-        {RoleType::Monster, typeid(EntityBillboardWidget), {B::Name, B::SceneTitle}, 2},
-        {RoleType::Avatar, typeid(EntityBillboardWidget), {B::Name, B::SceneTitle}, 2},
-        {RoleType::CityDragon, typeid(CityDragonBillboardWidget), {B::Name, B::SceneTitle, B::Appellation}, 3},
-        {RoleType::NPC, typeid(NpcBillboardWidget), {B::Name, B::SceneTitle}, 2},
-        {RoleType::CityWarStatue, typeid(NpcBillboardWidget), {B::Name, B::SceneTitle}, 2},
-        {RoleType::Altar, typeid(AltarTransNpcBillboardWidget), {B::Name, B::SceneTitle}, 2},
-        {RoleType::AltarTrans, typeid(AltarTransNpcBillboardWidget), {B::Name, B::SceneTitle}, 2},
+        {RoleType::Player, typeid(PlayerBillboardWidget), player, 9},
+        {RoleType::CityLordAvatar, typeid(PlayerBillboardWidget), player, 9},
+        {RoleType::MainPlayer, typeid(MainPlayerBillboardWidget), mainPlayer, 7},
+        {RoleType::Robot, typeid(RobotBillboardWidget), robot, 6},
+        {RoleType::EarlyRobot, typeid(RobotBillboardWidget), robot, 6},
+        {RoleType::Monster, typeid(EntityBillboardWidget), entity, 8},
+        {RoleType::Avatar, typeid(EntityBillboardWidget), entity, 8},
+        {RoleType::CityDragon, typeid(CityDragonBillboardWidget), dragon, 9},
+        {RoleType::NPC, typeid(NpcBillboardWidget), {B::Task, B::Name, B::SceneTitle}, 3},
+        {RoleType::CityWarStatue, typeid(NpcBillboardWidget), {B::Task, B::Name, B::SceneTitle}, 3},
+        {RoleType::Altar, typeid(AltarTransNpcBillboardWidget), {B::Name, B::AltarTransSoul, B::SceneTitle}, 3},
+        {RoleType::AltarTrans, typeid(AltarTransNpcBillboardWidget), {B::Name, B::AltarTransSoul, B::SceneTitle}, 3},
         {RoleType::NetPet, typeid(PetBillboardWidget), {B::Name}, 1},
         {RoleType::Pet, typeid(PetBillboardWidget), {B::Name}, 1},
         {RoleType::DropEntity, typeid(DropEntityBillboardWidget), {B::Name}, 1},
@@ -67,8 +76,7 @@ TEST_F(BillboardTest, EachRoleTypeGetsItsClassAndTheTextPartsOfItsTable) {
         EXPECT_EQ(w->Layouts().size(), c.rows) << type;
         w->Dispose();
     }
-    // Each kind left out is logged once.
-    EXPECT_TRUE(HasLog(engine::LogType::Log, "part kind 7 (a picture, bar or icon) is left out"));
+    EXPECT_FALSE(HasLog(engine::LogType::Log, "is left out"));
 }
 
 TEST_F(BillboardTest, OneArrangementInTheLateStepAfterTheLastPartArrives) {
@@ -87,7 +95,7 @@ TEST_F(BillboardTest, OneArrangementInTheLateStepAfterTheLastPartArrives) {
     EXPECT_EQ(w->ResortCount(), 1);  // in the frame the last part arrived
     Frames(3);
     EXPECT_EQ(w->ResortCount(), 1);
-    EXPECT_TRUE(HasLog(engine::LogType::Log, "billboard of role 1 arranged: 4 parts"));
+    EXPECT_TRUE(HasLog(engine::LogType::Log, "billboard of role 1 arranged: 12 parts"));
 }
 
 TEST_F(BillboardTest, ABillboardWithoutPartsReportsAtOnceAndNeverArranges) {
@@ -117,7 +125,7 @@ TEST_F(BillboardTest, APartDisposedWhileLoadingNeverReportsNorGetsItsTemplate) {
     BasePart* guild = w->getPart(BillboardType::Guild);
     ASSERT_TRUE(guild->IsLoading());
     guild->Dispose();
-    Frames(10);
+    Frames(40);
     EXPECT_EQ(guild->Target(), nullptr);
     EXPECT_EQ(w->LoadedCount(), w->Parts().size() - 1);
     EXPECT_EQ(w->ResortCount(), 0);
@@ -127,6 +135,9 @@ TEST_F(BillboardTest, RowsCloseUpWhenAPartHasNothingToShow) {
     EntityRole* role = Role(1);
     BaseBillboardWidget* w = MakeFor(role, RoleType::Player);
     w->set(BillboardType::Name, "Hero");
+    // The bars and the buff row below are hidden, so the name's row comes first.
+    for (BillboardType kind : {BillboardType::IceBlock, BillboardType::Buff, BillboardType::Soul, BillboardType::Blood})
+        w->setBillboardActive(kind, false);
     w->Load();
     ASSERT_TRUE(RunUntilArrived(w));
     Frames(1);
@@ -220,6 +231,7 @@ TEST_F(BillboardTest, MasksSpareNameTreasureIconAndSceneTitle) {
     ASSERT_TRUE(RunUntilArrived(w));
     w->SetBodyMask(true);
     for (const auto& [kind, part] : w->Parts()) {
+        ASSERT_NE(part->Target(), nullptr) << static_cast<int>(kind);
         const bool spared = kind == BillboardType::Name || kind == BillboardType::Treasure;
         EXPECT_EQ(part->isMask(), !spared) << static_cast<int>(kind);
         EXPECT_EQ(part->Target()->gameObject()->layer(), spared ? LayerHelper::Title() : LayerHelper::NoMainCamera())

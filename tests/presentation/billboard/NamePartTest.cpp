@@ -53,7 +53,9 @@ TEST_F(TextPartTest, ValuesSentBeforeTheTemplateAreAppliedAtSetUp) {
     ASSERT_NE(name->TextMesh(), nullptr);
     EXPECT_EQ(name->TextMesh()->text(), "Boss");
     EXPECT_NEAR(name->Width(), (20 + 14 + 12 + 12) * 0.01f, 1e-5f);  // the font's advances at 28
-    EXPECT_EQ(name->TextMesh()->color(), Color(1, 0, 0, 1));
+    // Blinking since its set-up: the colour set or the template's own, by the blink's phase.
+    const Color shownColor = name->TextMesh()->color();
+    EXPECT_TRUE(shownColor == Color(1, 0, 0, 1) || shownColor == Color(0, 1, 0, 1));
     EXPECT_NE(name->BlinkTimer(), -1);
     ASSERT_NE(name->ShadowText(), nullptr);
     EXPECT_EQ(name->ShadowText()->text(), "Boss");
