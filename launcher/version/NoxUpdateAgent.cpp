@@ -686,7 +686,8 @@ void NoxUpdateAgent::onLoadApk(int32_t code, const std::string& customId) {
     std::string path = VelaCommon::Utils::FileUtils::GetFullPath(_mSetting->getStoragePath(), customId);
     std::replace(path.begin(), path.end(), '\\', '/');
     const std::string flag = _mSetting->getInstallFile();
-    if (!VersionHelper::SaveFile(flag, path + "," + _cfg.clientVersion + "\n")) {
+    // SaveFile ends the line.
+    if (!VersionHelper::SaveFile(flag, path + "," + _cfg.clientVersion)) {
         engine::Debug::LogError("NoxUpdateAgent: the install flag cannot be written: " + flag);
     }
     if (_mListener) _mListener->installApk(path);

@@ -29,6 +29,12 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
 }
+std::string Extracted(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
+        if (it->path().filename() == name) return ReadAll(it->path());
+    return "";
+}
 std::string DigestOf(const std::string& bytes) {
     auto d = VelaUtils::MessageDigest::Sha1(bytes);
     return VelaUtils::Base64::Encode(d->data(), d->size());
@@ -107,7 +113,7 @@ TEST_F(ResUpdateMgrThreads, WithoutForcesizeTheChainIsInstalledPatchByPatch) {
               (std::vector<std::string>{"OnUpdateInit", "OnVersionInit", "OnStartUpdate(1.0.0,1.0.5)",
                                         "OnUpdateVersion(1.0.0,1.0.3)", "OnChageVersion(1.0.3)",
                                         "OnUpdateVersion(1.0.3,1.0.5)", "OnChageVersion(1.0.5)", "OnUpdateComplete"}));
-    EXPECT_EQ(ReadAll(store / "b.zip.txt"), "b.zip");
+    EXPECT_EQ(Extracted(store, "b.zip.txt"), "b.zip");
 }
 
 TEST_F(ResUpdateMgrThreads, AChainReachingForcesizeForcesThePackageWhichIsSavedInTheGivenFolder) {

@@ -259,7 +259,7 @@ TEST_F(NoxUpdateAgentSpeed, TheTextIsRecomputedAtMostEveryTwoSecondsInItsUnitAnd
     const std::string kb = agent->GetDownloadStr(200000 + 2100 * 1024, 100000000, false);
     EXPECT_EQ(kb.substr(kb.size() - 4), "kb/s") << kb;
     Pass(2.1);
-    const std::string mb = agent->GetDownloadStr(200000 + 2100 * 1024 + 2100 * 3 * 1048576, 100000000, false);
+    const std::string mb = agent->GetDownloadStr(int64_t{200000} + 2100 * 1024 + int64_t{3} * 1048576 * 21 / 10, 100000000, false);
     EXPECT_EQ(mb, "3mb/s");
     EXPECT_EQ(mb.find("inf"), std::string::npos);
     EXPECT_EQ(SpeedEvents(), 0u);  // without events nothing goes to the SDK

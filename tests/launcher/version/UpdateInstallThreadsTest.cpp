@@ -29,6 +29,14 @@ using Agent = VelaLauncher::Version::NoxUpdateAgent;
 
 std::string UpdateServerPath() { return std::string(NOX_BINARY_DIR) + "/tools/nox-update-server"; }
 
+std::string ReadAll(const fs::path& p);
+// The text of the extracted file of that name anywhere below the folder ("" when none).
+std::string Extracted(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
+        if (it->path().filename() == name) return ReadAll(it->path());
+    return "";
+}
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -49,6 +57,7 @@ protected:
     UpdateInstallThreads() { httpClient = true; }
 
     void SetUp() override {
+        VelaLauncher::Setting::LaunchSetting::Release();  // one built by an earlier test without its folders
         UpdateAgentTest::SetUp();
         setting.curClientVersion = setting.insideClientVersion = "1.0.0";
         setting.curResVersion = setting.insideResVersion = "2.0.0";
@@ -132,7 +141,7 @@ TEST_F(UpdateInstallThreads, OnACarrierNetworkTheChainSizeIsAskedThenEachPatchIs
     ASSERT_TRUE(RunUntil([&] { return Agent::Instance() == nullptr; }));
     EXPECT_EQ(Calls("onPatched("), (std::vector<std::string>{"onPatched(1.0.0,2.0.3)", "onPatched(1.0.0,2.0.5)"}));
     EXPECT_TRUE(listener.Has("onFinish(1.0.0,2.0.5)"));
-    EXPECT_EQ(ReadAll(fs::path(setting.storagePath) / "p2.zip.txt"), "two");
+    EXPECT_EQ(Extracted(setting.storagePath, "p2.zip.txt"), "two");
 }
 
 TEST_F(UpdateInstallThreads, TheSizePromptShowsTheChainInMegabytesWithTwoDecimals) {
@@ -197,7 +206,7 @@ TEST_F(UpdateInstallThreads, AnEmptyListFinishesWithTheInstalledVersions) {
 TEST_F(UpdateInstallThreads, ADroppedPatchResumesOnConfirmAndAWrongByteLeavesNoFileAndIsDownloadedAgain) {
     MarkResourcesPresent();
     std::string big;
-    for (int i = 0; i < 400000; ++i) big += static_cast<char>((i * 7919 + i / 13) & 0xff);
+    for (uint32_t i = 0; i < 400000; ++i) big += static_cast<char>((i * 7919u + i / 13) & 0xffu);
     Serve({Patch("p1.zip", "2.0.0", "2.0.3", big), Patch("p2.zip", "2.0.3", "2.0.5", "two")}, "",
           {"--drop-once", "res/p1.zip", "--wrong-byte-once", "res/p2.zip", "--record", (root / "record.json").string()});
     Check();
@@ -211,14 +220,14 @@ TEST_F(UpdateInstallThreads, ADroppedPatchResumesOnConfirmAndAWrongByteLeavesNoF
     EXPECT_EQ(Calls("onPatched("), (std::vector<std::string>{"onPatched(1.0.0,2.0.3)"}));
     ASSERT_EQ(listener.warnings.size(), 2u);
     EXPECT_EQ(listener.warnings[1].rfind("安装补丁包失败 错误码：", 0), 0u) << listener.warnings[1];
-    EXPECT_FALSE(fs::exists(fs::path(setting.storagePath) / "p2.zip.txt"));
+    EXPECT_EQ(Extracted(setting.storagePath, "p2.zip.txt"), "");
     EXPECT_FALSE(fs::exists(fs::path(setting.storagePath) / "p2.zip"));
     EXPECT_NE(ReadAll(root / "record.json").find("bytes="), std::string::npos) << ReadAll(root / "record.json");
     listener.Confirm();
     ASSERT_TRUE(RunUntil([&] { return Agent::Instance() == nullptr || listener.warnings.size() > 2; }));
     EXPECT_EQ(Calls("onPatched("), (std::vector<std::string>{"onPatched(1.0.0,2.0.3)", "onPatched(1.0.0,2.0.5)"}));
     EXPECT_TRUE(listener.Has("onFinish(1.0.0,2.0.5)"));
-    EXPECT_EQ(ReadAll(fs::path(setting.storagePath) / "p2.zip.txt"), "two");
+    EXPECT_EQ(Extracted(setting.storagePath, "p2.zip.txt"), "two");
 }
 
 TEST_F(UpdateInstallThreads, WithoutResourcesTheFullArchiveIsCheckedInstalledAndThePatchesFollow) {
@@ -230,7 +239,7 @@ TEST_F(UpdateInstallThreads, WithoutResourcesTheFullArchiveIsCheckedInstalledAnd
     Check();
     ASSERT_TRUE(RunUntilEnd());
     EXPECT_TRUE(listener.warnings.empty()) << ::testing::PrintToString(listener.warnings);
-    EXPECT_EQ(ReadAll(fs::path(setting.storagePath) / "base.txt"), "base");
+    EXPECT_EQ(Extracted(setting.storagePath, "base.txt"), "base");
     EXPECT_TRUE(listener.Has("onFinish(1.0.0,2.0.3)")) << ::testing::PrintToString(listener.calls);
 }
 
@@ -243,7 +252,7 @@ TEST_F(UpdateInstallThreads, AFullArchiveWithAWrongDigestWarnsAndSendsTheSdkEven
     ASSERT_TRUE(RunUntilEnd());
     ASSERT_EQ(listener.warnings.size(), 1u);
     EXPECT_EQ(listener.warnings[0].rfind("初始化资源失败：", 0), 0u) << listener.warnings[0];
-    EXPECT_FALSE(fs::exists(fs::path(setting.storagePath) / "base.txt"));
+    EXPECT_EQ(Extracted(setting.storagePath, "base.txt"), "");
     bool event = false;
     for (const auto& c : activity.Calls()) event |= c.rfind("logEvent(String:\"0\", String:\"初始化资源失败", 0) == 0;
     EXPECT_TRUE(event) << ::testing::PrintToString(activity.Calls());
