@@ -12,8 +12,8 @@ struct NoxLoadInfo {
     NOX_TYPE(NoxLoadInfo)
     std::string resName;
     std::string resVersion;
-    int32_t totalSize = 0;  // bytes
-    int32_t curSize = 0;    // bytes
+    int64_t totalSize = 0;  // bytes (64-bit: archives past 2 GiB)
+    int64_t curSize = 0;    // bytes
     float speed = 0;        // kilobytes per second
 
     // The compact JSON form.

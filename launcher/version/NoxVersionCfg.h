@@ -19,6 +19,12 @@ struct NoxVersionCfg {
     std::string internalUpdate = "1";  // "1": the package downloads in the client
     std::string checkedVersion;     // "<client int>.<resource int>" of the build under review
     std::string is_showloading = "1";  // "1": the loading screen shows its progress bar
+    // Optional checks of the full resource archive and of the application package: the length
+    // in bytes and the digest the downloader checks (as a patch's filecrc); empty: no check.
+    std::string resourceSize;
+    std::string resourceCrc;
+    std::string clientSize;
+    std::string clientCrc;
 };
 
 }  // namespace VelaLauncher::Cfg
@@ -35,4 +41,8 @@ NOX_DESCRIBE(VelaLauncher::Cfg::NoxVersionCfg) {
     t.Field("internalUpdate", &C::internalUpdate);
     t.Field("checkedVersion", &C::checkedVersion);
     t.Field("is_showloading", &C::is_showloading);
+    t.Field("resourceSize", &C::resourceSize);
+    t.Field("resourceCrc", &C::resourceCrc);
+    t.Field("clientSize", &C::clientSize);
+    t.Field("clientCrc", &C::clientCrc);
 }

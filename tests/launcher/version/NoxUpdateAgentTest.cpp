@@ -12,8 +12,10 @@
 #include "launcher/version/NoxVersionAgent.h"
 #include "launcher/version/VersionHelper.h"
 #include "net/HttpLoader.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/scene/GameObject.h"
 #include "launcher/version/UpdateAgentFixture.h"
+#include "support/RecordingActivity.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -215,6 +217,69 @@ TEST(NoxUpdateAgentReply, RepliesOutsideTheProtocolAreUnreadable) {
         EXPECT_EQ(r.kind, Reply::Kind::Unreadable) << text;
         EXPECT_FALSE(r.error.empty()) << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class NoxUpdateAgentSpeed : public noxtest::UpdateAgentTest {
+protected:
+    // An agent that waits on its version request (no HTTP client: the sends fail and repeat).
+    Agent* Live() {
+        Check();
+        return Agent::Instance();
+    }
+    // Runs frames until the engine's time since start-up has grown by the seconds.
+    void Pass(double seconds) {
+        const double until = engine::Time::realtimeSinceStartup() + seconds;
+        while (engine::Time::realtimeSinceStartup() < until) Frames(1);
+    }
+    size_t SpeedEvents() const {
+        size_t n = 0;
+        for (const auto& c : activity.Calls()) n += c.rfind("logEvent(String:\"1\"", 0) == 0;
+        return n;
+    }
+    noxtest::RecordingActivity activity;
+};
+
+TEST_F(NoxUpdateAgentSpeed, TheTextIsRecomputedAtMostEveryTwoSecondsInItsUnitAndAReportWithoutElapsedTimeKeepsIt) {
+    Agent* agent = Live();
+    ASSERT_NE(agent, nullptr);
+    Pass(1.0);
+    const std::string first = agent->GetDownloadStr(100, 1000, false);
+    ASSERT_GE(first.size(), 4u);
+    EXPECT_EQ(first.substr(first.size() - 3), "b/s");
+    EXPECT_EQ(first.find("kb"), std::string::npos);
+    // No time elapsed: the cached text, no division by zero.
+    EXPECT_EQ(agent->GetDownloadStr(50000000, 100000000, false), first);
+    Pass(1.0);
+    EXPECT_EQ(agent->GetDownloadStr(200000, 100000000, false), first);  // within 2 s
+    Pass(2.1);
+    const std::string kb = agent->GetDownloadStr(200000 + 2100 * 1024, 100000000, false);
+    EXPECT_EQ(kb.substr(kb.size() - 4), "kb/s") << kb;
+    Pass(2.1);
+    const std::string mb = agent->GetDownloadStr(int64_t{200000} + 2100 * 1024 + int64_t{3} * 1048576 * 21 / 10, 100000000, false);
+    EXPECT_EQ(mb, "3mb/s");
+    EXPECT_EQ(mb.find("inf"), std::string::npos);
+    EXPECT_EQ(SpeedEvents(), 0u);  // without events nothing goes to the SDK
+}
+
+TEST_F(NoxUpdateAgentSpeed, TheSpeedEventGoesToTheSdkAtMostEveryFiveSeconds) {
+    Agent* agent = Live();
+    ASSERT_NE(agent, nullptr);
+    Pass(5.1);
+    agent->GetDownloadStr(1000, 10000, true);
+    EXPECT_EQ(SpeedEvents(), 1u) << ::testing::PrintToString(activity.Calls());
+    EXPECT_EQ(agent->UploadInfo().curSize, 1000);
+    EXPECT_EQ(agent->UploadInfo().totalSize, 10000);
+    Pass(3.0);
+    agent->GetDownloadStr(2000, 10000, true);
+    EXPECT_EQ(SpeedEvents(), 1u);
+    EXPECT_EQ(agent->UploadInfo().curSize, 2000);
+    Pass(2.1);
+    agent->GetDownloadStr(3000, 10000, true);
+    EXPECT_EQ(SpeedEvents(), 2u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "launcher/version/UpdateAgentFixture.h"
 #include "net/DemoServerProcess.h"
 #include "net/HttpLoadMgr.h"
+#include "platform/engine/Application.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -154,8 +155,8 @@ TEST_F(UpdateAgentThreads, AnOldClientIsForcedAndTheReplyIsTakenIn) {
     EXPECT_EQ(downloads->StoragePath(), setting.storagePath);
     EXPECT_EQ(downloads->BaseURL(), host + "/files/");
 
-    listener.Confirm();  // the package download is the next step of the updater
-    EXPECT_TRUE(HasLog(engine::LogType::Log, "loadApk"));
+    listener.Confirm();  // the package download starts
+    EXPECT_TRUE(listener.Has("onPatchedTips(下载安装包)") || !engine::Application::openedURLs().empty());
 }
 
 TEST_F(UpdateAgentThreads, TheForceMatrix) {
@@ -176,7 +177,7 @@ TEST_F(UpdateAgentThreads, TheForceMatrix) {
         listener = {};
         log.clear();
         Check();
-        ASSERT_TRUE(RunFramesUntil([&] { return !listener.warnings.empty() || HasLog(engine::LogType::Log, "checkInitRes"); },
+        ASSERT_TRUE(RunFramesUntil([&] { return !listener.warnings.empty() || HasLog(engine::LogType::Warning, "no downloaded resources"); },
                                    std::chrono::seconds(10)))
             << what;
         EXPECT_EQ(Agent::Instance()->needForceUpdate(), c.forced) << what;
