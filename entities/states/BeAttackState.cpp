@@ -22,12 +22,12 @@ bool BeAttackState::Allow(BaseState& next, const std::shared_ptr<FSMArgs>& data)
     if (name == StateFlagsString::Resume() || name == StateFlagsString::Destroy()) return false;
     if (name == StateFlagsString::SkillAttack()) return !LockAttack();
     if (name == StateFlagsString::Run()) {
-        if (LockMove()) return false;
+        // A monster takes up the run once its reaction is over.
         if (OwnerIsMonster() && !_completeFlag) {
             _cacheRunData = data;
             return false;
         }
-        return true;
+        return !LockMove();
     }
     return true;
 }
