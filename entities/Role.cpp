@@ -117,6 +117,13 @@ void Role::OnBreakMove() {
 }
 
 void Role::OnMoveReached(bool success) {
+    // A hit's knock-back ends a leg too: the hit state hears of it first, so its reaction can
+    // end, and the path goes on after that.
+    FSMWidget* fsm = FSM();
+    if (fsm && fsm->CurrentStateFlag == StateFlagsString::BeAttack()) {
+        if (BaseState* s = currentState()) s->OnMoveReached(success);
+        if (cachePath_.empty() || FSM()->CurrentStateFlag == StateFlagsString::BeAttack()) return;
+    }
     if (!cachePath_.empty()) {
         engine::Vector3 next = cachePath_.front();
         cachePath_.pop_front();
