@@ -12,6 +12,9 @@
 #include "ui/VelaRichText.h"
 #include "ui/raycast/VelaCanDragAndClick.h"
 #include "ui/raycast/VelaIgnoreRaycast.h"
+#include "ui/scroll/LimitScrollControl.h"
+#include "ui/scroll/SortScrollControl.h"
+#include "ui/scroll/VelaLoopScrollRect.h"
 
 namespace VelaUI {
 
@@ -28,6 +31,9 @@ void BindUILuaTypes(lua_State* L) {
     UICanvasScaler::Bind(L);
     Raycast::VelaCanDragAndClick::Bind(L);
     Raycast::VelaIgnoreRaycast::Bind(L);
+    VelaLoopScrollRect::Bind(L);
+    LimitScrollControl::Bind(L);
+    SortScrollControl::Bind(L);
 }
 
 }  // namespace VelaUI
