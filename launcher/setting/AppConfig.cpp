@@ -46,7 +46,9 @@ bool AppConfig::FromJson(std::string_view json, AppConfig& out, std::string& err
 std::string AppConfig::ToJson() const {
     VelaJson::JsonValue out = VelaJson::Json::Deserialize(VelaJson::Json::Serialize(*this));
     VelaJson::JsonDict& dict = out.AsDict();
-    for (const auto& [key, member] : kOptionalTexts) {
+    for (const auto& field : kOptionalTexts) {
+        const auto& key = field.first;
+        const auto& member = field.second;
         auto it = std::find_if(dict.begin(), dict.end(), [&](const auto& m) { return m.first == key; });
         if (it == dict.end()) continue;
         if (const auto& value = this->*member) it->second = VelaJson::JsonValue(*value);
