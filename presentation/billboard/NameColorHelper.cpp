@@ -39,8 +39,10 @@ float decimal(std::string_view piece) {
     if (text.empty()) return 0;
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return 0;
-    return static_cast<float>(v);
+    // Out of the float range (a finite double such as 1e39 becomes infinite as a float) reads 0.
+    const float f = static_cast<float>(v);
+    if (end != text.c_str() + text.size() || !std::isfinite(f)) return 0;
+    return f;
 }
 
 // A hexadecimal byte filling the piece (white space around it allowed), else 0.

@@ -30,6 +30,7 @@ TEST_F(NameColorHelperTest, ParsesDecimalAndHexadecimalTexts) {
         {"255,0,0,255,7", false, Color::white()},                // five pieces
         {"255,,0,0,255", false, {1, 0, 0, 1}},                   // empty pieces are dropped
         {"255,x,0,255", false, {1, 0, 0, 1}},                    // a piece that does not read: 0
+        {"255,1e39,0,255", false, {1, 0, 0, 1}},                 // beyond the float range: 0, not infinite
         {" 51 ,102,0,255", false, {0.2f, 0.4f, 0, 1}},
         {"", false, Color::white()},
         {"ff,80,00,ff", true, {1, 128 / 255.0f, 0, 1}},
