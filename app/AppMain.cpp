@@ -51,6 +51,8 @@
 #include "entities/EntityBinding.h"
 #include "world/WorldBinding.h"
 #include "entities/registry/EntityMgr.h"
+#include "luaapi/AppAnalyze.h"
+#include "luaapi/AppUIExtend.h"
 #include "luaapi/LuaClient.h"
 #include "luaapi/LuaExtend.h"
 #include "luaapi/LuaMgr.h"
@@ -132,7 +134,8 @@ void AppMain::Awake() {
     LuaClient::AddBinder(&SDKExtend::Bind);
     SDKExtend::Initialize(std::make_shared<VelaSDKAgentHandler>());
     AppSteps::Mark("SDKExtend.Initialize");
-    // The voice facade starts here.
+    GVoiceExtend::Initilize();
+    AppSteps::Mark("GVoiceExtend.Initilize");
     // The loading screen: its template comes from the packaged resources, picked by app tag and
     // channel; it hears the loading events on the app dispatcher.
     LoadingAgent::initilize([]() -> VelaEvent::EventTable* { return AppEventDispatcher::Instance(); }, SDKExtend::GetAppTag(),
@@ -141,7 +144,8 @@ void AppMain::Awake() {
     AppSetting::SetFrameRate(30);
     AppSteps::Mark("AppSetting.SetFrameRate");
     // Shader warm-up: the headless engine compiles no shaders, so there is nothing to warm up.
-    // The web-image cache (WebImgCacheExtend) starts here.
+    WebImgCacheExtend::Initilize();
+    AppSteps::Mark("WebImgCacheExtend.Initilize");
     engine::DontDestroyOnLoad(gameObject());
     AppSteps::Mark("DontDestroyOnLoad");
     dispatchProgress(0, "");

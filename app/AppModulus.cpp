@@ -22,6 +22,7 @@
 #include "presentation/billboard/BillboardSprites.h"
 #include "presentation/camera/IPlayerCamera.h"
 #include "presentation/effects/EffectMgr.h"
+#include "luaapi/AppUIExtend.h"
 #include "resources/audio/AppAudioListenerWidget.h"
 #include "resources/audio/AppAudioWidget.h"
 #include "resources/uires/UIExtend.h"
@@ -100,8 +101,8 @@ void AppModulus::Release() {
 
 void AppModulus::Dispose() {
     IPlayerCamera::Register(nullptr);
-    VelaCommon::UI::UIExtend::Release();
-    AppSteps::Mark("UIExtend.Release");
+    AppUIExtend::Release();
+    AppSteps::Mark("AppUIExtend.Release");
     NaviHandler::Release();
     AppSteps::Mark("NaviHandler.Release");
     RolePathAgent::Install(nullptr);

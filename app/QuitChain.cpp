@@ -5,6 +5,7 @@
 #include "app/AppModulus.h"
 #include "app/AppSteps.h"
 #include "core/analyze/NoxAnalyze.h"
+#include "luaapi/AppAnalyze.h"
 #include "core/config/AppSetting.h"
 #include "core/debug/UWATool.h"
 #include "core/events/VelaEventTrigger.h"
@@ -40,7 +41,7 @@ const std::vector<QuitChain::Step>& QuitChain::Steps() {
         {"PoolMgr.Release", [] { VelaBundle::PoolMgr::Release(); }},
         {"LoadingAgent.Release", [] { LoadingAgent::Release(); }},
         {"SDKExtend.Release", [] { SDKExtend::Release(); }},
-        // The voice facade is released here.
+        {"GVoiceExtend.Release", [] { GVoiceExtend::Release(); }},
         {"TimerMgr.Release", [] { VelaTimer::TimerMgr::Release(); }},
         {"VelaEventTrigger.Release", [] { VelaEvent::VelaEventTrigger::Release(); }},
         {"InputMgr.Release", [] { VelaInput::InputMgr::Release(); }},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
+#include "bench/ChatLines.h"
 #include "core/text/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/Font.h"
@@ -19,38 +20,9 @@
 
 namespace {
 
-constexpr int kLines = 10000;
-
-std::shared_ptr<engine::Font> MakeFont() {
-    auto font = std::make_shared<engine::Font>("chat", 20.0f, 10.0f);
-    for (char32_t c = 0x20; c < 0x7F; ++c) font->SetAdvance(c, 6.0f + static_cast<float>(c % 5));
-    for (char32_t c = 0x4E00; c < 0x4E00 + 64; ++c) font->SetAdvance(c, 20.0f);
-    return font;
-}
-
-// 200 characters a line: 19 of text then a face code (4 characters), and so on.
-std::vector<std::string> MakeLines() {
-    std::vector<std::string> lines;
-    lines.reserve(kLines);
-    for (int l = 0; l < kLines; ++l) {
-        std::string s;
-        int chars = 0;
-        for (int i = 0; chars < 200; ++i) {
-            if (i % 20 == 19 && chars + 4 <= 200) {
-                s += "[微笑]";
-                chars += 4;
-            } else if ((i + l) % 3 == 0) {
-                VelaUtils::Utf8::Append(s, 0x4E00 + static_cast<char32_t>((i * 7 + l) % 64));
-                ++chars;
-            } else {
-                s.push_back(static_cast<char>('a' + (i + l) % 26));
-                ++chars;
-            }
-        }
-        lines.push_back(std::move(s));
-    }
-    return lines;
-}
+using noxbench::kLines;
+using noxbench::MakeFont;
+using noxbench::MakeLines;
 
 void BM_InsertTextReturnFlag(benchmark::State& state) {
     engine::EngineOptions options;
@@ -74,15 +46,7 @@ BENCHMARK(BM_InsertTextReturnFlag)->Unit(benchmark::kMillisecond);
 void BM_DecodeAndSumAdvances(benchmark::State& state) {
     const std::shared_ptr<engine::Font> font = MakeFont();
     const std::vector<std::string> lines = MakeLines();
-    float sum = 0;
-    engine::CharacterInfo info;
-    for (auto _ : state)
-        for (const std::string& line : lines)
-            for (size_t at = 0; at < line.size();) {
-                const char32_t c = VelaUtils::Utf8::Next(line, at);
-                if (font->GetCharacterInfo(c, info, 20)) sum += info.advance;
-            }
-    benchmark::DoNotOptimize(sum);
+    for (auto _ : state) benchmark::DoNotOptimize(noxbench::SumAdvances(lines, *font));
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_DecodeAndSumAdvances)->Unit(benchmark::kMillisecond);

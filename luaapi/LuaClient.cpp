@@ -12,6 +12,8 @@
 #include "luaapi/AppNetExtend.h"
 #include "luaapi/AppPoolExtend.h"
 #include "luaapi/EffectExtend.h"
+#include "luaapi/AppAnalyze.h"
+#include "luaapi/AppUIExtend.h"
 #include "luaapi/EntityExtend.h"
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
@@ -80,6 +82,9 @@ void LuaClient::Awake() {
     AppPoolExtend::Bind(L);
     EffectExtend::Bind(L);
     EntityExtend::Bind(L);
+    AppUIExtend::Bind(L);
+    AppAnalyze::Bind(L);
+    GVoiceExtend::Bind(L);
     for (Binder bind : binders()) bind(L);
 
     mainScriptFailed_ = !lua_->CallGlobal("require", std::string(kMainScript));

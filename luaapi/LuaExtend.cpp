@@ -390,4 +390,5 @@ void LuaExtend::Bind(lua_State* L) {
         .Function("IsAndroidSim", &LuaExtend::IsAndroidSim)
         .Function("setInfo", &LuaExtend::setInfo)
         .Function("OpenURL", &LuaExtend::OpenURL);
+    BindUtilities(L);
 }

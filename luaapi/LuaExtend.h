@@ -23,6 +23,7 @@
 #include <lua.hpp>
 
 #include "core/events/TriggerEventArgs.h"
+#include "platform/engine/math/Vector.h"
 #include "platform/lua/FunctionRef.h"
 #include "platform/lua/Stack.h"
 
@@ -102,6 +103,66 @@ public:
     // Nothing for nil or "".
     static void OpenURL(const std::optional<std::string>& url);
 
+    // --- bits and numbers (32-bit signed) ---------------------------------------------------
+    // Shifts by moveStep mod 32; the right shift copies the sign bit in.
+    static int32_t ByteToLeft(int32_t num, int32_t moveStep);
+    static int32_t ByteToRight(int32_t num, int32_t moveStep);
+    static int32_t ByteOrByte(int32_t lnum, int32_t rnum) { return lnum | rnum; }
+    static int32_t GetUniqueID();
+    static std::string GetString(int64_t num) { return std::to_string(num); }
+
+    // --- player-typed text --------------------------------------------------------------------
+    // Display width: every UTF-16 unit counts 1, and 1 more when it is U+0100 or above (Latin 1
+    // each, CJK 2, a character outside the basic plane 4).
+    static int32_t GetStrLen(const std::string& str);
+    // The width of one UTF-16 unit.
+    static int32_t UnitWidth(uint32_t unit) { return unit >= 0x100 ? 2 : 1; }
+    static bool ValidateStr(const std::string& text, uint32_t addedChar, int32_t limitCount);
+    // The whole text is 1 to 16 Latin letters, digits, "_", "-" or CJK ideographs U+4E00..U+9FA5
+    // (a trailing line feed is not allowed through).
+    static bool CheckStrIsLegal(const std::string& str);
+    // Every occurrence of key replaced (exact); "" for an empty str. An empty key raises a Lua
+    // error.
+    static std::string StrReplace(const std::string& str, const std::string& key, const std::string& newKey);
+    // Tags "<...>" removed, then entities "&...;".
+    static std::string ReplaceHtmlTag(const std::string& html);
+    static bool StrContain(const std::string& str, const std::string& key) { return str.find(key) != std::string::npos; }
+    // Looks at the first "{digits or line feeds}" placeholder only: when it is key, its every
+    // occurrence becomes propStrReplace; when it is key once its line feeds are dropped, its every
+    // occurrence becomes a line feed and propStrReplace; otherwise str comes back unchanged.
+    // newKey takes no part.
+    static std::string PropStrReplace(const std::string& str, const std::string& key, const std::string& newKey,
+                                      const std::string& propStrReplace);
+    // The "{word}" placeholders past the first limint are removed; with at least limint of them
+    // the first gives way to newKey, with fewer (or none) newKey is appended.
+    static std::string StrFullReplace(const std::string& str, const std::string& newKey, int32_t limint);
+
+    // --- geometry and random points (the engine's random source) -------------------------------
+    static engine::Vector3 GetRandomPos(engine::Vector3 pos, float length);
+    static engine::Vector3 GetRandomPosByAngle(engine::Vector3 pos, engine::Vector3 forward, float angle, float length);
+    static engine::Vector3 GetPatrolPoint(engine::Vector3 pos, float minRange, float maxRange);
+
+    // --- roles -------------------------------------------------------------------------------
+    // The first other, unmasked player hit by a ray from the role (1 above its position, along
+    // its model's forward, leng long, role layer only), in the order the engine reports the
+    // hits; -1 when none qualifies or the role or its model is missing. Hits whose object name
+    // is not a role id are skipped.
+    static int64_t RayCastPlayer(int64_t roleId, int32_t leng);
+
+    // --- keyed text scrambler (the caller's key); "" on any error ------------------------------
+    static std::string PassPortEncrypt(const std::string& txt, const std::string& key);
+    static std::string PassPortDecrypt(const std::string& txt, const std::string& key);
+
+    // --- screenshot ------------------------------------------------------------------------------
+    // Renders the main camera once into a screen-sized target and writes it as a JPEG named by
+    // the local time ("2024_3_7_9_5_12.jpg") under ResPath, or on Android under the shared
+    // storage's "DCIM/Brisel" (created when missing); a phone's gallery is told. The path; a
+    // Lua error without a main camera or when the file cannot be written.
+    static std::string CapruerScreen();
+    static constexpr const char* kPhotoFolder = "DCIM/Brisel";
+    // The file name of a capture at a local time.
+    static std::string CaptureName(const std::tm& local);
+
     // The relative name as given, or nullopt (logged, naming the operation) when it is refused.
     static std::optional<std::string> FileName(const std::string& name, const char* operation);
     // The stamp of WirteFile for a local time in ms since 1970 (19 characters).
@@ -109,6 +170,8 @@ public:
 
     // Registers the facade (and the argument class of named events) in a Lua state.
     static void Bind(lua_State* L);
+    // The text, geometry and capture members of the same facade (called by Bind).
+    static void BindUtilities(lua_State* L);
 };
 
 // A date-time from Lua: a table with the fields of os.date("*t") (year, month 1-12, day,

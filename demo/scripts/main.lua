@@ -80,6 +80,8 @@ local floatnum = require("floatnum")
 local settings = require("settings")
 local chat = require("chat")
 local pages = require("pages")
+-- Name checks, a screenshot and the profiler (utils.lua), once the map's camera is there.
+local utils = require("utils")
 
 -- A role described by a pooled record: registered and queued, it becomes an entity on a
 -- later frame (at most one a frame) and its creation callback reports its id.
@@ -130,6 +132,7 @@ function OnLevelWasLoaded(scene)
         createHero()
         openPanels()
         walk.OnSceneLoaded(scene)
+        utils.Run()
     end
 end
 

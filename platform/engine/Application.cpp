@@ -48,6 +48,10 @@ std::string Application::streamingAssetsPath() {
 }
 std::string Application::persistentDataPath() { return Info().persistentDataPath; }
 std::string Application::temporaryCachePath() { return Info().temporaryCachePath; }
+std::string Application::sharedStorageRoot() {
+    const DeviceInfo& d = Info();
+    return d.sharedStorageRoot.empty() ? d.persistentDataPath + "/storage/emulated/0" : d.sharedStorageRoot;
+}
 std::string Application::dataPath() { return Info().packageDir; }
 std::string Application::packageFolder() { return Info().packageDir; }
 std::string Application::version() { return Info().version; }

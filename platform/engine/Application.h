@@ -37,6 +37,8 @@ struct DeviceInfo {
     std::string packageDir;         // the application package folder (streaming assets, packaged resources)
     std::string persistentDataPath;
     std::string temporaryCachePath;
+    // The phone's shared storage (its photo folders); empty: a folder under persistentDataPath.
+    std::string sharedStorageRoot;
     std::string version = "1.0.0";
     std::string identifier = "com.nox.client";
     std::string productName = "noxclient";
@@ -86,6 +88,11 @@ public:
     static std::string streamingAssetsPath();
     static std::string persistentDataPath();
     static std::string temporaryCachePath();
+    // The root of the phone's shared storage ("/storage/emulated/0" on a phone). The headless
+    // engine has no such storage: it is "storage/emulated/0" under the persistent data folder
+    // unless the device info names one, so a run acting as a phone never writes outside its
+    // own folders.
+    static std::string sharedStorageRoot();
     static std::string dataPath();
     // The real folder of the application package (what platform stand-ins read from).
     static std::string packageFolder();

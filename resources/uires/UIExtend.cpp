@@ -408,6 +408,10 @@ void UIExtend::SetGridHeight(engine::GridLayoutGroup* grid, float addH) {
     auto* rect = grid->gameObject()->GetComponent<engine::RectTransform>();
     if (!rect) return;
     const int32_t c = grid->constraintCount();
+    if (c <= 0) {
+        engine::Debug::LogError("UIExtend.SetGridHeight: the grid has no columns; its height is left as it is");
+        return;
+    }
     const int32_t n = grid->transform()->childCount();
     // Whole rows: a partly filled last row still takes a full row.
     const int32_t rows = (n + c - 1) / c;

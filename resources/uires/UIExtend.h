@@ -168,7 +168,7 @@ public:
     static engine::GameObject* SetChild(engine::GameObject* parent, engine::GameObject* child);
     static void SetMainCameraEnable(bool b);
     // Sizes the grid's rectangle to hold its children: rows r = ceil(n / c), height
-    // h·r + s·(r - 1) + addH (no children: addH).
+    // h·r + s·(r - 1) + addH (no children: addH). A grid without columns is logged and left.
     static void SetGridHeight(engine::GridLayoutGroup* grid, float addH);
     static void CleanChildGo(engine::GameObject* parent);
 

@@ -18,7 +18,7 @@ namespace {
 const std::vector<std::string> kAwakeSteps = {
     "culture en", "VelaEventTrigger.Initilize", "TimerMgr.Initilize", "InputMgr.Initilize",
     "AppEventDispatcher.Initilize", "HttpClientMgr.Initilize", "AppSetting.initilize", "PlatformSetting.initilize", "RuntimeSetting.initilize",
-    "VelaLuaCallMgr.Register", "VelaLoadingAgent.Register", "SDKExtend.Initialize", "LoadingAgent.initilize", "AppSetting.SetFrameRate", "DontDestroyOnLoad", "Loading_Progress 0",
+    "VelaLuaCallMgr.Register", "VelaLoadingAgent.Register", "SDKExtend.Initialize", "GVoiceExtend.Initilize", "LoadingAgent.initilize", "AppSetting.SetFrameRate", "WebImgCacheExtend.Initilize", "DontDestroyOnLoad", "Loading_Progress 0",
 };
 const std::vector<std::string> kStartSteps = {"AppConfig.initilize", "UWATool.initilize", "ScreenConfig.initilize", "NoxLog.Initialize",
                                               "InternalResMgr.Check"};
@@ -28,8 +28,8 @@ const std::vector<std::string> kToLua = {
 };
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "TweenManager.KillAll", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
-    "UIExtend.Release", "NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release", "AppAudioListenerWidget.Release", "EffectMgr.Release",
-    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "AppModulus.Release", "PoolMgr.Release", "LoadingAgent.Release", "SDKExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "AppUIExtend.Release", "NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release", "AppAudioListenerWidget.Release", "EffectMgr.Release",
+    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "AppModulus.Release", "PoolMgr.Release", "LoadingAgent.Release", "SDKExtend.Release", "GVoiceExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "NoxAnalyze.Release", "FileProxy.Release", "UWATool.Release",
 };
 

@@ -30,7 +30,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     engine::GameObject::Create("Canvas(Clone)");
     steps.clear();
     AppModulus::Release();
-    EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.Release", "NaviHandler.Release", "AppNet.Release",
+    EXPECT_EQ(steps, (std::vector<std::string>{"AppUIExtend.Release", "NaviHandler.Release", "AppNet.Release",
                                                "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
                                                "EffectMgr.Release", "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));

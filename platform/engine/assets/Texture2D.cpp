@@ -79,6 +79,7 @@ bool Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY) {
             if (fx < 0 || fx >= from->width() || tx < 0 || tx >= width_) continue;
             std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + tx) * 4],
                         &from->pixels()[(static_cast<size_t>(fy) * from->width() + fx) * 4], 4);
+            if (format_ == Format::RGB24) pixels_[(static_cast<size_t>(ty) * width_ + tx) * 4 + 3] = 255;
         }
     }
     return true;

@@ -26,8 +26,9 @@ public:
     static std::shared_ptr<Texture2D> FromBytes(std::string name, const std::vector<uint8_t>& bytes, std::string& error);
 
     // Pixel layouts: 32 bits, one byte per channel. ARGB32 is that of textures made from
-    // pictures.
-    enum class Format : int32_t { RGBA32 = 4, ARGB32 = 5 };
+    // pictures. RGB24 has no alpha: its pixels are held as the others are, with an alpha of
+    // 255 (ReadPixels writes it so).
+    enum class Format : int32_t { RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
 
     // An image of the size (sides below 1 made 1) holding transparent black pixels.
     Texture2D(int32_t width, int32_t height, Format format, bool mipChain);
