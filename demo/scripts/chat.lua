@@ -27,9 +27,9 @@ local function onPanel(url, ok, panel)
     print(string.format("demo: chat line broken to %d px: %s", kLineWidth, (broken:gsub("\n", " | "))))
     line:registerLinkHandle(function(name) print("demo: chat link " .. name) end)
     -- The scripts' own wrapping of a reply by the same font: the emoticon is never split.
-    local reply = AppUIExtend.insertTextReturnFlag(AppUIExtend.GetComponent(find("ChatLine"), "Text"), kFaceSize, 120,
+    local reply = AppUIExtend.insertTextReturnFlag(AppUIExtend.GetComponent(find("ChatLine"), "Text"), kFaceSize, 60,
         "好的[微笑]八点见")
-    print(string.format("demo: chat reply wrapped to 120 px: %s", (reply:gsub("\n", " | "))))
+    print(string.format("demo: chat reply wrapped to 60 px: %s", (reply:gsub("\n", " | "))))
 
     local send = find("ChatSend")
     VelaUI.VelaButton.Create(send)

@@ -83,6 +83,27 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
 
+    // The scripts' utilities: the chat reply wrapped by the panel's font (the emoticon whole),
+    // the name checks, the screenshot in the phone's photo folder (under the data folder on
+    // this machine) and the profiler's CSV under "NoxAnalyze/".
+    for (const char* line : {
+             "demo: chat reply wrapped to 60 px: 好的[微笑]八 | 点见",
+             "demo: role name '勇者_01' legal=true",
+             "demo: role name 'demo hero' legal=false",
+             "demo: timed the utilities with AppAnalyze",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    const std::string shotTag = "demo: screenshot ";
+    const size_t shot = first.out.find(shotTag);
+    ASSERT_NE(shot, std::string::npos) << first.out;
+    const std::string shotPath = first.out.substr(shot + shotTag.size(), first.out.find('\n', shot) - shot - shotTag.size());
+    EXPECT_EQ(shotPath.rfind((root / "data" / "storage/emulated/0/DCIM/Brisel").string(), 0), 0u) << shotPath;
+    EXPECT_TRUE(fs::exists(shotPath)) << shotPath;
+    bool csv = false;
+    for (const auto& entry : fs::directory_iterator(root / "data" / "NoxAnalyze"))
+        csv = csv || entry.path().filename().string().rfind("demo_utils_", 0) == 0;
+    EXPECT_TRUE(csv);
+
     ProcessResult second = Play();
     ASSERT_EQ(second.code, 0) << second.out << second.err;
     EXPECT_TRUE(Has(second.out, "demo summary: stored value demoRuns=2 (last run left 1)")) << second.out;
