@@ -80,6 +80,8 @@ local floatnum = require("floatnum")
 local settings = require("settings")
 local chat = require("chat")
 local pages = require("pages")
+-- The intro panel (intro.lua) plays a short clip in a video player.
+local intro = require("intro")
 
 -- A role described by a pooled record: registered and queued, it becomes an entity on a
 -- later frame (at most one a frame) and its creation callback reports its id.
@@ -122,6 +124,7 @@ local function openPanels()
     settings.Open()
     chat.Open()
     pages.Open()
+    intro.Open()
 end
 
 function OnLevelWasLoaded(scene)
