@@ -27,6 +27,7 @@
 #include "resources/audio/AppAudioWidget.h"
 #include "resources/uires/UIExtend.h"
 #include "ui/UIAltasMgr.h"
+#include "ui/UIRenderTextureCameraPool.h"
 #include "ui/UISupport.h"
 #include "world/SceneAssetHelper.h"
 
@@ -59,6 +60,8 @@ void AppModulus::initilize() {
     VelaCommon::UI::UIExtend::SetRegistrar([](auto* localization, auto* link, const std::string& atlasConfFile, auto* loader) {
         VelaUI::UISupport::initilize(localization, link, atlasConfFile, loader);
     });
+    // The resource service's minute sweep first drops the model cameras nobody borrows.
+    VelaUI::UIRenderTextureCameraPool::Install();
     VelaCommon::UI::UIExtend::initilize();
     AppSteps::Mark("UIExtend.initilize");
     NaviHandler::initilize();

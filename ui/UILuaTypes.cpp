@@ -10,6 +10,7 @@
 #include "ui/UICanvas.h"
 #include "ui/UICanvasScaler.h"
 #include "ui/VelaRichText.h"
+#include "ui/VelaVideoPlayer.h"
 #include "ui/raycast/VelaCanDragAndClick.h"
 #include "ui/raycast/VelaIgnoreRaycast.h"
 #include "ui/scroll/LimitScrollControl.h"
@@ -34,6 +35,7 @@ void BindUILuaTypes(lua_State* L) {
     VelaLoopScrollRect::Bind(L);
     LimitScrollControl::Bind(L);
     SortScrollControl::Bind(L);
+    VelaVideoPlayer::Bind(L);
 }
 
 }  // namespace VelaUI

@@ -82,6 +82,8 @@ local chat = require("chat")
 local pages = require("pages")
 -- Name checks, a screenshot and the profiler (utils.lua), once the map's camera is there.
 local utils = require("utils")
+-- The intro panel (intro.lua) plays a short clip in a video player.
+local intro = require("intro")
 
 -- A role described by a pooled record: registered and queued, it becomes an entity on a
 -- later frame (at most one a frame) and its creation callback reports its id.
@@ -124,6 +126,7 @@ local function openPanels()
     settings.Open()
     chat.Open()
     pages.Open()
+    intro.Open()
 end
 
 function OnLevelWasLoaded(scene)

@@ -64,6 +64,8 @@ struct DeviceInfo {
     std::string processorType = "ARM64";
     std::string graphicsDeviceName = "Headless GPU";
     int32_t graphicsMemorySize = 1024;  // MB
+    // Whether the platform's video decoder lets a player change its skip-on-drop setting.
+    bool videoCanSetSkipOnDrop = true;
     std::string operatingSystem = "Android OS 12 / API-31";
     int32_t pointerSize = static_cast<int32_t>(sizeof(void*));  // bytes of a native pointer
     std::string copyBuffer;  // the system copy buffer's text (CopyBuffer)

@@ -15,6 +15,7 @@
 #include "platform/engine/NativeMessages.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -66,6 +67,8 @@ Engine::~Engine() {
     StopWorkers();
     routines_.Clear();
     objects_.clear();
+    // The textures given back to the temporary pool go with the engine that lent them.
+    if (!previous_) RenderTexture::ClearTemporaryPool();
     if (gCurrent == this) gCurrent = previous_;
     Engine* current = gCurrent;
     Time::SetCurrent(current ? current->clock_ : nullptr);

@@ -5,6 +5,8 @@
 #include "resources/audio/AppAudioListenerWidget.h"
 #include "resources/audio/AppAudioWidget.h"
 #include "support/GameSideFixture.h"
+#include "ui/RenderTextureCamera.h"
+#include "ui/UIRenderTextureCameraPool.h"
 
 namespace noxtest {
 namespace {
@@ -43,6 +45,23 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
     EXPECT_EQ(steps.size(), 9u);
+}
+
+TEST_F(AppModulusTest, TheUIResourcesMinuteSweepDropsTheFreeModelCameras) {
+    using Pool = VelaUI::UIRenderTextureCameraPool;
+    InitServices();
+    AppModulus::initilize();
+    std::vector<engine::Ref<VelaUI::RenderTextureCamera>> cameras;
+    for (int i = 0; i < 3; ++i) cameras.push_back(Pool::getModelCamera());
+    for (const auto& c : cameras) Pool::release(c.get());
+    Frames(1);
+    EXPECT_EQ(Pool::pools().size(), 3u);
+    engine->clock().AdvanceSimulated(61);
+    Frames(2);
+    ASSERT_EQ(Pool::pools().size(), 1u);
+    EXPECT_EQ(Pool::pools()[0].get(), cameras[2].get());
+    EXPECT_FALSE(cameras[0]);
+    EXPECT_FALSE(cameras[1]);
 }
 
 TEST_F(AppModulusTest, TheNetworkTakesTheFrameCheckConstantsFromThePackagedConfiguration) {

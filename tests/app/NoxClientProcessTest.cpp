@@ -144,6 +144,12 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     // On the demo map a walker sent across the wall finds its path, walks it and arrives.
     EXPECT_NE(r.out.find("demo: navigation map demo installed: true"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: walker 10003 arrived"), std::string::npos) << r.out;
+    // The intro panel's video player prepares the packaged clip, starts it and reaches its end.
+    const size_t prepared = r.out.find("demo: intro video prepare completed (45 frames at 30 fps)");
+    EXPECT_NE(prepared, std::string::npos) << r.out;
+    const size_t started = r.out.find("demo: intro video started", prepared);
+    EXPECT_NE(started, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: intro video loop point reached at 1.5 s", started), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ConfMgr: 25 rows read from 3 table types"), std::string::npos) << r.out;

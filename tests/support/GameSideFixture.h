@@ -26,6 +26,7 @@
 #include "resources/FileProxy.h"
 #include "resources/uires/UIExtend.h"
 #include "support/LuaEval.h"
+#include "ui/UIRenderTextureCameraPool.h"
 #include "ui/UISupport.h"
 
 namespace noxtest {
@@ -66,6 +67,7 @@ protected:
                 AppNet::Release();
                 // The UI resource service lives for the process; each test starts a new one.
                 VelaCommon::UI::UIExtend::ResetForTests();
+                VelaUI::UIRenderTextureCameraPool::ResetForTests();
                 VelaUI::UISupport::Release();
             }
         }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class VideoClip : public Object {
+class VideoClip : public Object, public std::enable_shared_from_this<VideoClip> {
 public:
     VideoClip(std::string name, int64_t frameCount, double frameRate)
         : name_(std::move(name)), frameCount_(frameCount), frameRate_(frameRate) {}

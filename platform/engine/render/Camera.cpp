@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/scene/Transform.h"
@@ -88,6 +90,32 @@ void Camera::Render() {
         else Graphics::Blit(*source, *destination);  // a pass destroyed by an earlier one
         source = destination;
     }
+}
+
+void Camera::OnDeserialize(const json::Value& fields) {
+    const auto number = [&](const char* key, float& out) {
+        const json::Value& v = json::Member(fields, key);
+        if (v.is_number() && std::isfinite(v.get<double>())) out = v.get<float>();
+    };
+    const auto flag = [&](const char* key, bool& out) {
+        const json::Value& v = json::Member(fields, key);
+        if (v.is_boolean()) out = v.get<bool>();
+    };
+    number("fieldOfView", fieldOfView);
+    number("orthographicSize", orthographicSize);
+    number("nearClipPlane", nearClipPlane);
+    number("farClipPlane", farClipPlane);
+    number("depth", depth);
+    flag("orthographic", orthographic);
+    flag("useOcclusionCulling", useOcclusionCulling);
+    flag("allowHDR", allowHDR);
+    flag("allowMSAA", allowMSAA);
+    const json::Value& clear = json::Member(fields, "clearFlags");
+    if (clear.is_number_integer() && clear.get<int64_t>() >= 1 && clear.get<int64_t>() <= 4)
+        clearFlags = static_cast<CameraClearFlags>(clear.get<int32_t>());
+    const json::Value& bg = json::Member(fields, "backgroundColor");
+    if (bg.is_array() && bg.size() == 4 && bg[0].is_number() && bg[1].is_number() && bg[2].is_number() && bg[3].is_number())
+        backgroundColor = {bg[0].get<float>(), bg[1].get<float>(), bg[2].get<float>(), bg[3].get<float>()};
 }
 
 Camera* Camera::FindOn(const GameObject* object) {

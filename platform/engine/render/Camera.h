@@ -12,6 +12,11 @@
 // across, green up, blue 96, opaque), the others show what the clear leaves (the background
 // colour for SolidColor, kSkyColor for Skybox, the target's earlier pixels for Depth and
 // Nothing). Image passes on the camera's object (IImageEffect) then run in order. Main thread.
+//
+// Description: {"type": "Camera", "fieldOfView": 60, "orthographic": false, "orthographicSize": 5,
+// "nearClipPlane": 0.3, "farClipPlane": 1000, "depth": 0, "clearFlags": 1,
+// "backgroundColor": [r, g, b, a], "useOcclusionCulling": true, "allowHDR": true,
+// "allowMSAA": true}, every field optional.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,6 +41,10 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     int32_t targetDisplay = 0;  // the display the camera draws to
+    float depth = 0.0f;         // drawing order among cameras: lower first
+    bool useOcclusionCulling = true;
+    bool allowHDR = true;
+    bool allowMSAA = true;  // multi-sample anti-aliasing
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     // Where Render draws; null: the screen (nothing is kept headless).
@@ -79,6 +88,9 @@ public:
     // The camera on the object or on one of its active descendants (depth first); null when
     // the object is null or there is none.
     static Camera* FindOn(const GameObject* object);
+
+protected:
+    void OnDeserialize(const json::Value& fields) override;
 
 private:
     Rect rect_{0, 0, 1, 1};

@@ -8,11 +8,31 @@ namespace engine {
 namespace {
 std::weak_ptr<RenderTexture> gActive;
 int32_t gTemporaryInUse = 0;
+// Given-back temporary textures, oldest first; a request takes the first one that matches.
+std::vector<std::shared_ptr<RenderTexture>>& FreeTemporaries() {
+    static std::vector<std::shared_ptr<RenderTexture>> free;  // main thread
+    return free;
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), depth_(depth), format_(format),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+void RenderTexture::SetWidth(int32_t width) {
+    width_ = std::max(width, 1);
+    Release();
+}
+
+void RenderTexture::SetHeight(int32_t height) {
+    height_ = std::max(height, 1);
+    Release();
+}
+
+void RenderTexture::Release() {
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    ++contentsGeneration_;
+}
 
 Color32 RenderTexture::GetPixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
@@ -43,7 +63,18 @@ void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& texture) { g
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depth,
                                                            RenderTextureFormat format) {
-    auto texture = std::make_shared<RenderTexture>(width, height, depth, format);
+    auto& free = FreeTemporaries();
+    const int32_t w = std::max(width, 1), h = std::max(height, 1);
+    std::shared_ptr<RenderTexture> texture;
+    for (auto at = free.begin(); at != free.end(); ++at) {
+        const RenderTexture& t = **at;
+        if (t.width_ == w && t.height_ == h && t.depth_ == depth && t.format_ == format) {
+            texture = std::move(*at);
+            free.erase(at);
+            break;
+        }
+    }
+    if (!texture) texture = std::make_shared<RenderTexture>(width, height, depth, format);
     texture->temporary_ = true;
     ++gTemporaryInUse;
     return texture;
@@ -52,13 +83,16 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return;
     if (!texture->temporary_) {
-        Debug::LogWarning("RenderTexture.ReleaseTemporary: the texture was not borrowed with GetTemporary");
+        Debug::LogWarning("RenderTexture.ReleaseTemporary: the texture was not borrowed with GetTemporary, or was given back already");
         return;
     }
     texture->temporary_ = false;
     --gTemporaryInUse;
+    FreeTemporaries().push_back(texture);
 }
 
 int32_t RenderTexture::temporaryInUse() { return gTemporaryInUse; }
+int32_t RenderTexture::temporaryFree() { return static_cast<int32_t>(FreeTemporaries().size()); }
+void RenderTexture::ClearTemporaryPool() { FreeTemporaries().clear(); }
 
 }  // namespace engine

@@ -41,6 +41,7 @@
 #include "platform/engine/ui/Shadow.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<VideoPlayer>("VideoPlayer");
     ComponentRegistry::Register<AudioListener>("AudioListener");
 }
 

@@ -9,8 +9,16 @@
 namespace engine {
 
 void RawImage::SetTexture(std::shared_ptr<Texture2D> texture) {
-    if (texture == texture_) return;
+    if (texture == texture_ && !renderTexture_) return;
     texture_ = std::move(texture);
+    renderTexture_.reset();
+    SetVerticesDirty();
+}
+
+void RawImage::SetRenderTexture(std::shared_ptr<RenderTexture> texture) {
+    if (texture == renderTexture_ && !texture_) return;
+    renderTexture_ = std::move(texture);
+    texture_.reset();
     SetVerticesDirty();
 }
 
@@ -21,9 +29,11 @@ void RawImage::SetUvRect(Rect uv) {
 }
 
 void RawImage::SetNativeSize() {
-    if (!texture_) return;
-    const Vector2 size{std::round(static_cast<float>(texture_->width()) * std::fabs(uvRect_.width)),
-                       std::round(static_cast<float>(texture_->height()) * std::fabs(uvRect_.height))};
+    if (!texture_ && !renderTexture_) return;
+    const int32_t w = texture_ ? texture_->width() : renderTexture_->width();
+    const int32_t h = texture_ ? texture_->height() : renderTexture_->height();
+    const Vector2 size{std::round(static_cast<float>(w) * std::fabs(uvRect_.width)),
+                       std::round(static_cast<float>(h) * std::fabs(uvRect_.height))};
     if (RectTransform* layout = GetComponent<RectTransform>()) {
         layout->SetAnchorMax(layout->anchorMin());
         layout->SetSizeDelta(size);

@@ -101,6 +101,39 @@ TEST_F(RenderTextureTest, ReadPixelsCopiesFromTheActiveTargetAndPngKeepsThePixel
     EXPECT_EQ(RenderTexture::active(), nullptr);  // gone with the texture
 }
 
+TEST_F(RenderTextureTest, TheTemporaryPoolLendsGivenBackTexturesBySizeDepthAndFormat) {
+    auto a = RenderTexture::GetTemporary(64, 32, 16);
+    EXPECT_EQ(RenderTexture::temporaryInUse(), 1);
+    RenderTexture::ReleaseTemporary(a);
+    RenderTexture::ReleaseTemporary(a);  // given back already: logged, not counted
+    EXPECT_EQ(CountLog(LogType::Warning), 1);
+    EXPECT_EQ(RenderTexture::temporaryInUse(), 0);
+    EXPECT_EQ(RenderTexture::temporaryFree(), 1);
+    auto otherDepth = RenderTexture::GetTemporary(64, 32, 24);
+    auto otherSize = RenderTexture::GetTemporary(32, 64, 16);
+    EXPECT_NE(otherDepth, a);
+    EXPECT_NE(otherSize, a);
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 32, 16), a);
+    EXPECT_EQ(RenderTexture::temporaryInUse(), 3);
+    for (const auto& t : {a, otherDepth, otherSize}) RenderTexture::ReleaseTemporary(t);
+    EXPECT_EQ(RenderTexture::temporaryInUse(), 0);
+}
+
+TEST_F(RenderTextureTest, ReleasingTheStorageKeepsTheTextureAndCountsTheLostContents) {
+    auto t = std::make_shared<RenderTexture>(4, 4, 16);
+    t->Fill({5, 6, 7, 8});
+    EXPECT_EQ(t->contentsGeneration(), 0);
+    t->Release();
+    EXPECT_EQ(t->contentsGeneration(), 1);
+    EXPECT_EQ(t->GetPixel(1, 1), (Color32{0, 0, 0, 0}));
+    t->SetWidth(8);
+    t->SetHeight(0);
+    EXPECT_EQ(t->width(), 8);
+    EXPECT_EQ(t->height(), 1);
+    EXPECT_EQ(t->pixels().size(), 8u * 1u * 4u);
+    EXPECT_EQ(t->contentsGeneration(), 3);
+}
+
 TEST(DateTextTest, TheLongDateForm) {
     EXPECT_EQ(DateText::LongDate(2026, 12, 30), "Wednesday, December 30, 2026");
     EXPECT_EQ(DateText::LongDate(2026, 1, 1), "Thursday, January 1, 2026");
