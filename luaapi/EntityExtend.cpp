@@ -1,6 +1,7 @@
 #include "luaapi/EntityExtend.h"
 
 #include "entities/Actor.h"
+#include "entities/BulletEntity.h"
 #include "entities/data/RoleType.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
@@ -83,6 +84,18 @@ void EntityExtend::SetPartAni(int64_t id, int32_t ptype, bool isPlay) {
     if (Actor* a = dynamicActor(id)) a->setAni(kind(ptype), isPlay);
 }
 
+void EntityExtend::Kick(int64_t id, float x, float y, float z) {
+    if (Actor* a = dynamicActor(id)) a->Kick(engine::Vector3{x, y, z});
+}
+
+void EntityExtend::GoToTargetPos(int64_t id, float x, float y, float z) {
+    if (auto* bullet = EntityMgr::Roles().GetRole<BulletEntity>(id)) bullet->goToTargetPos(engine::Vector3{x, y, z});
+}
+
+void EntityExtend::GoToTarget(int64_t id, int64_t targetId) {
+    if (auto* bullet = EntityMgr::Roles().GetRole<BulletEntity>(id)) bullet->goToTarget(targetId);
+}
+
 void EntityExtend::Bind(lua_State* L) {
     LuaBind::Facade(L, "EntityExtend")
         .Function("GetBillboardPos", &EntityExtend::GetBillboardPos)
@@ -98,5 +111,8 @@ void EntityExtend::Bind(lua_State* L) {
         .Function("SetPartColor", &EntityExtend::SetPartColor)
         .Function("setPartColorHex", &EntityExtend::setPartColorHex)
         .Function("SetPartSize", &EntityExtend::SetPartSize)
-        .Function("SetPartAni", &EntityExtend::SetPartAni);
+        .Function("SetPartAni", &EntityExtend::SetPartAni)
+        .Function("Kick", &EntityExtend::Kick)
+        .Function("GoToTargetPos", &EntityExtend::GoToTargetPos)
+        .Function("GoToTarget", &EntityExtend::GoToTarget);
 }

@@ -35,7 +35,13 @@ public:
     static void SetPartSize(int64_t id, int32_t ptype, int32_t size);
     static void SetPartAni(int64_t id, int32_t ptype, bool isPlay);
 
-    // The billboard members, in one list.
+    // Movement of bullets (dynamic registry): placed at once, flying to a point or after a
+    // role. A role that is not a bullet does nothing.
+    static void Kick(int64_t id, float x, float y, float z);
+    static void GoToTargetPos(int64_t id, float x, float y, float z);
+    static void GoToTarget(int64_t id, int64_t targetId);
+
+    // The members, in one list.
     static void Bind(lua_State* L);
 
 private:

@@ -1,11 +1,14 @@
--- The demo's fight: once the hero exists, a target role is created and the hero attacks it.
--- The attack plays a hit effect from the demo's bundles on the target's "body" bone (the last
+-- The demo's fight: once the hero exists, a target role is created and the hero attacks it:
+-- it fires a homing bullet (role type 18, TraceBullet) that flies after the target and reports
+-- its arrival (command 15), and plays a hit effect from the demo's bundles on the target's "body" bone (the last
 -- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
 -- template goes back to its pool. An aura plays on the hero while it attacks.
 
 local fight = {}
 
 local TargetId = 10002
+local BulletId = 10004
+local BulletModel = 4001
 local HitEffect, AuraEffect = 1, 2
 
 local function effectRecord(uniqueID, id, bundle, bindtype, duration)
@@ -33,6 +36,31 @@ local function attack(heroId, targetId)
         function(id) print(string.format("demo: effect %d (hit) on role %d, bone body", id, targetId)) end)
 end
 
+-- A bullet of the hero's, fired from beside it after the target.
+local function fire(heroId, targetId)
+    local bullet = DataCachePoolMgr.GetCacheRoleData()
+    bullet.ID = BulletId
+    bullet.Name = "demo bullet"
+    bullet.type = 18
+    bullet.MasterId = heroId
+    bullet.MoveSpeed = 8
+    bullet.SkinId = BulletModel
+    bullet:ChangModel(bullet.SkinId)
+    EntityMgr.Roles:AddData(bullet.ID, bullet)
+    EntityMgr.addRoleFactory(bullet, function(id)
+        print(string.format("demo: bullet %d fired at role %d", id, targetId))
+        EntityExtend.Kick(id, 3, 1, 2)
+        EntityExtend.GoToTarget(id, targetId)
+    end)
+end
+
+-- Command 15: a bullet's arrival.
+function fight.OnMoveReached(id, success)
+    if id == BulletId then
+        print(string.format("demo: bullet %d reached role %d: %s", id, TargetId, tostring(success)))
+    end
+end
+
 -- Called with the hero's id once it is created.
 function fight.Start(heroId)
     local target = DataCachePoolMgr.GetCacheRoleData()
@@ -44,7 +72,9 @@ function fight.Start(heroId)
     EntityMgr.Roles:AddData(target.ID, target)
     EntityMgr.addRoleFactory(target, function(id)
         print(string.format("demo: role %d created (%s, model %d)", id, target.Name, target.Model.ID))
+        EntityExtend.Kick(id, 9, 0, 2)
         attack(heroId, id)
+        fire(heroId, id)
     end)
 end
 

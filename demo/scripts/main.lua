@@ -43,6 +43,7 @@ local function onRoadCommand(id, ...)
     if id == 11 then road.OnPing()
     elseif id == 25 then road.OnOutLine()
     elseif id == 24 then walk.OnIdle(...)
+    elseif id == 15 then fight.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)

@@ -152,11 +152,14 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: intro video loop point reached at 1.5 s", started), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ConfMgr: 25 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ConfMgr: 26 rows read from 3 table types"), std::string::npos) << r.out;
     // The hero's attack plays the hit effect on the target's bone; it ends by its timer.
     const size_t hit = r.out.find("demo: effect 1 (hit) on role 10002, bone body");
     EXPECT_NE(hit, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: effect 1 (hit) ended", hit), std::string::npos) << r.out;
+    // The hero's homing bullet reaches the target.
+    EXPECT_NE(r.out.find("demo: bullet 10004 fired at role 10002"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: bullet 10004 reached role 10002: true"), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;
