@@ -1,7 +1,8 @@
--- The demo's fight: once the hero exists, a target role is created and the hero attacks it.
+-- The demo's fight: once the hero exists, a target monster is created and the hero attacks it.
 -- The attack plays a hit effect from the demo's bundles on the target's "body" bone (the last
 -- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
--- template goes back to its pool. An aura plays on the hero while it attacks.
+-- template goes back to its pool. An aura plays on the hero while it attacks. When the hit
+-- lands the monster takes it (a flinch, its hit state) and its blood bar shows what is left.
 
 local fight = {}
 
@@ -22,6 +23,19 @@ local function effectRecord(uniqueID, id, bundle, bindtype, duration)
     return data
 end
 
+-- The hit lands: the monster flinches and its blood bar drops.
+local function land(heroId, targetId)
+    local hit = DataCachePoolMgr.GetCacheBeAttackData()
+    hit.Launther = heroId
+    hit.beAttackId = targetId
+    hit.hitstyle = 1  -- a flinch on the spot
+    EntityExtend.BeAttack(hit)
+    print(string.format("demo: role %d hit by role %d, in its hit state: %s", targetId, heroId,
+        tostring(EntityExtend.IsInState(targetId, 4))))
+    EntityExtend.SetBillBoardInfo(targetId, 7, "0.6")  -- 7: the blood bar
+    EntityExtend.SetBillBoardActive(targetId, 7, true)
+end
+
 local function attack(heroId, targetId)
     print(string.format("demo: role %d attacks role %d", heroId, targetId))
     -- Bind type 2 (the caster's local space), type 7 (the target's bone).
@@ -30,7 +44,10 @@ local function attack(heroId, targetId)
         function(id) print(string.format("demo: effect %d (aura) on role %d", id, heroId)) end)
     EffectExtend.CreateSkillEffect(effectRecord(HitEffect, 6001, "fx_hit_body", 7, 1.0), heroId, targetId, 0, 0, 0,
         function(id) print(string.format("demo: effect %d (hit) ended", id)) end,
-        function(id) print(string.format("demo: effect %d (hit) on role %d, bone body", id, targetId)) end)
+        function(id)
+            print(string.format("demo: effect %d (hit) on role %d, bone body", id, targetId))
+            land(heroId, targetId)
+        end)
 end
 
 -- Called with the hero's id once it is created.
@@ -38,7 +55,7 @@ function fight.Start(heroId)
     local target = DataCachePoolMgr.GetCacheRoleData()
     target.ID = TargetId
     target.Name = "demo target"
-    target.type = 6
+    target.type = 2  -- a monster
     target.SkinId = 2001
     target:ChangModel(target.SkinId)
     EntityMgr.Roles:AddData(target.ID, target)
