@@ -151,6 +151,8 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     const size_t hit = r.out.find("demo: effect 1 (hit) on role 10002, bone body");
     EXPECT_NE(hit, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: effect 1 (hit) ended", hit), std::string::npos) << r.out;
+    // The target is a monster: the landing hit puts it in its hit state.
+    EXPECT_NE(r.out.find("demo: role 10002 hit by role 10001, in its hit state: true", hit), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;
