@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/scene/MathHelper.h"
+#include "entities/CGActor.h"
 #include "entities/EntityRole.h"
 #include "entities/monster/AltarEntity.h"
 #include "entities/monster/EscapeMonster.h"
@@ -70,7 +71,7 @@ const ClassRow& RowOf(RoleType type) {
         later({8}, "DropEntity");
         later({9}, "GatherEntity");
         later({12}, "Pet");
-        later({14}, "CGActor");
+        rows[14] = ClassRow{"CGActor", &Make<CGActor>};
         later({15}, "TrapEntity");
         later({16}, "MoveTrapEntity");
         later({17, 18, 19, 20}, "BulletEntity");

@@ -143,6 +143,8 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(t))) << t;
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(t)), "EntityRole") << t;
     }
+    EXPECT_TRUE(EntityMgr::HasClass(RoleType::CGActor));
+    EXPECT_STREQ(EntityMgr::ClassNameOf(RoleType::CGActor), "CGActor");
     struct Row {
         int type;
         const char* name;
@@ -156,7 +158,7 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
     for (const Row& r : {Row{3, "NetPet"}, Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
-                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{12, "Pet"}, Row{14, "CGActor"},
+                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{12, "Pet"},
                          Row{15, "TrapEntity"}, Row{16, "MoveTrapEntity"}, Row{17, "BulletEntity"},
                          Row{20, "BulletEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{23, "Robot"},
                          Row{28, "Robot"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"},

@@ -53,7 +53,7 @@ protected:
 }  // namespace
 
 TEST_F(MainPlayerNavThreads, ATriggerNavigationRoundTheWallEndsFacingItsAngle) {
-    auto* p = SpawnAs<MainPlayer>(10001, RoleType::MainPlayer);
+    auto* p = SpawnTyped<MainPlayer>(10001, RoleType::MainPlayer);
     ASSERT_NE(p, nullptr);
     EntityMgr::Roles().GetData(10001)->MoveSpeed = 8;
     p->Kick({8, 0, 3});
@@ -81,7 +81,7 @@ TEST_F(MainPlayerNavThreads, ATriggerNavigationRoundTheWallEndsFacingItsAngle) {
 }
 
 TEST_F(MainPlayerNavThreads, AMinimapClickWalksThere) {
-    auto* p = SpawnAs<MainPlayer>(10001, RoleType::MainPlayer);
+    auto* p = SpawnTyped<MainPlayer>(10001, RoleType::MainPlayer);
     ASSERT_NE(p, nullptr);
     EntityMgr::Roles().GetData(10001)->MoveSpeed = 8;
     p->Kick({8, 0, 3});

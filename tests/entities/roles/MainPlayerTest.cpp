@@ -51,7 +51,7 @@ protected:
     }
     // The main player at the origin with that move speed.
     MainPlayer* Player(float speed = 4) {
-        MainPlayer* p = SpawnAs<MainPlayer>(kId, RoleType::MainPlayer);
+        MainPlayer* p = SpawnTyped<MainPlayer>(kId, RoleType::MainPlayer);
         if (!p) return nullptr;
         EntityMgr::Roles().GetData(kId)->MoveSpeed = speed;
         p->Kick({0, 0, 0});
@@ -73,7 +73,7 @@ protected:
 }  // namespace
 
 TEST_F(MainPlayerTest, PlayersCarryThePlayerStatesAndTheMainPlayerItsOwn) {
-    auto* other = SpawnAs<NetPlayer>(401, RoleType::Player);
+    auto* other = SpawnTyped<NetPlayer>(401, RoleType::Player);
     MainPlayer* main = Player();
     ASSERT_NE(other, nullptr);
     ASSERT_NE(main, nullptr);
@@ -260,8 +260,8 @@ TEST_F(MainPlayerTest, TheMinimapNavigatesOnlyWhereThereIsGround) {
 
 TEST_F(MainPlayerTest, OnlyTheMainPlayersPetIsItsPet) {
     MainPlayer* p = Player();
-    auto* other = SpawnAs<NetPlayer>(402, RoleType::Player);
-    auto* pet = SpawnAs<DynamicEntity>(403, RoleType::Entity);
+    auto* other = SpawnTyped<NetPlayer>(402, RoleType::Player);
+    auto* pet = SpawnTyped<DynamicEntity>(403, RoleType::Entity);
     ASSERT_NE(p, nullptr);
     ASSERT_NE(other, nullptr);
     ASSERT_NE(pet, nullptr);

@@ -52,7 +52,7 @@ protected:
     }
     // Idle on the ground at the origin, with a move speed.
     Monster* Place(int64_t id, RoleType type = RoleType::Monster) {
-        Monster* m = SpawnAs<Monster>(id, type);
+        Monster* m = SpawnTyped<Monster>(id, type);
         if (!m) return nullptr;
         EntityMgr::Roles().GetData(id)->MoveSpeed = 4;
         m->Kick({0, 0, 0});
@@ -80,7 +80,7 @@ TEST_F(MonsterTest, EachKindHasItsStateSet) {
     };
     int64_t id = 200;
     for (const Row& r : rows) {
-        Monster* m = SpawnAs<Monster>(++id, r.type);
+        Monster* m = SpawnTyped<Monster>(++id, r.type);
         ASSERT_NE(m, nullptr) << static_cast<int>(r.type);
         FSMWidget* fsm = m->FSM();
         ASSERT_NE(fsm, nullptr);

@@ -61,7 +61,7 @@ TEST_F(NpcTest, AirAndPortalNpcsTakeTheColliderOfTheirModelRow) {
     };
     int64_t id = 300;
     for (const Row& r : rows) {
-        Npc* npc = SpawnAs<Npc>(++id, r.type, r.skin);
+        Npc* npc = SpawnTyped<Npc>(++id, r.type, r.skin);
         ASSERT_NE(npc, nullptr) << id;
         EXPECT_FALSE(npc->IsLoading()) << id;
         // No controller, no animator, no state machine.
@@ -89,15 +89,15 @@ TEST_F(NpcTest, AirAndPortalNpcsTakeTheColliderOfTheirModelRow) {
 }
 
 TEST_F(NpcTest, WithoutAModelRowAPortalNpcHasNoColliderAndSaysSo) {
-    auto* npc = SpawnAs<PortalNpc>(310, RoleType::PortalNpc, kNoRow);
+    auto* npc = SpawnTyped<PortalNpc>(310, RoleType::PortalNpc, kNoRow);
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->PointCollider(), nullptr);
     EXPECT_TRUE(HasLog(engine::LogType::Error, "PortalNpc ::: Data.ID = 310 Data.Skin = 404 not found"));
 }
 
 TEST_F(NpcTest, APortalReportsTheMainPlayerOnly) {
-    auto* player = SpawnAs<MainPlayer>(320, RoleType::MainPlayer);
-    auto* other = SpawnAs<Npc>(321, RoleType::NPC);
+    auto* player = SpawnTyped<MainPlayer>(320, RoleType::MainPlayer);
+    auto* other = SpawnTyped<Npc>(321, RoleType::NPC);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(other, nullptr);
     // Created but not yet initialised: its model is still on the way.
@@ -126,7 +126,7 @@ TEST_F(NpcTest, APortalReportsTheMainPlayerOnly) {
 }
 
 TEST_F(NpcTest, APatrolReportsEachArrivalAfterGoingIdle) {
-    auto* npc = SpawnAs<PatrolNpc>(330, RoleType::PatrolNpc);
+    auto* npc = SpawnTyped<PatrolNpc>(330, RoleType::PatrolNpc);
     ASSERT_NE(npc, nullptr);
     EXPECT_FLOAT_EQ(npc->CC()->radius(), 0.1f);
     EntityMgr::Roles().GetData(330)->MoveSpeed = 10;
@@ -144,7 +144,7 @@ TEST_F(NpcTest, APatrolReportsEachArrivalAfterGoingIdle) {
 }
 
 TEST_F(NpcTest, APlainNpcIsNoTargetIdlesOnlyAndPausesItsAnimatorWhileMasked) {
-    auto* npc = SpawnAs<Npc>(340, RoleType::NPC);
+    auto* npc = SpawnTyped<Npc>(340, RoleType::NPC);
     ASSERT_NE(npc, nullptr);
     EXPECT_FALSE(npc->isAbleToEnemy());
     EXPECT_EQ(npc->FSM()->StateCount(), 1u);
@@ -157,7 +157,7 @@ TEST_F(NpcTest, APlainNpcIsNoTargetIdlesOnlyAndPausesItsAnimatorWhileMasked) {
 }
 
 TEST_F(NpcTest, AGpuNpcWithoutAGpuPlayerFallsBackToTheAnimatorAndOrdinaryStates) {
-    auto* npc = SpawnAs<GpuPatrolNpc>(350, RoleType::GpuPatrolNpc);
+    auto* npc = SpawnTyped<GpuPatrolNpc>(350, RoleType::GpuPatrolNpc);
     ASSERT_NE(npc, nullptr);
     EXPECT_FALSE(npc->HasGpuPlayer());
     EXPECT_NE(npc->TheAnimator(), nullptr);
