@@ -22,6 +22,7 @@
 #include "core/scene/MathHelper.h"
 #include "entities/move/IMove.h"
 #include "entities/move/SyncHelper.h"
+#include "entities/player/ChangeMainShaderHelper.h"
 #include "entities/states/BaseState.h"
 #include "entities/states/BeAttackState.h"
 #include "entities/states/BuffState.h"
@@ -93,6 +94,12 @@ void MainPlayer::Dispose() {
     if (isDispose_) return;
     SyncHelper::RemoveCache(id_);
     NetPlayer::Dispose();
+}
+
+void MainPlayer::onPartLoad(PartFlags flag) {
+    for (PartFlags kind : {PartFlags::Mount, PartFlags::Weapon, PartFlags::Wing})
+        if (RolePartBase* part = GetPart(kind)) ChangeMainShaderHelper::changeToMain(part->Prefab());
+    NetPlayer::onPartLoad(flag);
 }
 
 void MainPlayer::InIdle() {

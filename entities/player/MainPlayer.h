@@ -70,6 +70,9 @@ public:
     void onResetEvent(const engine::AnimationEvent& event) override;
     // The position sync record goes first, then the role's disposal.
     void Dispose() override;
+    // The mount, weapon and wing parts, when present, take the main player's shader
+    // (ChangeMainShaderHelper), then the part entity's step.
+    void onPartLoad(PartFlags flag) override;
 
 protected:
     void setLayer() override;

@@ -8,6 +8,9 @@
 #include "entities/states/IdleState.h"
 #include "entities/states/PlayerSkillAttackState.h"
 #include "entities/states/RunState.h"
+#include "platform/engine/scene/GameObject.h"
+#include "presentation/parts/MagicWeaponPart.h"
+#include "presentation/parts/RolePartFactory.h"
 
 void NetPlayer::createFSMState() {
     FSMWidget* fsm = FSM();
@@ -34,16 +37,44 @@ DynamicEntity* NetPlayer::PetEntity() const {
     return petRole();
 }
 
+void NetPlayer::CreateParts() {
+    for (PartFlags flag :
+         {PartFlags::Mount, PartFlags::MagicWeapon, PartFlags::Guard, PartFlags::Wing, PartFlags::Weapon})
+        AddPart(RolePartFactory::Create(flag, *this));
+}
+
+MagicWeaponPart* NetPlayer::MagicWeaponPartEntity() const {
+    return dynamic_cast<MagicWeaponPart*>(GetPart(PartFlags::MagicWeapon));
+}
+
+MagicWeaponPart* NetPlayer::GuardPartEntity() const { return dynamic_cast<MagicWeaponPart*>(GetPart(PartFlags::Guard)); }
+
+void NetPlayer::setPartActive(PartFlags flag, bool active) {
+    RolePartBase* part = GetPart(flag);
+    if (engine::GameObject* object = part ? part->Prefab() : nullptr) object->SetActive(active);
+}
+
+void NetPlayer::SetMagicWeaponActive(bool active) { setPartActive(PartFlags::MagicWeapon, active); }
+void NetPlayer::SetGuardActive(bool active) { setPartActive(PartFlags::Guard, active); }
+
 void NetPlayer::SetBodyMask(bool masked) {
     EntityRole::SetBodyMask(masked);
     if (DynamicEntity* pet = petRole()) pet->SetBodyMask(masked);
+    SetMagicWeaponActive(!masked);
+    SetGuardActive(!masked);
 }
 
 void NetPlayer::SetBodyMaskAll(bool masked) {
     EntityRole::SetBodyMaskAll(masked);
     if (DynamicEntity* pet = petRole()) pet->SetBodyMaskAll(masked);
+    SetMagicWeaponActive(!masked);
+    SetGuardActive(!masked);
 }
 
-// The pet and the magic weapon follow their master's attacks once those classes offer it.
-void NetPlayer::onAttack(int64_t skillGUID) { EntityRole::onAttack(skillGUID); }
+// The pet follows its master's attacks once the pet class offers it; the magic weapon does now.
+void NetPlayer::onAttack(int64_t skillGUID) {
+    EntityRole::onAttack(skillGUID);
+    if (MagicWeaponPart* weapon = MagicWeaponPartEntity()) weapon->onMasterAttack(skillGUID);
+}
+
 void NetPlayer::onAttackComplete(int64_t skillGUID) { EntityRole::onAttackComplete(skillGUID); }

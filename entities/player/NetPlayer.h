@@ -5,6 +5,8 @@
 // attacks that its pet follows. The base of the main player. Main thread.
 #include "entities/EntityRole.h"
 
+class MagicWeaponPart;
+
 class NetPlayer : public EntityRole {
 public:
     float getColliderBox() const override { return 0.7f; }
@@ -13,14 +15,30 @@ public:
     // other player and without a record.
     DynamicEntity* PetEntity() const;
 
-    // The actor's mask, then the same on the role under the record's PetId.
+    // The part under MagicWeapon / Guard when it is a magic weapon (a guard is a kind of magic
+    // weapon); null otherwise.
+    MagicWeaponPart* MagicWeaponPartEntity() const;
+    MagicWeaponPart* GuardPartEntity() const;
+    // Shows or hides that part's object; nothing when the part or its object is missing.
+    void SetMagicWeaponActive(bool active);
+    void SetGuardActive(bool active);
+
+    // The actor's mask, then the same on the role under the record's PetId; the magic weapon
+    // and the guard are hidden while masked and shown when not.
     void SetBodyMask(bool masked) override;
     void SetBodyMaskAll(bool masked) override;
-    // Lua command 4 / 5 with (role id, skill GUID).
+    // Lua command 4 with (role id, skill GUID) and the weapon part's, then the magic weapon
+    // follows its master's attack.
     void onAttack(int64_t skillGUID) override;
+    // Lua command 5 and the weapon part's.
     void onAttackComplete(int64_t skillGUID) override;
 
 protected:
+    // A MountPart, a MagicWeaponPart, a GuardPart, a WingPart and a WeaponPart, in this order:
+    // one part per kind, made once (the entity role's set is not made first, so no part is
+    // replaced without being given back).
+    void CreateParts() override;
+    void setPartActive(PartFlags flag, bool active);
     // The thirteen player states in the order above (the part entity's set is not used).
     void createFSMState() override;
     // The role under the record's PetId, for any player.

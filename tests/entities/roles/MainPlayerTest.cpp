@@ -23,6 +23,8 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/scene/GameObject.h"
+#include "presentation/parts/RolePartBase.h"
+#include "presentation/parts/RolePartFactory.h"
 #include "PlayerCameraProbe.h"
 
 using engine::Vector2;
@@ -70,7 +72,41 @@ protected:
     static constexpr int64_t kId = 400;
 };
 
+// A part that only knows its kind.
+class KindPart : public RolePartBase {
+public:
+    explicit KindPart(PartFlags flag) : flag_(flag) {}
+    PartFlags partFlag() const override { return flag_; }
+    int32_t ModelId() const override { return 0; }
+    void loadPart(int32_t) override { ++loads; }
+    void UnPart() override {}
+    void UnBind(bool) override {}
+    void Bind() override {}
+    void ChangePart(int32_t) override {}
+    engine::GameObject* Prefab() const override { return nullptr; }
+    void resetBindPoint() override {}
+    int loads = 0;
+
+private:
+    PartFlags flag_;
+};
+
 }  // namespace
+
+TEST_F(MainPlayerTest, APlayerMakesEachOfItsFivePartsOnce) {
+    std::vector<PartFlags> made;
+    RolePartFactory::SetMaker([&made](PartFlags flag, PartEntity&) -> std::shared_ptr<RolePartBase> {
+        made.push_back(flag);
+        return std::make_shared<KindPart>(flag);
+    });
+    auto* player = SpawnTyped<NetPlayer>(405, RoleType::Player);
+    RolePartFactory::SetMaker(nullptr);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(made, (std::vector<PartFlags>{PartFlags::Mount, PartFlags::MagicWeapon, PartFlags::Guard, PartFlags::Wing,
+                                           PartFlags::Weapon}));
+    EXPECT_EQ(player->Parts().size(), 5u);
+    for (const auto& [flag, part] : player->Parts()) EXPECT_EQ(static_cast<KindPart*>(part.get())->loads, 1);
+}
 
 TEST_F(MainPlayerTest, PlayersCarryThePlayerStatesAndTheMainPlayerItsOwn) {
     auto* other = SpawnTyped<NetPlayer>(401, RoleType::Player);
