@@ -2,7 +2,9 @@
 -- The attack plays a hit effect from the demo's bundles on the target's "body" bone (the last
 -- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
 -- template goes back to its pool. An aura plays on the hero while it attacks. When the hit
--- lands the monster takes it (a flinch, its hit state) and its blood bar shows what is left.
+-- lands the monster takes it (a flinch, its hit state). The target is a fleeing monster, whose
+-- billboard is the plain one: the bar templates of the full monster billboard (blood, soul,
+-- ice) do not load from the demo's bundles yet.
 
 local fight = {}
 
@@ -23,7 +25,7 @@ local function effectRecord(uniqueID, id, bundle, bindtype, duration)
     return data
 end
 
--- The hit lands: the monster flinches and its blood bar drops.
+-- The hit lands: the monster flinches.
 local function land(heroId, targetId)
     local hit = DataCachePoolMgr.GetCacheBeAttackData()
     hit.Launther = heroId
@@ -32,8 +34,6 @@ local function land(heroId, targetId)
     EntityExtend.BeAttack(hit)
     print(string.format("demo: role %d hit by role %d, in its hit state: %s", targetId, heroId,
         tostring(EntityExtend.IsInState(targetId, 4))))
-    EntityExtend.SetBillBoardInfo(targetId, 7, "0.6")  -- 7: the blood bar
-    EntityExtend.SetBillBoardActive(targetId, 7, true)
 end
 
 local function attack(heroId, targetId)
@@ -55,7 +55,7 @@ function fight.Start(heroId)
     local target = DataCachePoolMgr.GetCacheRoleData()
     target.ID = TargetId
     target.Name = "demo target"
-    target.type = 2  -- a monster
+    target.type = 47  -- a fleeing monster
     target.SkinId = 2001
     target:ChangModel(target.SkinId)
     EntityMgr.Roles:AddData(target.ID, target)
