@@ -86,7 +86,7 @@ public:
     void NavigateTo(engine::Vector3 target, bool useHighWay) override;
     void NavigateTo(engine::Vector3 target, NaviType type, bool useHighWay) override;
     // An empty answer ends the move as reached; else its points are run along one by one.
-    void PathRequestComplete(std::deque<engine::Vector3> points);
+    virtual void PathRequestComplete(std::deque<engine::Vector3> points);
     NaviType NavigationType() const { return _naviType; }
 
     // How the path requester is asked for a way (role, target, type, use of high ways);

@@ -2,6 +2,12 @@
 
 #include "entities/Actor.h"
 #include "entities/BulletEntity.h"
+#include "entities/data/BeAttackData.h"
+#include "entities/data/DataCachePoolMgr.h"
+#include "entities/player/MainPlayer.h"
+#include "entities/states/AttackState.h"
+#include "entities/states/FSMWidget.h"
+#include "entities/states/StateFlagsString.h"
 #include "entities/data/RoleType.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
@@ -114,5 +120,78 @@ void EntityExtend::Bind(lua_State* L) {
         .Function("SetPartAni", &EntityExtend::SetPartAni)
         .Function("Kick", &EntityExtend::Kick)
         .Function("GoToTargetPos", &EntityExtend::GoToTargetPos)
-        .Function("GoToTarget", &EntityExtend::GoToTarget);
+        .Function("GoToTarget", &EntityExtend::GoToTarget)
+        .Function("ControlStart", &EntityExtend::ControlStart)
+        .Function("ControlActivate", &EntityExtend::ControlActivate)
+        .Function("ControlChangeDir", &EntityExtend::ControlChangeDir)
+        .Function("ControlDeActivate", &EntityExtend::ControlDeActivate)
+        .Function("NavigateToByTrgger", &EntityExtend::NavigateToByTrgger)
+        .Function("IsInState", &EntityExtend::IsInState)
+        .Function("BeAttack", &EntityExtend::BeAttack);
+}
+
+// ---- the main player ----
+
+MainPlayer* EntityExtend::mainPlayer() {
+    const int64_t id = EntityMgr::Roles().PlayerID;
+    return id != 0 ? EntityMgr::Roles().GetRole<MainPlayer>(id) : nullptr;
+}
+
+void EntityExtend::ControlStart() {
+    if (MainPlayer* p = mainPlayer()) p->ControlStart();
+}
+
+void EntityExtend::ControlActivate(float x, float y) {
+    if (MainPlayer* p = mainPlayer()) p->ControlActivate({x, y});
+}
+
+void EntityExtend::ControlChangeDir(float x, float y) {
+    if (MainPlayer* p = mainPlayer()) p->ControlChangeDir({x, y});
+}
+
+void EntityExtend::ControlDeActivate() {
+    if (MainPlayer* p = mainPlayer()) p->ControlDeActivate();
+}
+
+void EntityExtend::NavigateToByTrgger(int64_t id, engine::Vector3 target, float angle) {
+    MainPlayer* p = EntityMgr::Roles().GetRole<MainPlayer>(id);
+    if (!p) return;
+    if (angle < 0)
+        p->NavigateTo(target, true);
+    else
+        p->NavigateToByTrigger(target, angle);
+}
+
+bool EntityExtend::IsInState(int64_t id, int32_t state) {
+    Role* role = EntityMgr::Roles().GetRole<Role>(id);
+    FSMWidget* fsm = role ? role->FSM() : nullptr;
+    if (!fsm) return false;
+    const std::string& name = StateFlagsString::FlagsToString(state);
+    if (fsm->CurrentStateFlag != name) return false;
+    if (name == StateFlagsString::SkillAttack())
+        if (auto* attack = dynamic_cast<AttackState*>(fsm->CurrentState())) {
+            const AttackActionState phase = attack->AttackStateFlag();
+            if (phase == AttackActionState::Backing || phase == AttackActionState::End) return false;
+        }
+    return true;
+}
+
+// ---- combat records ----
+
+void EntityExtend::BeAttack(std::shared_ptr<BeAttackData> data) {
+    if (!data) return;
+    Role* victim = EntityMgr::Roles().GetRole<Role>(data->beAttackId);
+    if (!victim) return;
+    if (data->isDeath) {
+        victim->setLastAttack(data->Launther);
+        if (auto* p = dynamic_cast<MainPlayer*>(victim)) p->ControlDeActivate();
+        victim->TransFSM(StateFlags::Dead);
+        DataCachePoolMgr::RecycleBeAttackData(data);
+        return;
+    }
+    if (victim->Initilized() && !victim->IsDispose()) {
+        victim->BeAttack(std::move(data));
+        return;
+    }
+    DataCachePoolMgr::RecycleBeAttackData(data);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The scripts' entity facade (Lua "EntityExtend"), its billboard members: texts, visibility,
 // colours, sizes and blinking of a role's billboard parts (by BillboardType number), the
-// billboard's position and height, and showing the whole billboard again turned to the camera.
+// billboard's position and height, and showing the whole billboard again turned to the camera;
+// the main player's joystick and trigger navigation; hits handed to their victims.
 // Static, no state; main thread.
 //
 // Lookups: "either" members take the dynamic registry's actor, else the static one's
@@ -10,12 +11,15 @@
 // role does nothing, and GetBillboardPos then gives (0, 0, 0); a kind the billboard lacks does
 // nothing. updateNpcTaskState acts on roles whose record is of the NPC type (4).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/engine/math/Vector.h"
 
 struct lua_State;
 class Actor;
+class BeAttackData;
+class MainPlayer;
 
 class EntityExtend {
 public:
@@ -41,10 +45,32 @@ public:
     static void GoToTargetPos(int64_t id, float x, float y, float z);
     static void GoToTarget(int64_t id, int64_t targetId);
 
-    // The members, in one list.
+    // ---- the main player's joystick (nothing without a main player) ----
+    static void ControlStart();
+    static void ControlActivate(float x, float y);
+    // Stores the direction only.
+    static void ControlChangeDir(float x, float y);
+    static void ControlDeActivate();
+    // Only for the main player: angle < 0 navigates plainly, else to the trigger point and
+    // then facing that angle.
+    static void NavigateToByTrgger(int64_t id, engine::Vector3 target, float angle);
+
+    // Whether the role's current state is that one (a StateFlags value); a skill attack in its
+    // Backing or End phase counts as over. False for a missing role or one without a machine.
+    static bool IsInState(int64_t id, int32_t state);
+
+    // ---- combat records ----
+    // The victim is data.beAttackId. A killing hit sets the last attacker, releases the main
+    // player's joystick and sends the role to Dead, and the record goes back to its pool; any
+    // other hit of an initialised role is handed to it (it keeps the record); else the record
+    // goes back. Nothing for a missing victim or a null record.
+    static void BeAttack(std::shared_ptr<BeAttackData> data);
+
+    // The facade's members, in one list.
     static void Bind(lua_State* L);
 
 private:
     static Actor* dynamicActor(int64_t id);
     static Actor* eitherActor(int64_t id);
+    static MainPlayer* mainPlayer();
 };

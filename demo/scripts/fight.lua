@@ -1,8 +1,11 @@
--- The demo's fight: once the hero exists, a target role is created and the hero attacks it:
+-- The demo's fight: once the hero exists, a target monster is created and the hero attacks it:
 -- it fires a homing bullet (role type 18, TraceBullet) that flies after the target and reports
 -- its arrival (command 15), and plays a hit effect from the demo's bundles on the target's "body" bone (the last
 -- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
--- template goes back to its pool. An aura plays on the hero while it attacks.
+-- template goes back to its pool. An aura plays on the hero while it attacks. When the hit
+-- lands the monster takes it (a flinch, its hit state). The target is a fleeing monster, whose
+-- billboard is the plain one: the bar templates of the full monster billboard (blood, soul,
+-- ice) do not load from the demo's bundles yet.
 
 local fight = {}
 
@@ -25,6 +28,17 @@ local function effectRecord(uniqueID, id, bundle, bindtype, duration)
     return data
 end
 
+-- The hit lands: the monster flinches.
+local function land(heroId, targetId)
+    local hit = DataCachePoolMgr.GetCacheBeAttackData()
+    hit.Launther = heroId
+    hit.beAttackId = targetId
+    hit.hitstyle = 1  -- a flinch on the spot
+    EntityExtend.BeAttack(hit)
+    print(string.format("demo: role %d hit by role %d, in its hit state: %s", targetId, heroId,
+        tostring(EntityExtend.IsInState(targetId, 4))))
+end
+
 local function attack(heroId, targetId)
     print(string.format("demo: role %d attacks role %d", heroId, targetId))
     -- Bind type 2 (the caster's local space), type 7 (the target's bone).
@@ -33,7 +47,10 @@ local function attack(heroId, targetId)
         function(id) print(string.format("demo: effect %d (aura) on role %d", id, heroId)) end)
     EffectExtend.CreateSkillEffect(effectRecord(HitEffect, 6001, "fx_hit_body", 7, 1.0), heroId, targetId, 0, 0, 0,
         function(id) print(string.format("demo: effect %d (hit) ended", id)) end,
-        function(id) print(string.format("demo: effect %d (hit) on role %d, bone body", id, targetId)) end)
+        function(id)
+            print(string.format("demo: effect %d (hit) on role %d, bone body", id, targetId))
+            land(heroId, targetId)
+        end)
 end
 
 -- A bullet of the hero's, fired from beside it after the target.
@@ -66,7 +83,7 @@ function fight.Start(heroId)
     local target = DataCachePoolMgr.GetCacheRoleData()
     target.ID = TargetId
     target.Name = "demo target"
-    target.type = 6
+    target.type = 47  -- a fleeing monster
     target.SkinId = 2001
     target:ChangModel(target.SkinId)
     EntityMgr.Roles:AddData(target.ID, target)

@@ -27,6 +27,17 @@
 #include "entities/NetPet.h"
 #include "entities/Pet.h"
 #include "entities/TrapEntity.h"
+#include "entities/monster/AltarEntity.h"
+#include "entities/monster/EscapeMonster.h"
+#include "entities/monster/Monster.h"
+#include "entities/npc/AirNpc.h"
+#include "entities/npc/GpuNpc.h"
+#include "entities/npc/GpuPatrolNpc.h"
+#include "entities/npc/Npc.h"
+#include "entities/npc/PatrolNpc.h"
+#include "entities/npc/PortalNpc.h"
+#include "entities/player/MainPlayer.h"
+#include "entities/player/NetPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -56,11 +67,14 @@ const ClassRow& RowOf(RoleType type) {
         auto later = [&rows](std::initializer_list<int> types, const char* name) {
             for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, nullptr};
         };
-        later({1, 33, 36}, "NetPlayer");
-        later({2, 73}, "Monster");
-        rows[3] = ClassRow{"NetPet", &Make<NetPet>};
-        later({4, 32, 35}, "Npc");
-        later({5}, "MainPlayer");
+        auto own = [&rows](std::initializer_list<int> types, const char* name, Maker make) {
+            for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, make};
+        };
+        own({1, 33, 36}, "NetPlayer", &Make<NetPlayer>);
+        own({2, 73}, "Monster", &Make<Monster>);
+        own({3}, "NetPet", &Make<NetPet>);
+        own({4, 32, 35}, "Npc", &Make<Npc>);
+        own({5}, "MainPlayer", &Make<MainPlayer>);
         later({7, 10, 11}, "TouchEntity");
         later({8}, "DropEntity");
         later({9}, "GatherEntity");
@@ -72,23 +86,23 @@ const ClassRow& RowOf(RoleType type) {
         later({21}, "NetTruckEntity");
         later({22}, "TruckEntity");
         later({23, 28}, "Robot");
-        rows[25] = ClassRow{"NetAvatar", &Make<NetAvatar>};
-        rows[26] = ClassRow{"LAvatar", &Make<LAvatar>};
-        later({27}, "PortalNpc");
-        later({29}, "AirNpc");
+        own({25}, "NetAvatar", &Make<NetAvatar>);
+        own({26}, "LAvatar", &Make<LAvatar>);
+        own({27}, "PortalNpc", &Make<PortalNpc>);
+        own({29}, "AirNpc", &Make<AirNpc>);
         later({30}, "Walker");
-        later({31}, "AltarEntity");
+        own({31}, "AltarEntity", &Make<AltarEntity>);
         later({39}, "NetWeddingCarEntity");
         later({40}, "WeddingCarEntity");
-        later({47}, "EscapeMonster");
+        own({47}, "EscapeMonster", &Make<EscapeMonster>);
         later({53}, "ToyEntity");
         later({56}, "EarlyRobot");
         later({57}, "BombermanPlayer");
         later({58}, "BombermanNetPlayer");
         later({60}, "BombermanNetMonster");
-        later({65}, "PatrolNpc");
-        later({68}, "GpuNpc");
-        later({69}, "GpuPatrolNpc");
+        own({65}, "PatrolNpc", &Make<PatrolNpc>);
+        own({68}, "GpuNpc", &Make<GpuNpc>);
+        own({69}, "GpuPatrolNpc", &Make<GpuPatrolNpc>);
         later({71}, "TriggerGather");
         rows[76] = ClassRow{"NetCallBobot", &Make<NetCallBobot>};
         return rows;

@@ -160,6 +160,8 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     // The hero's homing bullet reaches the target.
     EXPECT_NE(r.out.find("demo: bullet 10004 fired at role 10002"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: bullet 10004 reached role 10002: true"), std::string::npos) << r.out;
+    // The target is a monster: the landing hit puts it in its hit state.
+    EXPECT_NE(r.out.find("demo: role 10002 hit by role 10001, in its hit state: true", hit), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;

@@ -3,6 +3,7 @@
 // a "player" renderer, a particle system and a particle renderer, a knight, a model whose row
 // scale is 0), Lua commands recorded, and the role registries, the queue and the record pools
 // emptied after each test.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,18 @@ public:
         int64_t roleId;
         std::string value;
     };
-    void call(LuaCallCmd) override {}
+    // A command without arguments is recorded with role id 0.
+    void call(LuaCallCmd id) override { calls.push_back({id, 0, ""}); }
+    void callInt(LuaCallCmd id, int32_t a) override { calls.push_back({id, 0, std::to_string(a)}); }
+    // Positions as "x,y,z" (each rounded to a hundredth).
+    void callThreeFloat(LuaCallCmd id, int64_t roleId, float x, float y, float z) override {
+        calls.push_back({id, roleId, Xyz(x) + "," + Xyz(y) + "," + Xyz(z)});
+    }
+    static std::string Xyz(float v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", v + 0.0f);
+        return text;
+    }
     // A boxed role id (command 31) is recorded as the role id.
     void call(LuaCallCmd id, const Variant& v) override { calls.push_back({id, v.AsInt(), ""}); }
     void Dispatch(const std::string&, int32_t, VelaUtils::ByteArray&) override {}
@@ -136,6 +148,15 @@ protected:
         EntityMgr::Roles().AddRoleObject(id, made);
         made->SetPosition(MathHelper::Invalid3);
         made->SetData(id, [this](int64_t c) { this->created.push_back(c); });
+        for (int i = 0; i < 30 && !Initialised(id); ++i) Frames(1);
+        return EntityMgr::Roles().GetRole<T>(id);
+    }
+    // Creates an entity of that role type now (its class from the creation table) and runs
+    // frames until its model is in place; the entity as T, null when it is none.
+    template <class T>
+    T* SpawnTyped(int64_t id, RoleType type, int32_t skin = kHero) {
+        Record(id, type, skin);
+        EntityMgr::create(EntityMgr::Roles().GetData(id), [this](int64_t made) { this->created.push_back(made); });
         for (int i = 0; i < 30 && !Initialised(id); ++i) Frames(1);
         return EntityMgr::Roles().GetRole<T>(id);
     }

@@ -127,11 +127,11 @@ TEST_F(EntityQueueTest, OnlyAMainPlayerSetsPlayerID) {
 }
 
 TEST_F(EntityQueueTest, RowsOfClassesNotBuiltYetLogTheClassAndCreateNothing) {
-    Queue(101, RoleType::Monster);
+    Queue(101, RoleType::MainBomberMan);
     Frames(2);
     EXPECT_TRUE(created.empty());
     EXPECT_EQ(EntityMgr::Roles().GetRole(101), nullptr);
-    EXPECT_TRUE(HasLog(engine::LogType::Error, "entity class Monster of role type 2 is not built yet"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "entity class BombermanPlayer of role type 57 is not built yet"));
     int classErrors = 0;
     for (const auto& e : log) classErrors += e.message.find("is not built yet") != std::string::npos;
     EXPECT_EQ(classErrors, 1);
@@ -158,16 +158,20 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         int type;
         const char* name;
     };
-    for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{2, "Monster"},
-                         Row{73, "Monster"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
-                         Row{5, "MainPlayer"}, Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
-                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{23, "Robot"},
-                         Row{28, "Robot"}, Row{27, "PortalNpc"},
-                         Row{29, "AirNpc"}, Row{30, "Walker"}, Row{31, "AltarEntity"}, Row{39, "NetWeddingCarEntity"},
-                         Row{40, "WeddingCarEntity"}, Row{47, "EscapeMonster"}, Row{53, "ToyEntity"},
+    // Built: the players, monsters and NPCs.
+    for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{5, "MainPlayer"},
+                         Row{2, "Monster"}, Row{73, "Monster"}, Row{47, "EscapeMonster"}, Row{31, "AltarEntity"},
+                         Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"}, Row{27, "PortalNpc"}, Row{29, "AirNpc"},
+                         Row{65, "PatrolNpc"}, Row{68, "GpuNpc"}, Row{69, "GpuPatrolNpc"}}) {
+        EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
+        EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
+    }
+    for (const Row& r : {Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
+                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{21, "NetTruckEntity"},
+                         Row{22, "TruckEntity"}, Row{23, "Robot"}, Row{28, "Robot"}, Row{30, "Walker"},
+                         Row{39, "NetWeddingCarEntity"}, Row{40, "WeddingCarEntity"}, Row{53, "ToyEntity"},
                          Row{56, "EarlyRobot"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
-                         Row{60, "BombermanNetMonster"}, Row{65, "PatrolNpc"}, Row{68, "GpuNpc"},
-                         Row{69, "GpuPatrolNpc"}, Row{71, "TriggerGather"}}) {
+                         Row{60, "BombermanNetMonster"}, Row{71, "TriggerGather"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }

@@ -1,0 +1,80 @@
+#include "entities/player/NetPlayer.h"
+
+#include "entities/registry/EntityMgr.h"
+#include "entities/states/AnyMotionState.h"
+#include "entities/states/BeAttackState.h"
+#include "entities/states/BuffState.h"
+#include "entities/states/FSMWidget.h"
+#include "entities/states/IdleState.h"
+#include "entities/states/PlayerSkillAttackState.h"
+#include "entities/states/RunState.h"
+#include "platform/engine/scene/GameObject.h"
+#include "presentation/parts/MagicWeaponPart.h"
+#include "presentation/parts/RolePartFactory.h"
+
+void NetPlayer::createFSMState() {
+    FSMWidget* fsm = FSM();
+    if (!fsm) return;
+    fsm->AddState(std::make_shared<IdleState>());
+    fsm->AddState(std::make_shared<RunState>());
+    fsm->AddState(std::make_shared<BuffState>());
+    fsm->AddState(std::make_shared<BeAttackState>());
+    fsm->AddState(std::make_shared<PlayerSkillAttackState>());
+    fsm->AddState(std::make_shared<AnyMotionState>());
+    // Sit, Dead, Revive, Jump, Merge, Crawl and CrawlIdle join the set once their states are
+    // built; until then those requests answer Invalid.
+}
+
+DynamicEntity* NetPlayer::petRole() const {
+    std::shared_ptr<RoleData> record = Data();
+    if (!record || record->PetId == 0) return nullptr;
+    return EntityMgr::Roles().GetRole<DynamicEntity>(record->PetId);
+}
+
+DynamicEntity* NetPlayer::PetEntity() const {
+    std::shared_ptr<RoleData> record = Data();
+    if (!record || record->ID != EntityMgr::Roles().PlayerID || EntityMgr::Roles().PlayerID == 0) return nullptr;
+    return petRole();
+}
+
+void NetPlayer::CreateParts() {
+    for (PartFlags flag :
+         {PartFlags::Mount, PartFlags::MagicWeapon, PartFlags::Guard, PartFlags::Wing, PartFlags::Weapon})
+        AddPart(RolePartFactory::Create(flag, *this));
+}
+
+MagicWeaponPart* NetPlayer::MagicWeaponPartEntity() const {
+    return dynamic_cast<MagicWeaponPart*>(GetPart(PartFlags::MagicWeapon));
+}
+
+MagicWeaponPart* NetPlayer::GuardPartEntity() const { return dynamic_cast<MagicWeaponPart*>(GetPart(PartFlags::Guard)); }
+
+void NetPlayer::setPartActive(PartFlags flag, bool active) {
+    RolePartBase* part = GetPart(flag);
+    if (engine::GameObject* object = part ? part->Prefab() : nullptr) object->SetActive(active);
+}
+
+void NetPlayer::SetMagicWeaponActive(bool active) { setPartActive(PartFlags::MagicWeapon, active); }
+void NetPlayer::SetGuardActive(bool active) { setPartActive(PartFlags::Guard, active); }
+
+void NetPlayer::SetBodyMask(bool masked) {
+    EntityRole::SetBodyMask(masked);
+    if (DynamicEntity* pet = petRole()) pet->SetBodyMask(masked);
+    SetMagicWeaponActive(!masked);
+    SetGuardActive(!masked);
+}
+
+void NetPlayer::SetBodyMaskAll(bool masked) {
+    EntityRole::SetBodyMaskAll(masked);
+    if (DynamicEntity* pet = petRole()) pet->SetBodyMaskAll(masked);
+    SetMagicWeaponActive(!masked);
+    SetGuardActive(!masked);
+}
+
+// The pet follows its master's attacks once the pet class offers it; the magic weapon does now.
+void NetPlayer::onAttack(int64_t skillGUID) {
+    EntityRole::onAttack(skillGUID);
+    if (MagicWeaponPart* weapon = MagicWeaponPartEntity()) weapon->onMasterAttack(skillGUID);
+}
+
+void NetPlayer::onAttackComplete(int64_t skillGUID) { EntityRole::onAttackComplete(skillGUID); }
