@@ -89,7 +89,14 @@ bool WriteBundle(const Bundle& bundle, const fs::path& out) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(bundle.folder))
         if (entry.is_regular_file() && entry.path().filename() != kBundleFile) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    // The bundle's main asset (the one named as the bundle, "bloodtitle.prefab" in
+    // "prefabs/ui/title/bloodtitle") is listed first, since loaders take a bundle's first asset
+    // as its content; the others follow by name.
+    const std::string main = fs::path(bundle.name).filename().string();
+    std::sort(files.begin(), files.end(), [&main](const fs::path& a, const fs::path& b) {
+        const bool am = base::AsciiLowered(a.stem().string()) == main, bm = base::AsciiLowered(b.stem().string()) == main;
+        return am != bm ? am : a < b;
+    });
     for (const fs::path& file : files) {
         auto bytes = base::ReadFileBytes(file);
         if (!bytes) {

@@ -91,6 +91,18 @@ TEST_F(NoxBundleToolTest, BuildsEveryBundleFolderAndAManifestThatListsTheirDepen
 
 // The manifest lists each bundle's whole dependency set (the client does not expand it), each
 // bundle once, itself left out, so a cycle ends.
+TEST_F(NoxBundleToolTest, TheAssetNamedAsTheBundleIsListedFirst) {
+    // Loaders take a bundle's first asset as its content: the prefab named as the bundle comes
+    // first even when another file sorts before it.
+    Put("ui/bar/bundle.json", "{}");
+    Put("ui/bar/Bar.prefab", R"({"name": "bar"})");
+    Put("ui/bar/a_note.txt", "x");
+    ASSERT_EQ(Run(Build()), 0) << Errors();
+    auto bar = AssetBundle::LoadFromFile((root / "out" / "ui/bar").string());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->GetAllAssetNames(), (std::vector<std::string>{"ui/bar/bar.prefab", "ui/bar/a_note.txt"}));
+}
+
 TEST_F(NoxBundleToolTest, TheManifestListsDependenciesOfDependenciesAndACycleEnds) {
     Put("a/bundle.json", R"({"dependencies": ["b"]})");
     Put("b/bundle.json", R"({"dependencies": ["c", "d"]})");
