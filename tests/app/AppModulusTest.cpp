@@ -33,7 +33,8 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(steps, (std::vector<std::string>{"UIExtend.Release", "NaviHandler.Release", "AppNet.Release",
                                                "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
                                                "EffectMgr.Release", "EntityMgr.Roles.RemoveAll",
-                                               "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
+                                               "StaticEntityMgr.Roles.RemoveAll", "PlayerCameraWidget.Release",
+                                               "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
