@@ -5,7 +5,8 @@
 // a share of a 33 ms frame (aim: under 0.3 %, 0.1 ms) and "allocs" the allocations counted by
 // the counting allocator of this program over all iterations (aim: 0; the *_10000 runs do
 // exactly 10,000 frames). Then SetOcclusion on an already faded box and Resume with nothing
-// faded (aim: constant time, no allocation).
+// faded (aim: constant time, no allocation). BM_CameraFrameWithoutColliders is the hit frame in
+// a scene of the box alone, to tell the camera's own time from that of the physics queries.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -72,12 +73,12 @@ struct Scene {
     PlayerCameraWidget* camera = nullptr;
     engine::Transform* box = nullptr;
 
-    explicit Scene(bool boxOnTheRay) {
+    explicit Scene(bool boxOnTheRay, int colliders = 500) {
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> pos(-100, 100), h(0, 10), size(0.5f, 4);
         const int32_t layers[] = {LayerHelper::Default(), LayerHelper::Ground(), LayerHelper::BlockCameraMask(),
                                   LayerHelper::OcclusionMask(), LayerHelper::Role()};
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < colliders; ++i) {
             engine::Vector3 at(pos(rng), h(rng), pos(rng));
             if (std::abs(at.x) < 6) at.x += at.x < 0 ? -6 : 6;  // keep the corridor clear
             engine::GameObject* go = engine::GameObject::Create("c");
@@ -104,9 +105,13 @@ struct Scene {
     ~Scene() { OcclusionBoxHelper::Clear(); }
 };
 
-void RunCameraFrames(benchmark::State& state, bool hit) {
-    Scene scene(hit);
+void RunCameraFrames(benchmark::State& state, bool hit, int colliders = 500) {
+    Scene scene(hit, colliders);
     CameraHandler* handler = scene.camera->activeHandler();
+    // One frame first: what the first call of a frame makes once (lazily built statics) is
+    // not a per-frame cost.
+    handler->Update();
+    handler->LateUpdate();
     const int64_t before = gAllocations.load();
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -122,8 +127,12 @@ void RunCameraFrames(benchmark::State& state, bool hit) {
 
 void BM_CameraFrameOcclusionHitsFadedBox(benchmark::State& state) { RunCameraFrames(state, true); }
 void BM_CameraFrameOcclusionMisses(benchmark::State& state) { RunCameraFrames(state, false); }
+// The same frame without the 500 colliders: the camera's own share, apart from the brute-force
+// physics queries.
+void BM_CameraFrameWithoutColliders(benchmark::State& state) { RunCameraFrames(state, true, 0); }
 BENCHMARK(BM_CameraFrameOcclusionHitsFadedBox);
 BENCHMARK(BM_CameraFrameOcclusionMisses);
+BENCHMARK(BM_CameraFrameWithoutColliders);
 BENCHMARK(BM_CameraFrameOcclusionHitsFadedBox)->Name("BM_CameraFrameOcclusionHitsFadedBox_10000")->Iterations(10000);
 BENCHMARK(BM_CameraFrameOcclusionMisses)->Name("BM_CameraFrameOcclusionMisses_10000")->Iterations(10000);
 
