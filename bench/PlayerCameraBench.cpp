@@ -120,8 +120,9 @@ void RunCameraFrames(benchmark::State& state, bool hit, int colliders = 500) {
         handler->LateUpdate();
         ++frames;
     }
+    const int64_t allocations = gAllocations.load() - before;  // before the counters' own entries
     state.counters["frame_share_%"] = FrameShare(start, frames);
-    state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+    state.counters["allocs"] = static_cast<double>(allocations);
     state.counters["box_faded"] = OcclusionBoxHelper::IsFaded(scene.box);
 }
 
