@@ -16,7 +16,6 @@
 #include "net/FrameCheckConfig.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "presentation/billboard/BillboardFactroy.h"
 #include "presentation/billboard/BillboardSprites.h"
@@ -30,21 +29,10 @@
 #include "ui/UIRenderTextureCameraPool.h"
 #include "ui/UISupport.h"
 #include "world/SceneAssetHelper.h"
+#include "world/camera/PlayerCameraBridge.h"
+#include "world/camera/PlayerCameraWidget.h"
 
 std::unique_ptr<AppModulus> AppModulus::instance_;
-
-namespace {
-// Until the player camera exists (world/), role presentation sees the main camera: the enabled
-// camera tagged "MainCamera", else the object tagged so.
-class MainCameraStandIn : public IPlayerCamera {
-public:
-    engine::Transform* GetTransform() override {
-        if (engine::Camera* camera = engine::Camera::main()) return camera->transform();
-        engine::GameObject* tagged = engine::GameObject::FindWithTag(GameTagLayers::MainCamera);
-        return tagged ? tagged->transform() : nullptr;
-    }
-};
-}  // namespace
 
 void AppModulus::initilize() {
     if (instance_) return;
@@ -55,7 +43,8 @@ void AppModulus::initilize() {
     BillboardSprites::Register({[](const std::string& name, const BillboardSpriteCallback& cb) { VelaUI::UIAltasMgr::LoadSprite(name, cb); },
                                 [](const std::string& name, const BillboardSpriteCallback& cb) { VelaUI::UIAltasMgr::UnLoadSprite(name, cb); },
                                 [](const std::shared_ptr<engine::Sprite>& sprite) { VelaUI::UIAltasMgr::ReleaseSprite(sprite); }});
-    IPlayerCamera::Register(std::make_shared<MainCameraStandIn>());
+    // Role presentation and the role states reach the player camera through its bridge.
+    PlayerCameraBridge::Install();
     // The UI resource service registers with the UI library, which sits above it.
     VelaCommon::UI::UIExtend::SetRegistrar([](auto* localization, auto* link, const std::string& atlasConfFile, auto* loader) {
         VelaUI::UISupport::initilize(localization, link, atlasConfFile, loader);
@@ -103,7 +92,6 @@ void AppModulus::Release() {
 }
 
 void AppModulus::Dispose() {
-    IPlayerCamera::Register(nullptr);
     AppUIExtend::Release();
     AppSteps::Mark("AppUIExtend.Release");
     NaviHandler::Release();
@@ -122,8 +110,11 @@ void AppModulus::Dispose() {
     AppSteps::Mark("EntityMgr.Roles.RemoveAll");
     StaticEntityMgr::Roles().RemoveAll();
     AppSteps::Mark("StaticEntityMgr.Roles.RemoveAll");
-    // The cameras are released here: the player camera (PlayerCameraWidget), then the NPC
-    // camera's resources (NpcCameraWidget), then the shadow (ShadowWidget).
+    PlayerCameraWidget::Release();
+    PlayerCameraBridge::Uninstall();
+    AppSteps::Mark("PlayerCameraWidget.Release");
+    // The NPC camera's resources (NpcCameraWidget) and then the shadow (ShadowWidget) are
+    // released here.
     if (engine::GameObject* canvas = engine::GameObject::Find("Canvas(Clone)")) {
         engine::Object::Destroy(canvas);
         AppSteps::Mark("Canvas(Clone) destroyed");

@@ -51,7 +51,18 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
         const engine::json::Value& key = engine::json::Member(item, "key");
         const engine::json::Value& button = engine::json::Member(item, "button");
         const engine::json::Value& drag = engine::json::Member(item, "drag");
-        if (drag.is_string()) {
+        const engine::json::Value& swipe = engine::json::Member(item, "swipe");
+        if (swipe.is_array()) {
+            const engine::json::Value& by = engine::json::Member(item, "by");
+            const int64_t frames = engine::json::ReadInt(item, "frames", 0);
+            if (swipe.size() != 2 || !swipe[0].is_number() || !swipe[1].is_number() || !by.is_array() || by.size() != 2 ||
+                !by[0].is_number() || !by[1].is_number() || frames < 1 || frames > 1000)
+                return fail(at + ": a swipe needs [x, y], \"by\": [dx, dy] and \"frames\" from 1 to 1000");
+            e.kind = Event::Kind::Swipe;
+            e.start = {swipe[0].get<float>(), swipe[1].get<float>()};
+            e.point = {by[0].get<float>(), by[1].get<float>()};
+            e.key = static_cast<int32_t>(frames);
+        } else if (drag.is_string()) {
             const engine::json::Value& by = engine::json::Member(item, "by");
             const int64_t frames = engine::json::ReadInt(item, "frames", 0);
             if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() || frames < 1 || frames > 1000)
@@ -77,7 +88,7 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
             e.kind = Event::Kind::Button;
             e.value = button.get<std::string>();
         } else {
-            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"text\", \"key\" (Return, Backspace, Escape, Space, Tab)"
+            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"swipe\", \"text\", \"key\" (Return, Backspace, Escape, Space, Tab)"
                              " or \"button\" (a GUI button's text)");
         }
         events_.push_back(std::move(e));
@@ -91,6 +102,7 @@ void RunnerInput::Install(engine::Engine& engine) {
         switch (e.kind) {
             case Event::Kind::Text: engine.input().TypeText(e.value, e.frame); break;
             case Event::Kind::Key: engine.input().TapKey(static_cast<engine::KeyCode>(e.key), e.frame); break;
+            case Event::Kind::Swipe: QueueSwipe(e, engine); break;
             default: taps.push_back(e); break;
         }
     }
@@ -120,6 +132,19 @@ bool RunnerInput::Centre(const Event& e, engine::Vector2& point) {
     const engine::Vector3 c = target->transform()->TransformPoint({r.center().x, r.center().y, 0});
     point = {c.x, c.y};
     return true;
+}
+
+void RunnerInput::QueueSwipe(const Event& e, engine::Engine& engine) {
+    const engine::Vector2 step{e.point.x / static_cast<float>(e.key), e.point.y / static_cast<float>(e.key)};
+    for (int32_t s = 0; s <= e.key + 1; ++s) {
+        engine::Touch touch;
+        touch.fingerId = 0;
+        const float done = static_cast<float>(s > e.key ? e.key : s);
+        touch.position = {e.start.x + step.x * done, e.start.y + step.y * done};
+        touch.phase = s == 0 ? engine::TouchPhase::Began : (s <= e.key ? engine::TouchPhase::Moved : engine::TouchPhase::Ended);
+        if (touch.phase == engine::TouchPhase::Moved) touch.deltaPosition = step;
+        engine.input().AddTouch(touch, e.frame + s);
+    }
 }
 
 void RunnerInput::DragStep(Event& e, int64_t frame) {

@@ -11,6 +11,11 @@
 //                                                a press on the object's centre, a move by `by`
 //                                                in even steps over the next frames, the release
 //                                                in the last
+//   {"frame": 170, "swipe": [900, 300], "by": [300, 0], "frames": 10}
+//                                                a finger (id 0) put down at the screen point in
+//                                                that frame, moved by `by` in even steps over the
+//                                                next frames and lifted in the frame after: engine
+//                                                touches, as the scene's cameras read them
 //   {"frame": 160, "button": "Shot"}            a press of the immediate-mode GUI button of that
 //                                                text (a develop-mode overlay's) in that frame's pass
 //
@@ -38,7 +43,7 @@ public:
 private:
     struct Event {
         int64_t frame = 0;
-        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Button } kind = Kind::Text;
+        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Swipe, Button } kind = Kind::Text;
         std::string value;  // object name or path, text, key name or button text
         engine::Vector2 point;
         int32_t key = 0;   // the key code, or a drag's frame count
@@ -48,6 +53,7 @@ private:
     // when there is no such active object.
     static bool Centre(const Event& e, engine::Vector2& point);
     void Tap(const Event& e) const;
+    static void QueueSwipe(const Event& e, engine::Engine& engine);
     static void DragStep(Event& e, int64_t frame);
 
     std::vector<Event> events_;

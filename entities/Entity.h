@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/events/BaseWidget.h"
+#include "entities/IPlayerCameraTarget.h"
 #include "entities/data/RoleData.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
@@ -37,7 +38,7 @@ namespace tween {
 class Tween;
 }
 
-class Entity : public VelaEvent::BaseWidget {
+class Entity : public VelaEvent::BaseWidget, public IPlayerCameraTarget {
 public:
     enum class EffectScaleOperator : int32_t { Mul = 0, Div = 1 };
     using CreatedCallback = std::function<void(int64_t id)>;
@@ -45,14 +46,14 @@ public:
 
     // ---- reading and placing ----
     // The model's forward, or world forward without a model.
-    virtual engine::Vector3 Forward() const;
+    virtual engine::Vector3 Forward() const override;
     // The entity's own world position; zero when its object is gone.
-    virtual engine::Vector3 Position() const;
+    virtual engine::Vector3 Position() const override;
     // The model's rotation, or the identity without a model.
-    virtual engine::Quaternion Rotation() const;
+    virtual engine::Quaternion Rotation() const override;
     // The model's local Euler angles, or zero.
     engine::Vector3 RotationAngles() const;
-    virtual bool IsDispose() const { return isDispose_; }
+    virtual bool IsDispose() const override { return isDispose_; }
     virtual bool Initilized() const { return bInitilized_; }
     virtual int64_t ID() const { return id_; }
     // Stores the id and the creation callback and starts the first model load (see the .cpp).

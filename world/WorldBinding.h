@@ -2,6 +2,11 @@
 // The Lua surface of the world's services, listed in one place (WorldBinding.cpp):
 //   SceneNavmeshDataHelper: Parse(mapid) -> bool (the map id must be one file name),
 //     EnanbleColliderWall(enable).
+//   OcclusionBoxHelper: Parse(mapid), Initilize(), Clear(), FadedCount() -> int.
+//   PlayerCamera (until the scripts' camera controls are bound): CreateMianCamera(),
+//     Follow(role id) -> bool (the registry's entity becomes the target), ChangeMode(type),
+//     UpdateAngle(yaw, pitch), Yaw() -> number, DistanceTo(role id) -> number (-1 without the
+//     camera or the role).
 struct lua_State;
 
 class WorldBinding {

@@ -47,6 +47,7 @@ local function onRoadCommand(id, ...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
+        print("demo summary: camera " .. walk.CameraSummary())
     end
 end
 

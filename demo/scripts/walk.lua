@@ -4,6 +4,11 @@
 -- a point north of it. The walker finds its path round the west end of the wall on the
 -- path-finding thread, walks it leg by leg in the run state, and the idle state it comes back
 -- to reports the arrival (command 24 onIdle).
+--
+-- The player camera is made as the camera creator makes it and follows the walker; a swipe of
+-- the runner's input turns it, and the occlusion box of "data/occlus/demo.txt" (in front of the
+-- "Pillar" of the map, between the camera and the walker's start) fades while it stands between
+-- them. The walk's summary reports what the camera did.
 local walk = {}
 
 local walkerId = 10003
@@ -11,6 +16,19 @@ local start = Vector3.New(8, 0, 3)
 local goal = Vector3.New(10, 0, 27)
 local moving = false
 walk.summary = "not started"
+local camera = {following = false, fadedSeen = 0, yawAtStart = 0}
+
+-- Samples the camera every 0.2 s while the walker walks.
+local function watchCamera()
+    camera.fadedSeen = math.max(camera.fadedSeen, OcclusionBoxHelper.FadedCount())
+    if moving then LuaExtend.SetCountDown(0.2, watchCamera) end
+end
+
+function walk.CameraSummary()
+    return string.format("follows walker %s, %.1f from it, turned by %.0f degrees, faded boxes seen %d",
+        tostring(camera.following), PlayerCamera.DistanceTo(walkerId), PlayerCamera.Yaw() - camera.yawAtStart,
+        camera.fadedSeen)
+end
 
 local function onCreated(id)
     print(string.format("demo: walker %d created", id))
@@ -18,6 +36,11 @@ local function onCreated(id)
     MoveHelper.StopMove(id, start)
     moving = true
     walk.summary = "walking"
+    PlayerCamera.CreateMianCamera()
+    camera.following = PlayerCamera.Follow(id)
+    camera.yawAtStart = PlayerCamera.Yaw()
+    print("demo: the camera follows walker " .. id .. ": " .. tostring(camera.following))
+    watchCamera()
     print(string.format("demo: walker %d goes from (%g, %g) to (%g, %g)", id, start.x, start.z, goal.x, goal.z))
     MoveHelper.InitMove(id, goal)
 end
@@ -26,6 +49,7 @@ function walk.OnSceneLoaded(scene)
     if scene ~= "demo_map" then return end
     local installed = SceneNavmeshDataHelper.Parse("demo")
     print("demo: navigation map demo installed: " .. tostring(installed))
+    OcclusionBoxHelper.Parse("demo")
     local walker = DataCachePoolMgr.GetCacheRoleData()
     walker.ID = walkerId
     walker.Name = "demo walker"

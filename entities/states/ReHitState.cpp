@@ -2,8 +2,10 @@
 
 #include "core/timers/TimerMgr.h"
 #include "entities/DynamicEntity.h"
+#include "entities/registry/EntityMgr.h"
 #include "platform/engine/animation/Animator.h"
 #include "presentation/animation/AnimatorWidget.h"
+#include "presentation/camera/IPlayerCamera.h"
 
 ReHitState::~ReHitState() {
     if (timerId_ > 0) VelaTimer::TimerMgr::Remove(timerId_);
@@ -49,6 +51,8 @@ void ReHitState::Execute(const std::shared_ptr<FSMArgs>& data) {
 
 void ReHitState::onEnd() {
     trigger(endMotion);
-    // The camera's follow type is the world's business: the completion callback restores it.
+    // The main player's camera follows smoothly again (the camera registers itself below).
+    if (ownerID_ != 0 && ownerID_ == EntityMgr::Roles().PlayerID)
+        if (IPlayerCamera* camera = IPlayerCamera::Instance()) camera->ChangeFollowType(1);
     if (onComplet) onComplet(ownerID_);
 }

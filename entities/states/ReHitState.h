@@ -1,7 +1,8 @@
 #pragma once
 // "ReHit": a timed three-motion reaction. The request is (duration float seconds, begin, hold
 // and end trigger names, completion callback): the begin trigger is set at once, the end
-// trigger when the duration has passed, and then the callback hears the role id. The hold
+// trigger when the duration has passed (the main player's camera then follows smoothly again,
+// through IPlayerCamera), and then the callback hears the role id. The hold
 // motion is not played. It allows every change and is in no entity class's set. Main thread.
 #include <cstdint>
 #include <functional>

@@ -46,6 +46,7 @@ void InputState::BeginFrame(int64_t frame) {
     touches_.clear();
     scroll_ = 0;
     inputString_.clear();
+    const Vector2 mouseBefore = mousePosition_;
     std::vector<Event> later;
     for (Event& e : queue_) {
         if (e.frame > frame) {
@@ -66,6 +67,7 @@ void InputState::BeginFrame(int64_t frame) {
         }
     }
     queue_.swap(later);
+    mouseDelta_ = mousePosition_ - mouseBefore;
 }
 
 Touch InputState::GetTouch(int32_t index) const {
@@ -94,7 +96,11 @@ Vector3 Input::mousePosition() { auto* s = Current(); return s ? s->mousePositio
 std::string Input::inputString() { auto* s = Current(); return s ? s->inputString() : std::string(); }
 float Input::GetAxis(const char* axis) {
     auto* s = Current();
-    return s && axis && std::strcmp(axis, "Mouse ScrollWheel") == 0 ? s->scrollDelta() : 0.0f;
+    if (!s || !axis) return 0.0f;
+    if (std::strcmp(axis, "Mouse ScrollWheel") == 0) return s->scrollDelta();
+    if (std::strcmp(axis, "Mouse X") == 0) return s->mouseDelta().x * kMouseAxisSensitivity;
+    if (std::strcmp(axis, "Mouse Y") == 0) return s->mouseDelta().y * kMouseAxisSensitivity;
+    return 0.0f;
 }
 bool Input::touchSupported() { return Application::isMobilePlatform(); }
 

@@ -66,6 +66,8 @@ public:
     bool GetMouseButtonDown(int32_t button) const { return GetKeyDown(MouseKey(button)); }
     bool GetMouseButtonUp(int32_t button) const { return GetKeyUp(MouseKey(button)); }
     Vector3 mousePosition() const { return {mousePosition_.x, mousePosition_.y, 0}; }
+    // How far the mouse moved in this frame, in pixels (zero in a frame without a move).
+    Vector2 mouseDelta() const { return mouseDelta_; }
     float scrollDelta() const { return scroll_; }
     const std::string& inputString() const { return inputString_; }
 
@@ -88,6 +90,7 @@ private:
     std::set<KeyCode> held_, down_, up_;
     std::vector<Touch> touches_;
     Vector2 mousePosition_;
+    Vector2 mouseDelta_;
     float scroll_ = 0;
     std::string inputString_;
 };
@@ -108,8 +111,11 @@ public:
     static Vector3 mousePosition();
     // The text typed in this frame (UTF-8; see InputState::TypeText).
     static std::string inputString();
-    // "Mouse ScrollWheel" is the scroll delta of this frame; other axes read 0.
+    // "Mouse ScrollWheel" is the scroll delta of this frame; "Mouse X" and "Mouse Y" the
+    // mouse movement of this frame in pixels times kMouseAxisSensitivity (so 10 pixels read
+    // 1); other axes read 0.
     static float GetAxis(const char* axis);
+    static constexpr float kMouseAxisSensitivity = 0.1f;
     static bool multiTouchEnabled() { return true; }
     static bool touchSupported();
 };

@@ -1,9 +1,11 @@
 #pragma once
-// What role presentation and the main player ask of the player camera, which lives one layer
-// up (world/): its node, and turning it (the main player's look-at on arrival and its turns
-// along a path). The layer that owns the camera registers an implementation at start-up; with none
-// registered (or while there is no camera) the node is null and the callers take their "no
-// camera" path. Main thread.
+// What the code below world/ (role presentation, the role states, the main player's camera
+// look) asks of the player camera, which lives one layer up: its node, its angles and rotation
+// smoothing, whether it draws, and how its focal point follows. The layer that owns the camera
+// registers an implementation at start-up; with none registered (or while there is no camera)
+// the node is null, the setters do nothing and the callers take their "no camera" path. Main
+// thread.
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -15,12 +17,17 @@ public:
     virtual ~IPlayerCamera() = default;
     // The camera's node, or null when there is no camera.
     virtual engine::Transform* GetTransform() = 0;
-    // How smoothly the camera follows the next UpdateAngle (1: the camera's own pace). Nothing
-    // unless the camera offers it.
-    virtual void SetRotationSmoothing(float /*smoothing*/) {}
-    // Turns the camera to the yaw and pitch (degrees) about its target. Nothing unless the
-    // camera offers it.
+    // Whether a player camera exists now.
+    virtual bool Exists() { return GetTransform() != nullptr; }
+    // The wanted yaw and pitch (degrees), as the active mode takes them.
     virtual void UpdateAngle(float /*yaw*/, float /*pitch*/) {}
+    // The rate at which the camera turns towards its wanted angle.
+    virtual float rotationSmoothing() { return 0; }
+    virtual void SetRotationSmoothing(float /*value*/) {}
+    // true: the camera draws its usual layers; false: nothing.
+    virtual void SetEnable(bool /*enable*/) {}
+    // How the focal point follows the target: 1 smooth, 2 fixed.
+    virtual void ChangeFollowType(int32_t /*type*/) {}
 
     // Replaces the registered camera (null: none).
     static void Register(std::shared_ptr<IPlayerCamera> camera);

@@ -35,7 +35,8 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(steps, (std::vector<std::string>{"AppUIExtend.Release", "NaviHandler.Release", "AppNet.Release",
                                                "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
                                                "EffectMgr.Release", "EntityMgr.Roles.RemoveAll",
-                                               "StaticEntityMgr.Roles.RemoveAll", "Canvas(Clone) destroyed"}));
+                                               "StaticEntityMgr.Roles.RemoveAll", "PlayerCameraWidget.Release",
+                                               "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
     EXPECT_EQ(NaviHandler::Current(), nullptr);
@@ -44,7 +45,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 9u);
+    EXPECT_EQ(steps.size(), 10u);
 }
 
 TEST_F(AppModulusTest, TheUIResourcesMinuteSweepDropsTheFreeModelCameras) {

@@ -72,6 +72,10 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
              "demo: chat send tapped through the overlay",
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    // The player camera follows the walker, the runner's swipe turns it by 10 steps of 5 degrees,
+    // and the occlusion box between it and the walker's start fades the pillar.
+    EXPECT_TRUE(Has(first.out, "demo: the camera follows walker 10003: true")) << first.out;
+    EXPECT_TRUE(Has(first.out, "turned by 50 degrees, faded boxes seen 1")) << first.out;
     // The page view: 3 views over 10 pages on page 1, the scripted drag to the left snaps to
     // page 2, and the grid's rows fold and unfold.
     for (const char* line : {

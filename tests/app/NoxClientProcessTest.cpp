@@ -45,6 +45,7 @@ TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) 
     };
     const std::string frameZero = write("frame0.json", R"([{"frame": 0, "tap": "Button"}])");
     const std::string noKind = write("nokind.json", R"([{"frame": 3, "tap": "A"}, {"frame": 4, "key": "F13"}])");
+    const std::string badSwipe = write("swipe.json", R"([{"frame": 3, "swipe": [10, 10], "by": [5], "frames": 2}])");
     const std::string notJson = write("broken.json", "[{");
     const std::string missing = (root / "none.json").string();
     struct Case {
@@ -74,6 +75,7 @@ TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) 
         {{"--input", missing}, "--input: " + missing + ": cannot be read"},
         {{"--input", frameZero}, "--input: " + frameZero + ": event 0: \"frame\" must be a whole number from 1"},
         {{"--input", noKind}, "--input: " + noKind + ": event 1: needs \"tap\""},
+        {{"--input", badSwipe}, "--input: " + badSwipe + ": event 0: a swipe needs [x, y], \"by\": [dx, dy]"},
         {{"--input", notJson}, "--input: " + notJson + ": "},
     };
     const std::string package = DemoPackagePath(), data = (root / "data").string();

@@ -37,6 +37,20 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
 }
 
+int32_t Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int32_t layerMask,
+                                 QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = World();
+    if (!w || ray.direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0)) return 0;
+    return w->RaycastNonAlloc(Ray(ray.origin, ray.direction), maxDistance, layerMask, triggers, results);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask, QueryTriggerInteraction triggers) {
+    const Vector3 d = end - start;
+    const float length = d.magnitude();
+    if (!(length > 1e-6f)) return false;
+    return Raycast(start, d / length, hit, length, layerMask, triggers);
+}
+
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int32_t layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld* w = World();

@@ -1,5 +1,6 @@
 #pragma once
 // The physics queries and settings of the current engine. Main thread.
+#include <span>
 #include <vector>
 
 #include "platform/engine/math/Mathf.h"
@@ -27,6 +28,17 @@ public:
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int32_t layerMask = DefaultRaycastLayers);
+
+    // The nearest hits along the ray within maxDistance, nearest first, written into results
+    // (at most its length); returns how many. Allocates nothing. 0 for a zero direction or a
+    // distance <= 0.
+    static int32_t RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
+                                   int32_t layerMask = DefaultRaycastLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The first hit on the segment from start to end on the layers of layerMask, with its point.
+    // False when start and end coincide.
+    static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The first collider a sphere meets moving along direction (see PhysicsWorld::SphereCast);
     // colliders it overlaps at the start are not reported.

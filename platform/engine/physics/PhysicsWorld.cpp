@@ -171,6 +171,27 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     return hits;
 }
 
+int32_t PhysicsWorld::RaycastNonAlloc(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
+                                      std::span<RaycastHit> results) const {
+    if (results.empty()) return 0;
+    size_t count = 0;
+    ForEachCandidate(
+        layerMask, triggers, [&](const Bounds& b) { return RayHitsBox(b, ray, maxDistance); },
+        [&](const Collider& c) {
+            RaycastHit h;
+            if (!c.Raycast(ray, maxDistance, h)) return;
+            // Insertion into the sorted buffer; a hit beyond a full buffer's last is dropped.
+            size_t at = count;
+            while (at > 0 && results[at - 1].distance > h.distance) --at;
+            if (at >= results.size()) return;
+            const size_t last = count < results.size() ? count : results.size() - 1;
+            for (size_t i = last; i > at; --i) results[i] = results[i - 1];
+            results[at] = h;
+            if (count < results.size()) ++count;
+        });
+    return static_cast<int32_t>(count);
+}
+
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
                               QueryTriggerInteraction triggers, RaycastHit& hit, const Collider* ignore,
                               bool blockAtStart) const {

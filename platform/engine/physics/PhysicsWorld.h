@@ -4,6 +4,7 @@
 // list per layer, so a query visits only the layers of its mask; within them it tests every
 // collider after a bounding-box rejection. Main thread.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/engine/math/Vector.h"
@@ -28,6 +29,10 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) const;
     // Every hit, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) const;
+    // The nearest hits, nearest first, written into the caller's buffer (at most its length);
+    // returns how many were written. Allocates nothing.
+    int32_t RaycastNonAlloc(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
+                            std::span<RaycastHit> results) const;
 
     // The first collider a sphere of radius meets when moved from origin along the unit
     // direction within maxDistance. Colliders the sphere already overlaps at the start are

@@ -133,12 +133,32 @@ constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
 }
 
 float Camera::pixelWidth() const { return static_cast<float>(Screen::width()); }
+
+float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
+    const float h = pixelHeight();
+    return h > 0 ? pixelWidth() / h : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    const Matrix4x4 worldToLocal = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    return Matrix4x4::Scale({1, 1, -1}) * worldToLocal;
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic) {
+        const float halfW = orthographicSize * aspect();
+        return Matrix4x4::Ortho(-halfW, halfW, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
 float Camera::pixelHeight() const { return static_cast<float>(Screen::height()); }
 Vector3 Camera::forward() const { return transform()->forward(); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float w = pixelWidth(), h = pixelHeight();
-    const float aspect = h > 0 ? w / h : 1.0f;
+    const float aspect = this->aspect();
     const Transform* t = transform();
     const Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
     float halfH = orthographicSize;
@@ -159,8 +179,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const Vector3 v = ScreenToViewportPoint(screen);
-    const float w = pixelWidth(), h = pixelHeight();
-    const float aspect = h > 0 ? w / h : 1.0f;
+    const float aspect = this->aspect();
     const Transform* t = transform();
     const Quaternion rot = t->rotation();
     const float sx = v.x * 2 - 1, sy = v.y * 2 - 1;

@@ -23,6 +23,7 @@
 
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Vector.h"
 #include "platform/engine/scene/Component.h"
 
@@ -49,6 +50,24 @@ public:
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     // Where Render draws; null: the screen (nothing is kept headless).
     std::shared_ptr<RenderTexture> targetTexture;
+    // The layers drawn: bit 1 << layer (every layer by default; 0 draws nothing).
+    int32_t cullingMask = ~0;
+    // Draw order among cameras: lower depth draws first.
+    float depth = 0.0f;
+    bool allowHDR = true;
+    bool allowMSAA = true;
+    bool useOcclusionCulling = true;
+
+    // Width over height of the view: the screen's unless set (ResetAspect goes back to it).
+    float aspect() const;
+    void SetAspect(float a) { aspect_ = a; }
+    void ResetAspect() { aspect_ = 0.0f; }
+    // World to the camera's view space: the node's position and rotation (not its scale), with
+    // z negated, so that the view looks down -z as the projection expects.
+    Matrix4x4 worldToCameraMatrix() const;
+    // View space to clip space (depth -1 at the near plane, 1 at the far plane): perspective
+    // from fieldOfView and aspect, or orthographic from orthographicSize.
+    Matrix4x4 projectionMatrix() const;
 
     static constexpr int32_t kPatternCell = 8;
     static constexpr Color32 kSkyColor{135, 170, 215, 255};
@@ -94,6 +113,7 @@ protected:
 
 private:
     Rect rect_{0, 0, 1, 1};
+    float aspect_ = 0.0f;  // 0: the screen's
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,5 +23,35 @@ void Shader::Register(std::shared_ptr<Shader> shader) {
 }
 
 void Shader::ClearRegistered() { Registered().clear(); }
+
+namespace {
+// Property names by id (id - 1 is the index) and ids by name. Main thread, as every render
+// call.
+struct PropertyTable {
+    std::vector<std::string> names;
+    std::map<std::string, int32_t, std::less<>> ids;
+};
+PropertyTable& Properties() {
+    static PropertyTable table;
+    return table;
+}
+}  // namespace
+
+int32_t Shader::PropertyToID(const std::string& name) {
+    if (name.empty()) return -1;
+    PropertyTable& table = Properties();
+    if (auto at = table.ids.find(name); at != table.ids.end()) return at->second;
+    table.names.push_back(name);
+    const auto id = static_cast<int32_t>(table.names.size());
+    table.ids.emplace(name, id);
+    return id;
+}
+
+const std::string& Shader::PropertyName(int32_t id) {
+    static const std::string none;
+    const PropertyTable& table = Properties();
+    if (id < 1 || static_cast<size_t>(id) > table.names.size()) return none;
+    return table.names[static_cast<size_t>(id) - 1];
+}
 
 }  // namespace engine

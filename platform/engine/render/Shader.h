@@ -1,6 +1,7 @@
 #pragma once
 // A shader asset, known by its name ("Rhom Shaders/UI/OutlineEx"). Materials name their shader
 // the same way. Nothing is compiled headless. Held by shared_ptr. Main thread.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,13 @@ public:
     static void Register(std::shared_ptr<Shader> shader);
     // Forgets every registered shader (engine shutdown, tests).
     static void ClearRegistered();
+
+    // The id of a shader property name: the same for the same name for the whole process,
+    // never reused, from 1 up; an empty name has none (-1). Materials and property blocks take
+    // either the name or the id.
+    static int32_t PropertyToID(const std::string& name);
+    // The name of a property id; empty for an id PropertyToID never gave.
+    static const std::string& PropertyName(int32_t id);
 
 private:
     std::string name_;

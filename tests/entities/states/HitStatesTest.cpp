@@ -21,6 +21,7 @@
 #include "entities/states/FSMWidget.h"
 #include "entities/states/ReHitState.h"
 #include "entities/states/StateFlagsString.h"
+#include "presentation/camera/IPlayerCamera.h"
 
 using engine::Vector3;
 
@@ -274,6 +275,34 @@ TEST_F(HitStatesTest, BuffRules) {
     // No record: straight to idle.
     EXPECT_EQ(player->DoBuffState(nullptr), FSMChangeStatu::Success);
     EXPECT_EQ(fsm->CurrentStateFlag, "Idle");
+}
+
+// What the re-hit state asks of the player camera, recorded.
+class FollowRecordingCamera : public IPlayerCamera {
+public:
+    engine::Transform* GetTransform() override { return nullptr; }
+    void ChangeFollowType(int32_t type) override { followTypes.push_back(type); }
+    std::vector<int32_t> followTypes;
+};
+
+TEST_F(HitStatesTest, ReHitEndGivesTheMainPlayersCameraSmoothFollowBack) {
+    auto camera = std::make_shared<FollowRecordingCamera>();
+    IPlayerCamera::Register(camera);
+    Role* other = Spawn(2);
+    Role* player = Spawn(3);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(player, nullptr);
+    EntityMgr::Roles().PlayerID = 3;
+    for (Role* role : {other, player}) {
+        role->FSM()->AddState(std::make_shared<ReHitState>());
+        role->TransFSM(StateFlags::ReHit, FSMArgs::create({0.2f, std::string("b"), std::string("d"), std::string("e")}));
+    }
+    Seconds(0.3f);
+    EXPECT_EQ(camera->followTypes, (std::vector<int32_t>{1})) << "only the main player's re-hit, Smooth (1)";
+    IPlayerCamera::Register(nullptr);
+    player->TransFSM(StateFlags::ReHit, FSMArgs::create({0.1f, std::string("b"), std::string("d"), std::string("e")}));
+    Seconds(0.2f);  // without a camera the end still comes
+    EXPECT_EQ(camera->followTypes.size(), 1u);
 }
 
 TEST_F(HitStatesTest, ReHitEndsAfterItsDurationAndCallsBack) {

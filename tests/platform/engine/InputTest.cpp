@@ -37,3 +37,19 @@ TEST_F(InputTest, TouchesLastTheFrameTheyWereInjectedFor) {
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
 }
+
+TEST_F(InputTest, MouseAxesAreTheMovementOfTheFrame) {
+    InputState& input = engine->input();
+    input.SetMousePosition({100, 100});
+    Frames(1);
+    input.SetMousePosition({130, 80});
+    input.AddScroll(0.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 30 * Input::kMouseAxisSensitivity);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -20 * Input::kMouseAxisSensitivity);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.5f);
+    Frames(1);  // no move in this frame
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0);
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
@@ -136,4 +139,39 @@ TEST_F(PhysicsTest, LayerCollisionMatrixIsSymmetricAndChecked) {
     Physics::IgnoreLayerCollision(32, 1);
     EXPECT_EQ(CountLog(LogType::Error), 1);
     EXPECT_TRUE(HasLog(LogType::Error, "IgnoreLayerCollision: layer numbers must be between 0 and 31 (got 32, 1)"));
+}
+
+TEST_F(PhysicsTest, NonAllocatingRaycastFillsTheNearestHitsIntoTheBuffer) {
+    auto* near = Make<BoxCollider>({0, 0, 5}, 8);
+    auto* middle = Make<BoxCollider>({0, 0, 10}, 8);
+    auto* far = Make<BoxCollider>({0, 0, 15}, 8);
+    (void)far;
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    // Colliders met in any order: the buffer keeps the nearest, nearest first.
+    std::array<RaycastHit, 2> two;
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, two, 100, 1 << 8), 2);
+    EXPECT_EQ(two[0].collider.get(), near);
+    EXPECT_EQ(two[1].collider.get(), middle);
+    std::array<RaycastHit, 1> one;
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, one, 100, 1 << 8), 1);
+    EXPECT_EQ(one[0].collider.get(), near);
+    EXPECT_EQ(one[0].transform(), near->transform());
+    std::array<RaycastHit, 8> many;
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, many, 100, 1 << 8), 3);
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, many, 7, 1 << 8), 1) << "bounded by the distance";
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, many, 100, 1 << 9), 0) << "other layers";
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, std::span<RaycastHit>(), 100, 1 << 8), 0);
+    EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 0, 0}), many, 100, 1 << 8), 0);
+}
+
+TEST_F(PhysicsTest, LinecastReportsTheFirstHitOnTheSegment) {
+    auto* wall = Make<BoxCollider>({0, 0, 5}, 8);  // unit box: faces at z 4.5 and 5.5
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, hit, 1 << 8));
+    EXPECT_EQ(hit.collider.get(), wall);
+    noxtest::ExpectNear(hit.point, {0, 0, 4.5f});
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4}, hit, 1 << 8)) << "the segment ends before the wall";
+    EXPECT_TRUE(Physics::Linecast({0, 0, 10}, {0, 0, 0}, hit, 1 << 8));
+    noxtest::ExpectNear(hit.point, {0, 0, 5.5f});
+    EXPECT_FALSE(Physics::Linecast({1, 1, 1}, {1, 1, 1}, hit, 1 << 8));
 }
