@@ -18,6 +18,10 @@
 
 #include "core/scene/MathHelper.h"
 #include "entities/EntityRole.h"
+#include "entities/statics/DropEntity.h"
+#include "entities/statics/GatherEntity.h"
+#include "entities/statics/TouchEntity.h"
+#include "entities/statics/TriggerGather.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -52,9 +56,12 @@ const ClassRow& RowOf(RoleType type) {
         later({3}, "NetPet");
         later({4, 32, 35}, "Npc");
         later({5}, "MainPlayer");
-        later({7, 10, 11}, "TouchEntity");
-        later({8}, "DropEntity");
-        later({9}, "GatherEntity");
+        auto built = [&rows](std::initializer_list<int> types, const char* name, Maker make) {
+            for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, make};
+        };
+        built({7, 10, 11}, "TouchEntity", &Make<TouchEntity>);
+        built({8}, "DropEntity", &Make<DropEntity>);
+        built({9}, "GatherEntity", &Make<GatherEntity>);
         later({12}, "Pet");
         later({14}, "CGActor");
         later({15}, "TrapEntity");
@@ -80,7 +87,7 @@ const ClassRow& RowOf(RoleType type) {
         later({65}, "PatrolNpc");
         later({68}, "GpuNpc");
         later({69}, "GpuPatrolNpc");
-        later({71}, "TriggerGather");
+        built({71}, "TriggerGather", &Make<TriggerGather>);
         later({76}, "NetCallBobot");
         return rows;
     }();

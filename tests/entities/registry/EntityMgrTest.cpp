@@ -149,8 +149,7 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
     };
     for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{2, "Monster"},
                          Row{73, "Monster"}, Row{3, "NetPet"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
-                         Row{5, "MainPlayer"}, Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
-                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{12, "Pet"}, Row{14, "CGActor"},
+                         Row{5, "MainPlayer"}, Row{12, "Pet"}, Row{14, "CGActor"},
                          Row{15, "TrapEntity"}, Row{16, "MoveTrapEntity"}, Row{17, "BulletEntity"},
                          Row{20, "BulletEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{23, "Robot"},
                          Row{28, "Robot"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"}, Row{27, "PortalNpc"},
@@ -158,9 +157,15 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
                          Row{40, "WeddingCarEntity"}, Row{47, "EscapeMonster"}, Row{53, "ToyEntity"},
                          Row{56, "EarlyRobot"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
                          Row{60, "BombermanNetMonster"}, Row{65, "PatrolNpc"}, Row{68, "GpuNpc"},
-                         Row{69, "GpuPatrolNpc"}, Row{71, "TriggerGather"}, Row{76, "NetCallBobot"}}) {
+                         Row{69, "GpuPatrolNpc"}, Row{76, "NetCallBobot"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
+    }
+    // Built: the static entities of the queue.
+    for (const Row& r : {Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"}, Row{8, "DropEntity"},
+                         Row{9, "GatherEntity"}, Row{71, "TriggerGather"}}) {
+        EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
+        EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
 }
 
