@@ -126,7 +126,9 @@ bool DropEntity::flyStep(float dt) {
 }
 
 void DropEntity::Update() {
-    if (IsDispose()) return;
+    // Nothing moves before the model is in place: the kick comes with (or after) the
+    // creation callback, and a drop still loading stays where it was put.
+    if (IsDispose() || !Initilized()) return;
     const float dt = engine::Time::deltaTime();
     if (_fly && !flyStep(dt)) return;
     switch (step) {
