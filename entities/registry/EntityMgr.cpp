@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/scene/MathHelper.h"
+#include "entities/CGActor.h"
 #include "entities/EntityRole.h"
 #include "entities/statics/DropEntity.h"
 #include "entities/statics/GatherEntity.h"
@@ -63,7 +64,7 @@ const ClassRow& RowOf(RoleType type) {
         built({8}, "DropEntity", &Make<DropEntity>);
         built({9}, "GatherEntity", &Make<GatherEntity>);
         later({12}, "Pet");
-        later({14}, "CGActor");
+        rows[14] = ClassRow{"CGActor", &Make<CGActor>};
         later({15}, "TrapEntity");
         later({16}, "MoveTrapEntity");
         later({17, 18, 19, 20}, "BulletEntity");

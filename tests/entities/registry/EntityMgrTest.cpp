@@ -143,13 +143,15 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(t))) << t;
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(t)), "EntityRole") << t;
     }
+    EXPECT_TRUE(EntityMgr::HasClass(RoleType::CGActor));
+    EXPECT_STREQ(EntityMgr::ClassNameOf(RoleType::CGActor), "CGActor");
     struct Row {
         int type;
         const char* name;
     };
     for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{2, "Monster"},
                          Row{73, "Monster"}, Row{3, "NetPet"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
-                         Row{5, "MainPlayer"}, Row{12, "Pet"}, Row{14, "CGActor"},
+                         Row{5, "MainPlayer"}, Row{12, "Pet"},
                          Row{15, "TrapEntity"}, Row{16, "MoveTrapEntity"}, Row{17, "BulletEntity"},
                          Row{20, "BulletEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{23, "Robot"},
                          Row{28, "Robot"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"}, Row{27, "PortalNpc"},
