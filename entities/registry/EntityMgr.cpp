@@ -18,7 +18,10 @@
 
 #include "core/scene/MathHelper.h"
 #include "entities/CGActor.h"
+#include "entities/EarlyRobot.h"
 #include "entities/EntityRole.h"
+#include "entities/Robot.h"
+#include "entities/Walker.h"
 #include "entities/statics/DropEntity.h"
 #include "entities/statics/GatherEntity.h"
 #include "entities/statics/TouchEntity.h"
@@ -70,18 +73,18 @@ const ClassRow& RowOf(RoleType type) {
         later({17, 18, 19, 20}, "BulletEntity");
         later({21}, "NetTruckEntity");
         later({22}, "TruckEntity");
-        later({23, 28}, "Robot");
+        built({23, 28}, "Robot", &Make<Robot>);
         later({25}, "NetAvatar");
         later({26}, "LAvatar");
         later({27}, "PortalNpc");
         later({29}, "AirNpc");
-        later({30}, "Walker");
+        built({30}, "Walker", &Make<Walker>);
         later({31}, "AltarEntity");
         later({39}, "NetWeddingCarEntity");
         later({40}, "WeddingCarEntity");
         later({47}, "EscapeMonster");
         later({53}, "ToyEntity");
-        later({56}, "EarlyRobot");
+        built({56}, "EarlyRobot", &Make<EarlyRobot>);
         later({57}, "BombermanPlayer");
         later({58}, "BombermanNetPlayer");
         later({60}, "BombermanNetMonster");

@@ -153,19 +153,19 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
                          Row{73, "Monster"}, Row{3, "NetPet"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
                          Row{5, "MainPlayer"}, Row{12, "Pet"},
                          Row{15, "TrapEntity"}, Row{16, "MoveTrapEntity"}, Row{17, "BulletEntity"},
-                         Row{20, "BulletEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{23, "Robot"},
-                         Row{28, "Robot"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"}, Row{27, "PortalNpc"},
-                         Row{29, "AirNpc"}, Row{30, "Walker"}, Row{31, "AltarEntity"}, Row{39, "NetWeddingCarEntity"},
+                         Row{20, "BulletEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"}, Row{27, "PortalNpc"},
+                         Row{29, "AirNpc"}, Row{31, "AltarEntity"}, Row{39, "NetWeddingCarEntity"},
                          Row{40, "WeddingCarEntity"}, Row{47, "EscapeMonster"}, Row{53, "ToyEntity"},
-                         Row{56, "EarlyRobot"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
+                         Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
                          Row{60, "BombermanNetMonster"}, Row{65, "PatrolNpc"}, Row{68, "GpuNpc"},
                          Row{69, "GpuPatrolNpc"}, Row{76, "NetCallBobot"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
-    // Built: the static entities of the queue.
+    // Built: the static entities of the queue, robots and walkers.
     for (const Row& r : {Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"}, Row{8, "DropEntity"},
-                         Row{9, "GatherEntity"}, Row{71, "TriggerGather"}}) {
+                         Row{9, "GatherEntity"}, Row{71, "TriggerGather"}, Row{23, "Robot"}, Row{28, "Robot"},
+                         Row{56, "EarlyRobot"}, Row{30, "Walker"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
