@@ -3,12 +3,15 @@
 // walking their way points with the fades at both ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "core/timers/TimerMgr.h"
 #include "entities/EarlyRobot.h"
+#include "entities/data/BeAttackData.h"
 #include "entities/EntityFixture.h"
 #include "entities/RoleEffectRequest.h"
 #include "entities/Robot.h"
@@ -27,12 +30,12 @@
 namespace noxtest {
 namespace {
 
-// Also records the four-value commands (id, x, y, z) as "x,y,z".
+// Also records the four-value commands (id, x, y, z) as "x,y,z", rounded.
 class SyncSink : public EntityCommandSink {
 public:
     void call(LuaCallCmd id, const Variant& a, const Variant& x, const Variant& y, const Variant& z) override {
-        calls.push_back({id, a.AsInt(), std::to_string(int(x.AsDouble())) + "," + std::to_string(int(y.AsDouble())) +
-                                            "," + std::to_string(int(z.AsDouble()))});
+        auto r = [](const Variant& v) { return std::to_string(std::lround(v.AsDouble())); };
+        calls.push_back({id, a.AsInt(), r(x) + "," + r(y) + "," + r(z)});
     }
     using EntityCommandSink::call;
 };
@@ -45,12 +48,14 @@ protected:
         sink = std::make_shared<SyncSink>();
         VelaLuaCallMgr::Register(sink);
         MakeGround();
+        VelaTimer::TimerMgr::Initilize();
         RoleEffectRequest::SetPlayer([this](Role& role, int32_t type, float value) {
             effects.push_back({role.ID(), type, value});
         });
     }
     void TearDown() override {
         RoleEffectRequest::SetPlayer(nullptr);
+        VelaTimer::TimerMgr::Release();
         EntityTest::TearDown();
     }
 
@@ -130,6 +135,28 @@ TEST_F(RobotWalkerTest, ARobotSyncsPositionsAsAMonsterDoes) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].roleId, 7);
     EXPECT_EQ(calls[0].value, "3,1,-4");
+}
+
+TEST_F(RobotWalkerTest, AKnockBackFromTheMainPlayerReportsTheRobotsLandingPoint) {
+    Make<EntityRole>(1, RoleType::Entity, {-2, 0, 0});
+    EntityMgr::Roles().PlayerID = 1;
+    auto* robot = Make<Robot>(7, RoleType::Robot, {3, 0, 0});
+    robot->LookAt(270.0f);  // facing the player: pushed back along +x
+    auto hit = DataCachePoolMgr::GetCacheBeAttackData();
+    hit->Launther = 1;
+    hit->skillGUID = 1;
+    hit->hitstyle = static_cast<int32_t>(HitStyle::Repel);
+    hit->hitbackstep = 2;
+    hit->hitbackspeed = 10;
+    hit->hitheight = 1;
+    hit->hitdir = static_cast<int32_t>(HitDir::Back);
+    robot->BeAttack(hit);
+    const auto calls = sink->Of(LuaCallCmd::MonsterPositionSyncMsg);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].roleId, 7);
+    // Two back along x, on the walkable mask under the ground (the sampled landing point).
+    EXPECT_EQ(calls[0].value.substr(0, 2), "5,");
+    EXPECT_EQ(calls[0].value.substr(calls[0].value.size() - 2), ",0");
 }
 
 TEST_F(RobotWalkerTest, ARobotFollowsItsRouteAndTurnsToItsLookAtRoleOnArrival) {

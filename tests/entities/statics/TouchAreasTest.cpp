@@ -210,5 +210,18 @@ TEST_F(TouchAreasTest, CoversAndGatherFieldsSitOnTheTeleporterLayerAndCoversKick
     EXPECT_EQ(cover->Position(), (engine::Vector3{3, 7, 4}));
 }
 
+TEST_F(TouchAreasTest, ChangeBodyReloadsTheModelOfTheNewFashion) {
+    auto* touch = MakeStatic<TouchEntity>(15, RoleType::Teleporter, kHero);
+    ASSERT_TRUE(touch->Prefab());
+    touch->ChangeBody(kKnight);
+    std::shared_ptr<RoleData> record = StaticEntityMgr::Roles().GetData(15);
+    EXPECT_EQ(record->FashionId, kKnight);
+    ASSERT_TRUE(record->Model());
+    EXPECT_EQ(record->Model()->ID, kKnight);
+    for (int i = 0; i < 30 && touch->IsReloading(); ++i) Frames(1);
+    EXPECT_EQ(touch->LoadModelId(), kKnight);
+    EXPECT_TRUE(touch->Prefab()->transform()->Find("avatar_body"));
+}
+
 }  // namespace
 }  // namespace noxtest
