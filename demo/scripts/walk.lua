@@ -1,6 +1,7 @@
 -- The walk on the demo map: once the scene "demo_map" is loaded, the client installs its
 -- navigation map ("data/map/demo.txt", made by nox-navmap from demo/maps/demo.mesh: a 32 x 32 field with a
--- wall across its middle), creates a walker, places it south of the wall and asks it to go to
+-- wall across its middle), creates a walker (role type 30, a scenery walker that fades out at the end
+-- of its way), places it south of the wall and asks it to go to
 -- a point north of it. The walker finds its path round the west end of the wall on the
 -- path-finding thread, walks it leg by leg in the run state, and the idle state it comes back
 -- to reports the arrival (command 24 onIdle).
@@ -53,7 +54,7 @@ function walk.OnSceneLoaded(scene)
     local walker = DataCachePoolMgr.GetCacheRoleData()
     walker.ID = walkerId
     walker.Name = "demo walker"
-    walker.type = 6
+    walker.type = 30
     walker.SkinId = 1001
     walker.MoveSpeed = 8
     walker:ChangModel(walker.SkinId)

@@ -19,6 +19,7 @@
 #include "core/scene/MathHelper.h"
 #include "entities/BulletEntity.h"
 #include "entities/CGActor.h"
+#include "entities/EarlyRobot.h"
 #include "entities/EntityRole.h"
 #include "entities/LAvatar.h"
 #include "entities/MoveTrapEntity.h"
@@ -26,7 +27,9 @@
 #include "entities/NetCallBobot.h"
 #include "entities/NetPet.h"
 #include "entities/Pet.h"
+#include "entities/Robot.h"
 #include "entities/TrapEntity.h"
+#include "entities/Walker.h"
 #include "entities/monster/AltarEntity.h"
 #include "entities/monster/EscapeMonster.h"
 #include "entities/monster/Monster.h"
@@ -38,6 +41,10 @@
 #include "entities/npc/PortalNpc.h"
 #include "entities/player/MainPlayer.h"
 #include "entities/player/NetPlayer.h"
+#include "entities/statics/DropEntity.h"
+#include "entities/statics/GatherEntity.h"
+#include "entities/statics/TouchEntity.h"
+#include "entities/statics/TriggerGather.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -75,36 +82,36 @@ const ClassRow& RowOf(RoleType type) {
         own({3}, "NetPet", &Make<NetPet>);
         own({4, 32, 35}, "Npc", &Make<Npc>);
         own({5}, "MainPlayer", &Make<MainPlayer>);
-        later({7, 10, 11}, "TouchEntity");
-        later({8}, "DropEntity");
-        later({9}, "GatherEntity");
-        rows[12] = ClassRow{"Pet", &Make<Pet>};
-        rows[14] = ClassRow{"CGActor", &Make<CGActor>};
-        rows[15] = ClassRow{"TrapEntity", &Make<TrapEntity>};
-        rows[16] = ClassRow{"MoveTrapEntity", &Make<MoveTrapEntity>};
-        for (int t : {17, 18, 19, 20}) rows[static_cast<size_t>(t)] = ClassRow{"BulletEntity", &Make<BulletEntity>};
+        own({7, 10, 11}, "TouchEntity", &Make<TouchEntity>);
+        own({8}, "DropEntity", &Make<DropEntity>);
+        own({9}, "GatherEntity", &Make<GatherEntity>);
+        own({12}, "Pet", &Make<Pet>);
+        own({14}, "CGActor", &Make<CGActor>);
+        own({15}, "TrapEntity", &Make<TrapEntity>);
+        own({16}, "MoveTrapEntity", &Make<MoveTrapEntity>);
+        own({17, 18, 19, 20}, "BulletEntity", &Make<BulletEntity>);
         later({21}, "NetTruckEntity");
         later({22}, "TruckEntity");
-        later({23, 28}, "Robot");
+        own({23, 28}, "Robot", &Make<Robot>);
         own({25}, "NetAvatar", &Make<NetAvatar>);
         own({26}, "LAvatar", &Make<LAvatar>);
         own({27}, "PortalNpc", &Make<PortalNpc>);
         own({29}, "AirNpc", &Make<AirNpc>);
-        later({30}, "Walker");
+        own({30}, "Walker", &Make<Walker>);
         own({31}, "AltarEntity", &Make<AltarEntity>);
         later({39}, "NetWeddingCarEntity");
         later({40}, "WeddingCarEntity");
         own({47}, "EscapeMonster", &Make<EscapeMonster>);
         later({53}, "ToyEntity");
-        later({56}, "EarlyRobot");
+        own({56}, "EarlyRobot", &Make<EarlyRobot>);
         later({57}, "BombermanPlayer");
         later({58}, "BombermanNetPlayer");
         later({60}, "BombermanNetMonster");
         own({65}, "PatrolNpc", &Make<PatrolNpc>);
         own({68}, "GpuNpc", &Make<GpuNpc>);
         own({69}, "GpuPatrolNpc", &Make<GpuPatrolNpc>);
-        later({71}, "TriggerGather");
-        rows[76] = ClassRow{"NetCallBobot", &Make<NetCallBobot>};
+        own({71}, "TriggerGather", &Make<TriggerGather>);
+        own({76}, "NetCallBobot", &Make<NetCallBobot>);
         return rows;
     }();
     return table[static_cast<uint8_t>(type)];

@@ -166,14 +166,18 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
-    for (const Row& r : {Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
-                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{21, "NetTruckEntity"},
-                         Row{22, "TruckEntity"}, Row{23, "Robot"}, Row{28, "Robot"}, Row{30, "Walker"},
-                         Row{39, "NetWeddingCarEntity"}, Row{40, "WeddingCarEntity"}, Row{53, "ToyEntity"},
-                         Row{56, "EarlyRobot"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
-                         Row{60, "BombermanNetMonster"}, Row{71, "TriggerGather"}}) {
+    for (const Row& r : {Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{39, "NetWeddingCarEntity"},
+                         Row{40, "WeddingCarEntity"}, Row{53, "ToyEntity"}, Row{57, "BombermanPlayer"},
+                         Row{58, "BombermanNetPlayer"}, Row{60, "BombermanNetMonster"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
+    }
+    // Built: the static entities of the queue, robots and walkers.
+    for (const Row& r : {Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"}, Row{8, "DropEntity"},
+                         Row{9, "GatherEntity"}, Row{71, "TriggerGather"}, Row{23, "Robot"}, Row{28, "Robot"},
+                         Row{56, "EarlyRobot"}, Row{30, "Walker"}}) {
+        EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
+        EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
 }
 
