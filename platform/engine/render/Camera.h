@@ -52,11 +52,6 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     // The layers drawn: bit 1 << layer (every layer by default; 0 draws nothing).
     int32_t cullingMask = ~0;
-    // Draw order among cameras: lower depth draws first.
-    float depth = 0.0f;
-    bool allowHDR = true;
-    bool allowMSAA = true;
-    bool useOcclusionCulling = true;
 
     // Width over height of the view: the screen's unless set (ResetAspect goes back to it).
     float aspect() const;
