@@ -124,7 +124,7 @@ void LoadingAgent::LoadingUI::onProgress(float p, const std::string& tips) {
     if (!screen) return;
     if (!screen->activeSelf()) Active(true);
     if (!tips.empty())
-        if (engine::Text* label = _text.get()) label->SetText(tips);
+        if (engine::Text* label = _text.get(); label && label->text() != tips) label->SetText(tips);
     if (engine::Slider* bar = _fill1.get()) bar->SetValue(std::max(p, _defaultProcess));
     if (engine::Text* percent = _percentText.get()) {
         const std::string shown = Percent(p);
@@ -154,6 +154,7 @@ void LoadingAgent::LoadingUI::onWarning(const std::string& tips, std::function<v
 void LoadingAgent::LoadingUI::onConfirm() {
     std::function<void()> action = std::move(_warningConfirmHandle);
     _warningConfirmHandle = nullptr;
+    if (action) engine::Debug::Log("LoadingUI: confirmed");
     if (engine::GameObject* box = _mWarningObj.get()) box->SetActive(false);
     if (action) action();
 }

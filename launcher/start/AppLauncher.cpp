@@ -122,7 +122,11 @@ void AppLauncher::onFinish(const std::string& clientVersion, const std::string& 
     step("UpLogToBackground.OnAppUpdate");
     UpLogToBackground::OnAppUpdate();
     step("UpdateSetting.ChangeUpdateSetting");
-    UpdateSetting::Instance()->ChangeUpdateSetting(clientVersion, resVersion);
+    // Saved when they changed (each installed archive saved its own already), so a check
+    // that changes nothing leaves the user file as it is.
+    UpdateSetting* settings = UpdateSetting::Instance();
+    if (settings->CurClientVer() != clientVersion || settings->CurResVer() != resVersion)
+        settings->ChangeUpdateSetting(clientVersion, resVersion);
     step("simulation dropped");
     stopSimulation();
     LaunchGame();
