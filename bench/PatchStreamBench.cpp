@@ -10,6 +10,7 @@
 // streaming frames divided by the size reports (everything on the main thread counts, the
 // downloader's hand-over of each report included). BM_SpeedTextReport times the agent's
 // speed text alone and counts its allocations per call (aim: 0 while the text is unchanged).
+// NOX_PATCHBENCH_LOG set prints the engine log of the streaming run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -210,7 +211,7 @@ void BM_PatchStreamFrames(benchmark::State& state) {
         engine::EngineOptions options;
         options.packageDir = (work / "package").string();
         options.dataDir = (work / "data").string();
-        options.printLog = false;
+        options.printLog = std::getenv("NOX_PATCHBENCH_LOG") != nullptr;
         options.clock.realtime = true;
         std::vector<double> frames;
         int64_t allocations = 0, reportsWhileStreaming = 0;
