@@ -10,6 +10,7 @@
 #include "core/data/Json.h"
 #include "platform/android/JavaRuntime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/NativeMessages.h"
 #include "platform/engine/scene/GameObject.h"
 #include "sdk/lumet/LumetLoginResult.h"
@@ -137,9 +138,16 @@ void AndroidSDKStandIn::Define() {
         "onReward", "startLevel", "finishLevel", "failLevel", "startTask", "finishTask", "failTask", "adRegister",
         "adLogin", "adCreateRole", "startPush", "closePush", "setAlias", "delAlias", "setTags", "delTags", "share",
         "setAvatar", "setAvatarWithRoleId", "openOrCloseDownload", "getDownloadProportionInfo", "isSmallPkg",
-        "addCustomerService", "copyTextToClipboard", "extend", "requestStoragePermission", "installApk"};
+        "addCustomerService", "copyTextToClipboard", "extend", "requestStoragePermission"};
     for (const char* method : kTaken)
         define(method, none);
+    // The platform installer: the run ends there on a phone, so the call is logged.
+    define("installApk", [](const JavaArgs& args) {
+        std::string described;
+        for (const JavaValue& arg : args) described += (described.empty() ? "" : ", ") + arg.Describe();
+        engine::Debug::Log("AndroidSDKStandIn: installApk(" + described + ")");
+        return JavaValue::Null();
+    });
 
     JavaRuntime::DefineConstructor(kScannerClass, [s](const JavaRef&, const JavaArgs& args) {
         s->Record("MediaScannerConnection", args);

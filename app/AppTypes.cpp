@@ -24,6 +24,7 @@ void RegisterAll() {
     VelaUI::RegisterUIComponents();
     RegisterEntityTypes(registry);
     VelaLauncher::RegisterLauncherTypes(registry);
+    VelaLauncher::RegisterLauncherComponents();
     RegisterAnimationComponents();
     RegisterSceneScriptComponents();
     RegisterSceneScriptTypes(registry);

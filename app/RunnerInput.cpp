@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppMain.h"
 #include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
@@ -46,6 +47,9 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
         if (!frame.is_number_integer() || frame.get<int64_t>() < 1) return fail(at + ": \"frame\" must be a whole number from 1");
         Event e;
         e.frame = frame.get<int64_t>();
+        const std::string from = engine::json::ReadString(item, "from", "game");
+        if (from != "game" && from != "start") return fail(at + ": \"from\" must be \"game\" or \"start\"");
+        e.fromStart = from == "start";
         const engine::json::Value& tap = engine::json::Member(item, "tap");
         const engine::json::Value& typed = engine::json::Member(item, "text");
         const engine::json::Value& key = engine::json::Member(item, "key");
@@ -97,23 +101,38 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
 }
 
 void RunnerInput::Install(engine::Engine& engine) {
-    std::vector<Event> taps;
-    for (const Event& e : events_) {
-        switch (e.kind) {
-            case Event::Kind::Text: engine.input().TypeText(e.value, e.frame); break;
-            case Event::Kind::Key: engine.input().TapKey(static_cast<engine::KeyCode>(e.key), e.frame); break;
-            case Event::Kind::Swipe: QueueSwipe(e, engine); break;
-            default: taps.push_back(e); break;
-        }
-    }
-    if (taps.empty()) return;
+    if (events_.empty()) return;
     engine::Engine* running = &engine;
     // Held apart from the hook: the engine may call a copy of it, and a drag keeps its press
-    // point from one frame to the next.
-    auto pending = std::make_shared<std::vector<Event>>(std::move(taps));
-    engine.AddFrameHook(engine::FramePhase::PreUpdate, [this, running, pending] {
+    // point from one frame to the next. Frames count from the game's start: the first frame
+    // that begins with the game side (AppMain) in place is frame 1, whatever the launcher
+    // took before it (the splash, the update).
+    // Events "from" the start keep the run's own frame numbers (the launcher's screens).
+    auto pending = std::make_shared<std::vector<Event>>(events_);
+    // Typing, keys and swipes go to the engine's input queue once their frame is known.
+    auto queue = [running](const Event& e) {
+        if (e.kind == Event::Kind::Text) running->input().TypeText(e.value, e.frame);
+        else if (e.kind == Event::Kind::Key) running->input().TapKey(static_cast<engine::KeyCode>(e.key), e.frame);
+        else if (e.kind == Event::Kind::Swipe) QueueSwipe(e, *running);
+    };
+    for (Event& e : *pending) {
+        e.ready = e.fromStart;
+        if (e.fromStart) queue(e);
+    }
+    auto based = std::make_shared<bool>(false);
+    engine.AddFrameHook(engine::FramePhase::PreUpdate, [this, running, pending, based, queue] {
         const int64_t frame = running->clock().frameCount();
+        if (!*based && AppMain::Instance()) {
+            *based = true;
+            for (Event& e : *pending) {
+                if (e.ready) continue;
+                e.frame += frame - 1;
+                e.ready = true;
+                queue(e);
+            }
+        }
         for (Event& e : *pending) {
+            if (!e.ready || e.kind == Event::Kind::Text || e.kind == Event::Kind::Key || e.kind == Event::Kind::Swipe) continue;
             if (e.kind == Event::Kind::Drag) DragStep(e, frame);
             else if (e.frame == frame) Tap(e);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input for a run of the client: the runner's --input file, a JSON array of events,
-// each for one frame (counted from 1 like the run's frames):
+// each for one frame of the game, counted from 1 at the first frame that begins with the game
+// side (AppMain) in place, after the splash and the launcher's update:
 //
 //   {"frame": 120, "tap": "SettingsSound"}      a tap (press and release) on the centre of the
 //                                                active object of that name or path
@@ -18,6 +19,8 @@
 //                                                touches, as the scene's cameras read them
 //   {"frame": 160, "button": "Shot"}            a press of the immediate-mode GUI button of that
 //                                                text (a develop-mode overlay's) in that frame's pass
+//   {"frame": 100, "from": "start", "tap": ...}  counted from the run's first frame instead (the
+//                                                launcher's screens, before the game exists)
 //
 // Taps go to the current event system when the frame runs (after the frame's starts), as a
 // finger would; a tap with no event system or no such object is logged and skipped. Text and
@@ -48,6 +51,8 @@ private:
         engine::Vector2 point;
         int32_t key = 0;   // the key code, or a drag's frame count
         engine::Vector2 start;  // a drag's press point, found as it begins
+        bool fromStart = false;  // counted from the run's first frame, not the game's
+        bool ready = false;      // its frame is in the run's numbering (Install)
     };
     // The centre of the named object's rectangle as an overlay canvas shows it; false (logged)
     // when there is no such active object.

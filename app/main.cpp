@@ -30,14 +30,9 @@
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
 #include "app/RunnerInput.h"
-#include "launcher/sdk/SDKExtensions.h"
-#include "launcher/setting/LaunchSetting.h"
-#include "launcher/setting/PlatformSetting.h"
-#include "launcher/setting/UpdateSetting.h"
-#include "launcher/version/LauncherUpdateHost.h"
+#include "launcher/loading/LoadingAgent.h"
+#include "launcher/start/AppLauncher.h"
 #include "launcher/version/NoxUpdateAgent.h"
-#include "launcher/version/NoxVersionAgent.h"
-#include "net/HttpClientMgr.h"
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -45,11 +40,6 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
-#include "platform/tween/TweenManager.h"
-#include "sdk/SDKAgentService.h"
-#include "sdk/SDKType.h"
-#include "sdk/lumet/LumetSDKAgent.h"
-#include "ui/NoxUIPluginFactory.h"
 
 namespace {
 
@@ -312,38 +302,18 @@ int main(int argc, char** argv) {
             engine::Debug::LogError("first scene '" + options.scene + "' is not in the package");
             return 1;
         }
-        // The platform SDK agent under "u8sdk", registered where the splash component will
-        // register it when it wakes; acting as Android, the SDK's Android side is the stand-in.
-        VelaCommon::SDKAgent::SDKAgentService::Register(VelaCommon::SDKAgent::Enum::SDKType::U8SDK,
-                                                         std::make_shared<SDK::VELALUMETSDK::LumetSDKAgent>());
+        // Acting as Android, the platform SDK's Android side is the stand-in (the splash
+        // component registers the platform SDK agent under "u8sdk" when it wakes).
         if (options.engine.platform == engine::RuntimePlatform::Android) AndroidSDKStandIn::Install();
-        // Until the launcher scene exists, the first scene starts the launcher's settings and
-        // the SDK agent service (with the launcher's handler and device tool) and runs the
-        // version check; when it finishes (at once when the configuration needs no update) it
-        // hands over to the game side: the object "_App" and the UI plug-in factory go to
-        // NoxGameLaucher.Run, as the launcher will pass its own. Without its core
-        // configuration the launcher stops there, a failed start.
-        int64_t handOver = 0;
-        bool launchFailed = false;
-        std::unique_ptr<VelaLauncher::Version::LauncherUpdateHost> updateHost;
-        handOver = engine::SceneManager::AddSceneLoadedListener([&handOver, &launchFailed, &updateHost](const std::string&) {
-            engine::SceneManager::RemoveSceneLoadedListener(handOver);
-            // The tween capacity the launcher sets at start: 1,000 tweeners, 200 sequences.
-            tween::TweenManager::Instance()->SetCapacity(1000, 200);
-            if (!VelaLauncher::Setting::LaunchSetting::Initilize()) {
-                launchFailed = true;
-                return;
-            }
-            VelaLauncher::Setting::PlatformSetting::initilize();
-            VelaLauncher::Setting::UpdateSetting::Initilize();
-            VelaLauncher::SDK::SDKExtensions::Initialize();
-            // The version check, with the launcher's HTTP client; its end hands over.
-            VelaNet::HttpClientMgr::Initilize();
-            updateHost = std::make_unique<VelaLauncher::Version::LauncherUpdateHost>([] {
-                NoxGameLaucher::Run(engine::GameObject::Create("_App"), Ext::UI::NoxUIPluginFactory::Instance());
+        // The splash scene loads the scene "launcher" after 2 s; its launcher component checks
+        // for updates and hands its object "_App" and the UI plug-in factory to the game's
+        // entry, registered here (it lives above the launcher). Without its core configuration
+        // the launcher stops there, a failed start.
+        VelaLauncher::AppLauncher::ResetStartFailed();
+        VelaLauncher::AppLauncher::SetHandOver(
+            [](engine::GameObject* app, VelaCommon::UI::Interface::IUIPluginFactory* factory) {
+                NoxGameLaucher::Run(app, factory);
             });
-            VelaLauncher::Version::NoxVersionAgent::CheckVersion(updateHost.get(), updateHost.get());
-        });
         input.Install(engine);
         engine::SceneManager::LoadScene(options.scene);
 
@@ -364,7 +334,7 @@ int main(int argc, char** argv) {
             watchdog.FrameBegins(frames + 1, gameLeft);
             engine.Step();
             ++frames;
-            if (launchFailed) {
+            if (VelaLauncher::AppLauncher::StartFailed()) {
                 engine::Debug::LogError("noxclient: the launcher's start failed; stopping");
                 failed = true;
                 break;
@@ -382,6 +352,7 @@ int main(int argc, char** argv) {
         }
         watchdog.Stop();
         VelaLauncher::Version::NoxUpdateAgent::Dispose();  // a check still running ends here
+        VelaLauncher::Loading::LoadingAgent::Release();  // an update screen never handed over
         engine::QuitRequest::Clear();  // the quit chain's scripts run to their end
         engine::Debug::Log("noxclient quitting after " + std::to_string(frames) + " frames");
         engine.Shutdown();

@@ -68,9 +68,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR} ${NOX_DEMO_INTERNAL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/demo ${NOX_PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${NOX_PACKAGE_DIR}/scripts ${NOX_PACKAGE_DIR}/protocol ${NOX_PACKAGE_DIR}/tables
-          ${NOX_PACKAGE_DIR}/bundles ${NOX_PACKAGE_DIR}/maps
+          ${NOX_PACKAGE_DIR}/bundles ${NOX_PACKAGE_DIR}/maps ${NOX_PACKAGE_DIR}/update
   COMMAND $<TARGET_FILE:nox-pack> pack ${CMAKE_SOURCE_DIR}/demo/scripts ${NOX_DEMO_INTERNAL_DIR}/${NOX_DEMO_ARCHIVE_ENTRY}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NOX_PACKAGE_DIR}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/demo/update/base/res/resources.mainfest ${NOX_PACKAGE_DIR}/assets/resources.mainfest
   ${NOX_DEMO_TABLE_COMMANDS}
   COMMAND $<TARGET_FILE:nox-bundle> ${CMAKE_SOURCE_DIR}/demo/bundles ${NOX_PACKAGE_DIR}/assets --manifest ${NOX_DEMO_MANIFEST} --lower
   COMMAND ${CMAKE_COMMAND} -E chdir ${NOX_DEMO_INTERNAL_DIR}
@@ -80,3 +81,20 @@ add_custom_command(
   COMMENT "Laying out the demo package (scripts packed into ${NOX_DEMO_INTERNAL_ZIP}/${NOX_DEMO_ARCHIVE_ENTRY}, bundles and ${NOX_DEMO_MANIFEST}.mainfest in assets)"
   VERBATIM)
 add_custom_target(demo_package ALL DEPENDS ${NOX_PACKAGE_DIR}/.stamp)
+
+# The demo's update content, served by nox-update-server: <build>/update holds files/res (the
+# full resource archives and the patches), files/apk (the application package of the forced
+# update), patch-list.json and the server configurations (server.json: the two-patch chain
+# from the packaged resource version; server-base.json: the packaged version itself, for a
+# full archive alone; server-forced.json: a newer client that must be installed), each with the
+# sizes and digests of what it names. The package carries the packaged resource marker
+# (assets/resources.mainfest), so a fresh data folder goes on to the patches.
+set(NOX_UPDATE_DIR ${CMAKE_BINARY_DIR}/update)
+add_custom_command(
+  OUTPUT ${NOX_UPDATE_DIR}/.stamp
+  COMMAND $<TARGET_FILE:nox-update-pack> ${CMAKE_SOURCE_DIR}/demo/update/layout.json ${NOX_UPDATE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${NOX_UPDATE_DIR}/.stamp
+  DEPENDS ${NOX_DEMO_FILES} nox-update-pack
+  COMMENT "Laying out the demo's update content in ${NOX_UPDATE_DIR}"
+  VERBATIM)
+add_custom_target(demo_update ALL DEPENDS ${NOX_UPDATE_DIR}/.stamp)

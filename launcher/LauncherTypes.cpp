@@ -7,6 +7,10 @@
 #include "launcher/version/NoxLoadInfo.h"
 #include "launcher/version/NoxVersionCfg.h"
 #include "launcher/version/UpdateInfoLst.h"
+#include "launcher/loading/SpriteAnimation2.h"
+#include "launcher/start/AppLauncher.h"
+#include "launcher/start/AppSplash.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 
 namespace VelaLauncher {
 
@@ -18,6 +22,12 @@ void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry) {
     registry.Register<Cfg::NoxVersionCfg>();
     registry.Register<Cfg::PackageInfo>();
     registry.Register<Cfg::UpdateInfoLst>();
+}
+
+void RegisterLauncherComponents() {
+    engine::ComponentRegistry::Register<AppSplash>("AppSplash");
+    engine::ComponentRegistry::Register<AppLauncher>("AppLauncher");
+    engine::ComponentRegistry::Register<Loading::SpriteAnimation2>("SpriteAnimation2");
 }
 
 }  // namespace VelaLauncher

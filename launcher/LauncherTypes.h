@@ -8,5 +8,7 @@ class TypeRegistry;
 namespace VelaLauncher {
 
 void RegisterLauncherTypes(VelaUtils::TypeRegistry& registry);
+// The launcher's components by the names scene and template descriptions give them.
+void RegisterLauncherComponents();
 
 }  // namespace VelaLauncher

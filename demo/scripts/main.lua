@@ -66,6 +66,14 @@ end
 
 LuaCallMgr.RegisterHandle(onCommand)
 print("demo main.lua loaded: handler registered")
+-- The file the launcher's second patch (or the full resource archive) installed below the
+-- data root: the game reads what the update brought.
+local patchNote = LuaExtend.LoadFile("res/patch_note.txt")
+if patchNote ~= nil and patchNote ~= "" then
+    print("demo: patch note " .. string.gsub(patchNote, "%s+$", ""))
+else
+    print("demo: no patch note (the resources are the packaged ones)")
+end
 demoSdkShare()
 -- The standard login. The debug agent does nothing with it; with the SDK tag "u8sdk" on
 -- Android the platform SDK answers on a later frame, and its login result reaches the handler

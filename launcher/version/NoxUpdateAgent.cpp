@@ -375,6 +375,7 @@ void NoxUpdateAgent::resetSpeed() {
     _curSaveSize = 0;
     _isDownloadFinsh = false;
     _tmpSpeedstr.clear();
+    _patchTips.clear();
 }
 
 void NoxUpdateAgent::startDownloadRes() {
@@ -581,14 +582,21 @@ void NoxUpdateAgent::onUpdateSaveSize(int64_t saved, int64_t total) {
         return;
     }
     if (total <= 0 || !_mListener) return;
-    std::string tips = kPatchLoadingTips;
-    Replace(tips, "{0}", Whole(_mUpdateSize));
-    Replace(tips, "{1}", std::to_string(_loadPatchCount + 1));
-    Replace(tips, "{2}", std::to_string(_mUpdatePool.size()));
-    Replace(tips, "{3}", GetDownloadStr(saved, total, false));
+    // The text is made again only when its speed or its patch changed: a report in between
+    // hands the kept one over without building (or allocating) anything.
+    const std::string speed = GetDownloadStr(saved, total, false);
+    if (_patchTips.empty() || speed != _patchTipsSpeed || _loadPatchCount != _patchTipsIndex) {
+        _patchTipsSpeed = speed;
+        _patchTipsIndex = _loadPatchCount;
+        _patchTips = kPatchLoadingTips;
+        Replace(_patchTips, "{0}", Whole(_mUpdateSize));
+        Replace(_patchTips, "{1}", std::to_string(_loadPatchCount + 1));
+        Replace(_patchTips, "{2}", std::to_string(_mUpdatePool.size()));
+        Replace(_patchTips, "{3}", speed);
+    }
     _mListener->onPatchedProgresss(
         static_cast<float>(_curProcess + _preProcess * static_cast<double>(saved) * 0.5 / static_cast<double>(total)),
-        tips);
+        _patchTips);
 }
 
 void NoxUpdateAgent::onUpdateProcess(float fraction) {

@@ -195,6 +195,9 @@ private:
     double _curTime = 0;
     double _uploadTime = 0;
     std::string _tmpSpeedstr;
+    std::string _patchTips;       // the last patch download text, with the speed and patch it shows
+    std::string _patchTipsSpeed;
+    int32_t _patchTipsIndex = -1;
     NoxLoadInfo _uploadInfo;
     std::string _mForceFile;
     std::string _mWarringTips;

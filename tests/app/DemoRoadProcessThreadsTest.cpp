@@ -24,7 +24,7 @@ protected:
     ProcessResult Play() {
         return RunProgram("bash",
                           {std::string(NOX_SOURCE_DIR) + "/scripts/demo-road.sh", NOX_BINARY_DIR,
-                           (root / "data").string(), "--seconds", "12"},
+                           (root / "data").string(), "--seconds", "15"},
                           root);
     }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -20,10 +20,11 @@ TEST(DemoScreenshotProcess, AnInjectedShotWritesTheDemoCameraAsAPng) {
     const fs::path root = MakeTempDir("noxshot");
     // A copy of the package, so the folder beside it is the test's own.
     fs::copy(DemoPackagePath(), root / "package", fs::copy_options::recursive);
+    // Frame 100 of the game, which starts after the splash's 2 s.
     std::ofstream(root / "input.json") << R"([{"frame": 100, "button": "Shot"}])";
     ProcessResult r = RunProgram(ClientPath(),
                                  {"--package", (root / "package").string(), "--data", (root / "data").string(), "--platform",
-                                  "Linux", "--frames", "120", "--input", (root / "input.json").string()},
+                                  "Linux", "--frames", "200", "--input", (root / "input.json").string()},
                                  root);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("ConfMgr: 25 rows read from 3 table types"), std::string::npos) << r.out;

@@ -134,8 +134,10 @@ protected:
 // The limit cannot be reached by counting frames while one frame never ends: the runner's
 // watchdog stops the script once that frame has outlasted the game time the run had left.
 TEST_F(RunnerStopTest, TheRunLimitEndsAScriptThatNeverReturns) {
-    for (const std::vector<std::string>& limit : {std::vector<std::string>{"--frames", "5"},
-                                                  std::vector<std::string>{"--seconds", "1"}}) {
+    // The game side (and its script) starts after the splash's 2 s: the limits lie a little
+    // beyond.
+    for (const std::vector<std::string>& limit : {std::vector<std::string>{"--frames", "75"},
+                                                  std::vector<std::string>{"--seconds", "2.5"}}) {
         SCOPED_TRACE(limit[0]);
         fs::remove_all(root / "data" / "nox" / "log");
         Start(limit);

@@ -20,7 +20,7 @@ protected:
         fs::remove_all(root, ec);
     }
     ProcessResult RunClient(const fs::path& package, const fs::path& data) {
-        return RunProgram(ClientPath(), {"--package", package.string(), "--data", data.string(), "--frames", "30"},
+        return RunProgram(ClientPath(), {"--package", package.string(), "--data", data.string(), "--frames", "90"},
                           root);
     }
     fs::path root;

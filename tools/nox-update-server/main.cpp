@@ -15,7 +15,8 @@
 //   --record FILE   keep a JSON record of what the server received in FILE, rewritten after
 //                   every request: {"versionRequests", "failed", "refused", "requests" (each
 //                   {"channelId", "developTag"}), "served" (each {"path", "range", "status"}),
-//                   "patchLists" (the "time" of each patch-list request)}.
+//                   "patchLists" (the "time" of each patch-list request), "reports" (the
+//                   body of each event report, as its JSON object)}.
 //   --fail-first N  answer the first N version requests with 503 (0..1000, default 0).
 //   --answer KIND   what a version request gets: "data" (default) the scrambled
 //                   {"data": {...}}; "msg" the scrambled {"msg": TEXT}; "null" the text
@@ -34,7 +35,8 @@
 // a JSON object with the texts "channelId" and "developTag" (else 400, counted as refused),
 // records both and answers as --answer says. GET /updatelist answers the patch list. GET
 // /files/<path> serves a file of the folder; a path that leaves the folder, or names no file,
-// gets 404. A dropped answer is recorded with status 0.
+// gets 404. A dropped answer is recorded with status 0. POST /uplog takes a launcher event
+// report (plain JSON text) and records it; the answer is empty.
 #include <httplib.h>
 
 #include <atomic>
@@ -247,6 +249,13 @@ public:
             JsonDict{{"path", JsonValue(path)}, {"range", JsonValue(range)}, {"status", JsonValue(int64_t{status})}}));
         writeLocked();
     }
+    // An event report as received: its body when it reads as a JSON object, else its text.
+    void Report(const std::string& body) {
+        std::lock_guard lock(mutex_);
+        JsonValue v = VelaJson::Json::Deserialize(body);
+        reports_.push_back(v.kind() == JsonValue::Kind::Dict ? std::move(v) : JsonValue(body));
+        writeLocked();
+    }
     void PatchList(const std::string& time) {
         std::lock_guard lock(mutex_);
         patchLists_.push_back(JsonValue(time));
@@ -266,7 +275,8 @@ private:
                                      {"refused", JsonValue(int64_t{refused_})},
                                      {"requests", JsonValue(requests_)},
                                      {"served", JsonValue(served_)},
-                                     {"patchLists", JsonValue(patchLists_)}});
+                                     {"patchLists", JsonValue(patchLists_)},
+                                     {"reports", JsonValue(reports_)}});
         const std::string tmp = path_ + ".tmp";
         {
             std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -280,7 +290,7 @@ private:
     std::mutex mutex_;
     std::string path_;
     int versionRequests_ = 0, failed_ = 0, refused_ = 0;
-    VelaJson::JsonList requests_, served_, patchLists_;
+    VelaJson::JsonList requests_, served_, patchLists_, reports_;
 };
 
 // The request's two texts when the body unscrambles with the key to the request object.
@@ -409,6 +419,12 @@ int main(int argc, char** argv) {
         if (!in) return Refuse("--patch-list: cannot read " + options.patchListPath);
         patchList.assign(std::istreambuf_iterator<char>(in), {});
     }
+    // The launcher's event reports: plain JSON text, recorded as they came; the answer is empty.
+    server.Post("/uplog", [&](const httplib::Request& req, httplib::Response& res) {
+        record.Report(req.body);
+        res.set_content("", "text/plain");
+    });
+
     server.Get("/updatelist", [&](const httplib::Request& req, httplib::Response& res) {
         record.PatchList(req.has_param("time") ? req.get_param_value("time") : "");
         res.set_content(patchList, "application/json");

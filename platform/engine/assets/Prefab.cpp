@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 constexpr int kMaxCopyDepth = 64;
 
-GameObject* CopyObject(const GameObject& original, std::string name, Transform* parent, int depth) {
+GameObject* CopyObject(const GameObject& original, std::string name, Transform* parent, int depth, bool rootInactive = false) {
     GameObject* copy = GameObject::Create(std::move(name));
     if (!copy) return nullptr;
     // Built inactive, as scenes are, so Awake runs once the whole copy is in place.
@@ -51,7 +51,7 @@ GameObject* CopyObject(const GameObject& original, std::string name, Transform* 
         for (Transform* child : from->children())
             if (!child->gameObject()->IsDestroyed()) CopyObject(*child->gameObject(), child->gameObject()->name(), to, depth + 1);
     }
-    if (original.activeSelf()) copy->SetActive(true);
+    if (original.activeSelf() && !(rootInactive && depth == 0)) copy->SetActive(true);
     return copy;
 }
 }  // namespace
@@ -104,6 +104,18 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
         return nullptr;
     }
     return CopyObject(*original, original->name() + "(Clone)", parent, 0);
+}
+
+GameObject* InstantiateInactive(const Prefab& prefab, Transform* parent) {
+    if (prefab.IsDestroyed() || !prefab.root()) {
+        Debug::LogError("The Object you want to instantiate is null (prefab '" + prefab.name() + "' was destroyed).");
+        return nullptr;
+    }
+    if (!Engine::Current()) {
+        Debug::LogError("Instantiate called with no engine running");
+        return nullptr;
+    }
+    return CopyObject(*prefab.root(), prefab.root()->name() + "(Clone)", parent, 0, true);
 }
 
 }  // namespace engine

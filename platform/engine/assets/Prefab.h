@@ -52,6 +52,9 @@ private:
 // root is named "<name>(Clone)" and placed under parent (local values kept) or at the scene
 // root. Null, with an error logged, when no engine runs or the prefab was destroyed.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+// As Instantiate, but the copy's root stays inactive (its children keep their own flags): no
+// Awake or OnEnable runs until the caller activates it.
+GameObject* InstantiateInactive(const Prefab& prefab, Transform* parent = nullptr);
 // A deep copy of a scene or template object: name, tag, layer, active flags, local transform,
 // children, and each component whose type is registered by name (ComponentRegistry), built by
 // that name with the original's description fields and enabled flag. A component of an
