@@ -11,6 +11,11 @@
 //                                                a press on the object's centre, a move by `by`
 //                                                in even steps over the next frames, the release
 //                                                in the last
+//   {"frame": 170, "fling": "BagList", "by": [0, 300], "frames": 3}
+//                                                a swipe: the same press and moves, and the
+//                                                release one frame after the last move, so
+//                                                that what was dragged is let go while moving
+//                                                and goes on under its own inertia
 //   {"frame": 160, "button": "Shot"}            a press of the immediate-mode GUI button of that
 //                                                text (a develop-mode overlay's) in that frame's pass
 //
@@ -38,11 +43,11 @@ public:
 private:
     struct Event {
         int64_t frame = 0;
-        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Button } kind = Kind::Text;
+        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Fling, Button } kind = Kind::Text;
         std::string value;  // object name or path, text, key name or button text
         engine::Vector2 point;
-        int32_t key = 0;   // the key code, or a drag's frame count
-        engine::Vector2 start;  // a drag's press point, found as it begins
+        int32_t key = 0;   // the key code, or a drag's or fling's frame count (of moves)
+        engine::Vector2 start;  // a drag's or fling's press point, found as it begins
     };
     // The centre of the named object's rectangle as an overlay canvas shows it; false (logged)
     // when there is no such active object.

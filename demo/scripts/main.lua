@@ -37,6 +37,8 @@ local road = require("road")
 local fight = require("fight")
 -- The walk on the demo map: walk.lua.
 local walk = require("walk")
+-- The bag screen: a limit scroll and a recycling list, flung by the runner (bag.lua).
+local bag = require("bag")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -46,6 +48,7 @@ local function onRoadCommand(id, ...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
+        bag.PrintSummary()
     end
 end
 
@@ -122,6 +125,7 @@ local function openPanels()
     settings.Open()
     chat.Open()
     pages.Open()
+    bag.Open()
 end
 
 function OnLevelWasLoaded(scene)
