@@ -1,5 +1,7 @@
 #include "app/RunnerInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -55,6 +57,7 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
         const engine::json::Value& key = engine::json::Member(item, "key");
         const engine::json::Value& button = engine::json::Member(item, "button");
         const engine::json::Value& drag = engine::json::Member(item, "drag");
+        const engine::json::Value& fling = engine::json::Member(item, "fling");
         const engine::json::Value& swipe = engine::json::Member(item, "swipe");
         if (swipe.is_array()) {
             const engine::json::Value& by = engine::json::Member(item, "by");
@@ -66,14 +69,17 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
             e.start = {swipe[0].get<float>(), swipe[1].get<float>()};
             e.point = {by[0].get<float>(), by[1].get<float>()};
             e.key = static_cast<int32_t>(frames);
-        } else if (drag.is_string()) {
+        } else if (drag.is_string() || fling.is_string()) {
+            const char* kind = drag.is_string() ? "drag" : "fling";
             const engine::json::Value& by = engine::json::Member(item, "by");
             const int64_t frames = engine::json::ReadInt(item, "frames", 0);
             if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() || frames < 1 || frames > 1000)
-                return fail(at + ": a drag needs \"by\": [dx, dy] and \"frames\" from 1 to 1000");
-            e.kind = Event::Kind::Drag;
-            e.value = drag.get<std::string>();
-            e.point = {by[0].get<float>(), by[1].get<float>()};
+                return fail(at + ": a " + kind + " needs \"by\": [dx, dy] and \"frames\" from 1 to 1000");
+            const float dx = by[0].get<float>(), dy = by[1].get<float>();
+            if (!std::isfinite(dx) || !std::isfinite(dy)) return fail(at + ": a " + kind + "'s \"by\" must be finite");
+            e.kind = drag.is_string() ? Event::Kind::Drag : Event::Kind::Fling;
+            e.value = (drag.is_string() ? drag : fling).get<std::string>();
+            e.point = {dx, dy};
             e.key = static_cast<int32_t>(frames);
         } else if (tap.is_string()) {
             e.kind = Event::Kind::TapObject;
@@ -92,7 +98,7 @@ bool RunnerInput::Load(const std::string& path, std::string* error) {
             e.kind = Event::Kind::Button;
             e.value = button.get<std::string>();
         } else {
-            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"swipe\", \"text\", \"key\" (Return, Backspace, Escape, Space, Tab)"
+            return fail(at + ": needs \"tap\" (a name or [x, y]), \"drag\", \"fling\", \"swipe\", \"text\", \"key\" (Return, Backspace, Escape, Space, Tab)"
                              " or \"button\" (a GUI button's text)");
         }
         events_.push_back(std::move(e));
@@ -133,7 +139,7 @@ void RunnerInput::Install(engine::Engine& engine) {
         }
         for (Event& e : *pending) {
             if (!e.ready || e.kind == Event::Kind::Text || e.kind == Event::Kind::Key || e.kind == Event::Kind::Swipe) continue;
-            if (e.kind == Event::Kind::Drag) DragStep(e, frame);
+            if (e.kind == Event::Kind::Drag || e.kind == Event::Kind::Fling) DragStep(e, frame);
             else if (e.frame == frame) Tap(e);
         }
     });
@@ -168,10 +174,14 @@ void RunnerInput::QueueSwipe(const Event& e, engine::Engine& engine) {
 
 void RunnerInput::DragStep(Event& e, int64_t frame) {
     const int64_t step = frame - e.frame;
-    if (step < 0 || step > e.key) return;
+    const bool fling = e.kind == Event::Kind::Fling;
+    // A drag lets go with its last move; a fling one frame later, while still moving.
+    const int64_t last = fling ? int64_t{e.key} + 1 : e.key;
+    if (step < 0 || step > last || e.key < 0) return;
+    const char* kind = fling ? "fling" : "drag";
     engine::EventSystem* events = engine::EventSystem::current();
     if (!events) {
-        if (step == 0) engine::Debug::LogWarning("noxclient: no event system for the drag of frame " + std::to_string(e.frame));
+        if (step == 0) engine::Debug::LogWarning(std::string("noxclient: no event system for the ") + kind + " of frame " + std::to_string(e.frame));
         return;
     }
     if (step == 0) {
@@ -179,15 +189,15 @@ void RunnerInput::DragStep(Event& e, int64_t frame) {
             e.key = -1;  // nothing to drag: the later steps do nothing
             return;
         }
-        engine::Debug::Log("noxclient: drag on \"" + e.value + "\" by (" + std::to_string(e.point.x) + ", " +
+        engine::Debug::Log(std::string("noxclient: ") + kind + " on \"" + e.value + "\" by (" + std::to_string(e.point.x) + ", " +
                            std::to_string(e.point.y) + ")");
         events->InjectPointerDown(e.start);
         return;
     }
-    const float share = static_cast<float>(step) / static_cast<float>(e.key);
+    const float share = static_cast<float>(std::min<int64_t>(step, e.key)) / static_cast<float>(e.key);
     const engine::Vector2 at{e.start.x + e.point.x * share, e.start.y + e.point.y * share};
-    events->InjectPointerMove(at);
-    if (step == e.key) events->InjectPointerUp(at);
+    if (step <= e.key) events->InjectPointerMove(at);
+    if (step == last) events->InjectPointerUp(at);
 }
 
 void RunnerInput::Tap(const Event& e) const {

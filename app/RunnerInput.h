@@ -17,6 +17,11 @@
 //                                                that frame, moved by `by` in even steps over the
 //                                                next frames and lifted in the frame after: engine
 //                                                touches, as the scene's cameras read them
+//   {"frame": 170, "fling": "BagList", "by": [0, 300], "frames": 3}
+//                                                a swipe: the same press and moves, and the
+//                                                release one frame after the last move, so
+//                                                that what was dragged is let go while moving
+//                                                and goes on under its own inertia
 //   {"frame": 160, "button": "Shot"}            a press of the immediate-mode GUI button of that
 //                                                text (a develop-mode overlay's) in that frame's pass
 //   {"frame": 100, "from": "start", "tap": ...}  counted from the run's first frame instead (the
@@ -46,11 +51,11 @@ public:
 private:
     struct Event {
         int64_t frame = 0;
-        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Swipe, Button } kind = Kind::Text;
+        enum class Kind { TapObject, TapPoint, Text, Key, Drag, Fling, Swipe, Button } kind = Kind::Text;
         std::string value;  // object name or path, text, key name or button text
         engine::Vector2 point;
-        int32_t key = 0;   // the key code, or a drag's frame count
-        engine::Vector2 start;  // a drag's press point, found as it begins
+        int32_t key = 0;   // the key code, or a drag's, fling's or swipe's frame count (of moves)
+        engine::Vector2 start;  // a drag's or fling's press point, found as it begins; a swipe's
         bool fromStart = false;  // counted from the run's first frame, not the game's
         bool ready = false;      // its frame is in the run's numbering (Install)
     };

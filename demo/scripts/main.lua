@@ -37,6 +37,8 @@ local road = require("road")
 local fight = require("fight")
 -- The walk on the demo map: walk.lua.
 local walk = require("walk")
+-- The bag screen: a limit scroll and a recycling list, flung by the runner (bag.lua).
+local bag = require("bag")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -48,6 +50,7 @@ local function onRoadCommand(id, ...)
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
         print("demo summary: camera " .. walk.CameraSummary())
+        bag.PrintSummary()
     end
 end
 
@@ -137,6 +140,7 @@ local function openPanels()
     chat.Open()
     pages.Open()
     intro.Open()
+    bag.Open()
 end
 
 function OnLevelWasLoaded(scene)

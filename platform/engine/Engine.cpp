@@ -280,7 +280,10 @@ void Engine::ForEachBehaviour(Fn fn) {
 }
 
 void Engine::RunStarts() {
-    auto pending = std::move(pendingStart_);
+    if (inStarts_) return;
+    inStarts_ = true;
+    std::vector<Ref<Component>>& pending = startsRunning_;
+    pending.swap(pendingStart_);
     pendingStart_.clear();
     for (auto& ref : pending) {
         Component* c = ref.get();
@@ -292,6 +295,8 @@ void Engine::RunStarts() {
         c->started_ = true;
         Guarded([&] { c->Start(); });
     }
+    pending.clear();
+    inStarts_ = false;
 }
 
 void Engine::RunHooks(FramePhase phase) {

@@ -145,6 +145,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted at end of frame
     std::vector<Component*> behaviours_;                 // ditto
     std::vector<Ref<Component>> pendingStart_;
+    // The list a frame's starts walk, swapped with pendingStart_ so both keep their capacity:
+    // components that wait for their enable cost no allocation per frame.
+    std::vector<Ref<Component>> startsRunning_;
+    bool inStarts_ = false;  // a start that steps the engine runs no starts inside the walk
     std::vector<Ref<Object>> destroyQueue_;
     struct DelayedDestroy {
         Ref<Object> object;

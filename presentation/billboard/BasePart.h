@@ -64,6 +64,9 @@ public:
     // node's local scale and kept in _hight for the part's life (the argument is then ignored);
     // the height itself when the billboard node is gone.
     virtual float getRealHeight(float height);
+    // Whether getRealHeight has kept its height (and so ignores its argument): a part can then
+    // skip measuring its renderer.
+    bool hasRealHeight() const { return _hight != 0 && _root.get() != nullptr; }
     virtual float getRealWidth(float width) { return width; }
     virtual engine::Transform* Target() const;
     // The template's name below TITILE.

@@ -71,7 +71,9 @@ void EnergyPart::setMask() {
 float EnergyPart::Height() {
     if (!_isinitilize) return kSizeBeforeSetUp;
     engine::SpriteRenderer* renderer = spRender.get();
-    return renderer ? getRealHeight(renderer->bounds().size().y) : 0.0f;
+    if (!renderer) return 0.0f;
+    // Measured once: the world box is not worked out again for a height that is kept.
+    return hasRealHeight() ? getRealHeight(0) : getRealHeight(renderer->bounds().size().y);
 }
 
 float EnergyPart::Width() {

@@ -11,20 +11,26 @@ HorizontalPartLayout& HorizontalPartLayout::addElemet(const std::shared_ptr<IPar
 }
 
 float HorizontalPartLayout::reSort(float hight) {
-    // Pass one: the visible elements' total width and the row height. Widths are read once,
-    // so an element measuring itself for the first time is measured here.
+    // Pass one: the visible elements' total width and the row height. Each width is read once
+    // (a bar measures its renderer's world box to answer), and pass two places the elements
+    // by the widths kept here.
     float total = 0, rowHeight = 0;
-    for (const auto& weak : elemetLst) {
-        std::shared_ptr<IPartElement> e = weak.lock();
-        if (!e || !e->isVisible()) continue;
-        total += e->Width();
-        rowHeight = std::max(rowHeight, e->Height());
-    }
-    float r = total / 2;
+    widths_.clear();
     for (const auto& weak : elemetLst) {
         std::shared_ptr<IPartElement> e = weak.lock();
         if (!e || !e->isVisible()) continue;
         const float w = e->Width();
+        widths_.push_back(w);
+        total += w;
+        rowHeight = std::max(rowHeight, e->Height());
+    }
+    float r = total / 2;
+    size_t i = 0;
+    for (const auto& weak : elemetLst) {
+        if (i == widths_.size()) break;
+        std::shared_ptr<IPartElement> e = weak.lock();
+        if (!e || !e->isVisible()) continue;
+        const float w = widths_[i++];
         e->setLocalPostion({w / 2 - r, rowHeight / 2 + hight, 0});
         r -= w;
     }

@@ -16,4 +16,8 @@ public:
     float reSort(float hight) override;
 
     std::vector<std::weak_ptr<IPartElement>> elemetLst;
+
+private:
+    // The visible elements' widths of the running arrangement, kept to reuse its storage.
+    std::vector<float> widths_;
 };

@@ -86,6 +86,27 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
              "demo: pages grid rows unfolded",
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    // The bag: a limit scroll of 100 entries over 7 views and a recycling list through the
+    // plug-in, each flung upwards by the runner. A limit view shows every 7th entry, so view 1
+    // showing entry 8 is its first re-bind; entry 20 is past what the fling's own 600 units
+    // bring into view, so only the lists' inertia after the release reaches it.
+    for (const char* line : {
+             "demo: bag limit view 7 made (6)",
+             "demo: bag limit view 1 shows entry 1\n",
+             "demo: bag limit view 7 shows entry 7\n",
+             "demo: bag list view 6 made (BagListItem",
+             "demo: bag list view 1 shows entry 1\n",
+             "demo: bag open",
+             "noxclient: fling on \"BagLimit\" by (0.000000, 600.000000)",
+             "noxclient: fling on \"BagList\" by (0.000000, 600.000000)",
+             "demo: bag limit view 1 shows entry 8\n",
+             "demo: bag limit reached entry",
+             "demo: bag list reached entry",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    // The recycling list makes one cell more than its 360-unit window holds 60-unit cells.
+    EXPECT_FALSE(Has(first.out, "demo: bag list view 8 made")) << first.out;
+    EXPECT_TRUE(Has(first.out, "over 7 views")) << first.out;
 
     // The scripts' utilities: the chat reply wrapped by the panel's font (the emoticon whole),
     // the name checks, the screenshot in the phone's photo folder (under the data folder on

@@ -37,7 +37,8 @@ TEST_F(NoxClientOptions, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
 }
 
 TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) {
-    // Scripted input files: a frame before the first, an event of no known kind, bad JSON.
+    // Scripted input files: a frame before the first, an event of no known kind, bad JSON, a fling
+    // without its frame count.
     const auto write = [&](const char* name, const char* text) {
         const std::string path = (root / name).string();
         std::ofstream(path) << text;
@@ -47,6 +48,7 @@ TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) 
     const std::string noKind = write("nokind.json", R"([{"frame": 3, "tap": "A"}, {"frame": 4, "key": "F13"}])");
     const std::string badSwipe = write("swipe.json", R"([{"frame": 3, "swipe": [10, 10], "by": [5], "frames": 2}])");
     const std::string notJson = write("broken.json", "[{");
+    const std::string flingNoFrames = write("fling.json", R"([{"frame": 5, "fling": "BagList", "by": [0, 300]}])");
     const std::string missing = (root / "none.json").string();
     struct Case {
         std::vector<std::string> args;  // after --package and --data
@@ -77,6 +79,7 @@ TEST_F(NoxClientOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) 
         {{"--input", noKind}, "--input: " + noKind + ": event 1: needs \"tap\""},
         {{"--input", badSwipe}, "--input: " + badSwipe + ": event 0: a swipe needs [x, y], \"by\": [dx, dy]"},
         {{"--input", notJson}, "--input: " + notJson + ": "},
+        {{"--input", flingNoFrames}, "--input: " + flingNoFrames + ": event 0: a fling needs \"by\": [dx, dy] and \"frames\" from 1 to 1000"},
     };
     const std::string package = DemoPackagePath(), data = (root / "data").string();
     for (const Case& c : cases) {

@@ -59,7 +59,20 @@ float LoopScrollRect::maxScrollPosition() const { return std::max(0.0f, contentL
 
 float LoopScrollRect::Clamp(float position) const { return std::clamp(position, 0.0f, maxScrollPosition()); }
 
+void LoopScrollRect::ResolvePaths() {
+    auto find = [this](const std::string& path) -> Transform* { return path.empty() ? nullptr : transform()->Find(path); };
+    if (!content_)
+        if (Transform* t = find(contentPath_)) content_ = Ref<RectTransform>(t->GetComponent<RectTransform>());
+    if (!viewport_)
+        if (Transform* t = find(viewportPath_)) viewport_ = Ref<RectTransform>(t->GetComponent<RectTransform>());
+    if (!template_)
+        if (Transform* t = find(templatePath_)) template_ = Ref<GameObject>(t->gameObject());
+}
+
+void LoopScrollRect::Awake() { ResolvePaths(); }
+
 bool LoopScrollRect::Init() {
+    ResolvePaths();
     RectTransform* content = content_.get();
     GameObject* cell = template_.get();
     if (!content || !cell) {
@@ -113,6 +126,7 @@ bool LoopScrollRect::IsFullFill() const {
 void LoopScrollRect::GotoBottom() {
     if (!initialised_) return;
     filled_ = true;
+    velocity_ = 0;
     position_ = maxScrollPosition();
     UpdateCells(false);
 }
@@ -121,6 +135,7 @@ void LoopScrollRect::GotoIndex(int32_t index) {
     if (!initialised_) return;
     index = std::clamp(index, 0, std::max(0, totalCount_ - 1));
     filled_ = true;
+    velocity_ = 0;
     position_ = Clamp(static_cast<float>(index) * step());
     UpdateCells(false);
 }
@@ -144,6 +159,7 @@ void LoopScrollRect::RefillCells(int32_t startIndex) {
     shown_.clear();
     startIndex = std::clamp(startIndex, 0, std::max(0, totalCount_ - 1));
     filled_ = true;
+    velocity_ = 0;
     position_ = Clamp(static_cast<float>(startIndex) * step());
     UpdateCells(true);
 }
@@ -153,6 +169,7 @@ void LoopScrollRect::ClearCells() {
     shown_.clear();
     filled_ = false;
     refreshPending_ = false;
+    velocity_ = 0;
 }
 
 void LoopScrollRect::Release() {
@@ -294,6 +311,8 @@ float LoopScrollRect::AlongList(Vector2 screenDelta) const {
 void LoopScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled()) return;
     dragging_ = true;
+    velocity_ = 0;
+    prevPosition_ = position_;
     dragStartPosition_ = position_;
     dragStartPointer_ = e.position;
 }
@@ -327,13 +346,38 @@ void LoopScrollRect::OnScroll(PointerEventData& e) {
 
 void LoopScrollRect::LateUpdate() {
     if (refreshPending_) RefreshCells(true);
-    if (movementType_ != MovementType::Elastic || dragging_ || !filled_) return;
-    const float target = Clamp(position_);
-    if (target == position_) return;
+    if (!filled_) return;
     const float dt = Time::unscaledDeltaTime();
-    const float k = elasticity_ > 0 ? std::min(1.0f, dt / elasticity_) : 1.0f;
-    position_ += (target - position_) * k;
-    if (std::fabs(target - position_) < 0.5f) position_ = target;
+    if (dragging_) {
+        // The speed the list is let go with: the drag's movement, smoothed over its last frames.
+        if (inertia_ && dt > 0) velocity_ += ((position_ - prevPosition_) / dt - velocity_) * std::min(1.0f, dt * 10);
+        prevPosition_ = position_;
+        return;
+    }
+    const float target = Clamp(position_);
+    float next = position_;
+    if (movementType_ == MovementType::Elastic && target != position_) {
+        velocity_ = 0;  // past an end: the spring takes over
+        const float k = elasticity_ > 0 ? std::min(1.0f, dt / elasticity_) : 1.0f;
+        next += (target - position_) * k;
+        if (std::fabs(target - next) < 0.5f) next = target;
+    } else if (inertia_ && velocity_ != 0 && dt > 0) {
+        velocity_ *= std::pow(decelerationRate_, dt);
+        if (std::fabs(velocity_) < 1) velocity_ = 0;
+        next += velocity_ * dt;
+        if (movementType_ == MovementType::Clamped && Clamp(next) != next) {
+            next = Clamp(next);
+            velocity_ = 0;
+        }
+    } else {
+        return;
+    }
+    if (!std::isfinite(next)) {
+        velocity_ = 0;
+        return;
+    }
+    if (next == position_) return;
+    position_ = next;
     UpdateCells(false);
 }
 
@@ -345,6 +389,11 @@ void LoopScrollRect::OnDeserialize(const json::Value& fields) {
     if (type >= 0 && type <= 2) movementType_ = static_cast<MovementType>(type);
     SetElasticity(json::ReadFloat(fields, "elasticity", elasticity_));
     scrollSensitivity_ = json::ReadFloat(fields, "scrollSensitivity", scrollSensitivity_);
+    inertia_ = json::ReadBool(fields, "inertia", inertia_);
+    SetDecelerationRate(json::ReadFloat(fields, "decelerationRate", decelerationRate_));
+    contentPath_ = json::ReadString(fields, "content", contentPath_);
+    viewportPath_ = json::ReadString(fields, "viewport", viewportPath_);
+    templatePath_ = json::ReadString(fields, "template", templatePath_);
 }
 
 }  // namespace engine

@@ -24,10 +24,14 @@
 // with the ids they were given). Movement: unrestricted (no bounds), elastic (dragging past
 // an end is damped and springs back after the drag, over about `elasticity` seconds) or
 // clamped (never past the ends). Positions chosen by code (go to, refill) are always inside
-// the ends. The content is expected to be a child of the viewport. Dragging and the scroll wheel reach the list through the event system from any
+// the ends, and stop any movement left from a drag. With inertia (the default) a list let go
+// while it was moving goes on at the speed of the drag's last frames, slowed by the
+// deceleration rate (the share of speed left after a second) until under 1 unit a second; an
+// elastic list past an end stops and springs back, a clamped one stops at the end. The content is expected to be a child of the viewport. Dragging and the scroll wheel reach the list through the event system from any
 // raycast target on it or below it (cells included). Main thread.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/scene/Component.h"
@@ -59,8 +63,19 @@ public:
     void SetElasticity(float seconds) { elasticity_ = seconds > 0 ? seconds : 0; }
     float scrollSensitivity() const { return scrollSensitivity_; }
     void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
+    bool inertia() const { return inertia_; }
+    void SetInertia(bool on) {
+        inertia_ = on;
+        if (!on) velocity_ = 0;
+    }
+    float decelerationRate() const { return decelerationRate_; }
+    // [Limit: 0..1] values outside are clamped; 0 stops at once.
+    void SetDecelerationRate(float rate) { decelerationRate_ = rate > 0 ? (rate < 1 ? rate : 1) : 0; }
+    // Units a second along the list (positive towards later items); 0 when still.
+    float velocity() const { return velocity_; }
 
-    // Checks the content and template (an error is logged and false returned without them, or
+    // Checks the content and template (found by their paths from a description first when
+    // none is set; an error is logged and false returned without them, or
     // when the template has no size along the list), hides the template and fills from item 0.
     bool Init();
     void SetInstanceFunc(InstanceFunc f) { onInstance_ = std::move(f); }
@@ -113,8 +128,11 @@ public:
 
 protected:
     explicit LoopScrollRect(bool vertical) : vertical_(vertical) {}
+    void Awake() override;
     void LateUpdate() override;
-    // "totalCount", "spacing", "movementType", "elasticity", "scrollSensitivity".
+    // "totalCount", "spacing", "movementType", "elasticity", "scrollSensitivity", "inertia",
+    // "decelerationRate", and the paths below this object of "content", "viewport" and
+    // "template" (the cell template), found when the object wakes or at Init.
     void OnDeserialize(const json::Value& fields) override;
 
 private:
@@ -129,6 +147,8 @@ private:
         int32_t index;         // for a render callback
     };
 
+    // Finds the content, viewport and template a description named, where none is set.
+    void ResolvePaths();
     float cellSize() const;
     float step() const { return cellSize() + spacing_; }
     float viewLength() const;
@@ -153,6 +173,11 @@ private:
     float elasticity_ = 0.1f;
     float scrollSensitivity_ = 1;
     MovementType movementType_ = MovementType::Elastic;
+    bool inertia_ = true;
+    float decelerationRate_ = 0.135f;
+    float velocity_ = 0;
+    float prevPosition_ = 0;  // at the last late update of a drag
+    std::string contentPath_, viewportPath_, templatePath_;
     InstanceFunc onInstance_;
     RenderFunc onRender_;
     int32_t totalCount_ = 0;

@@ -1,7 +1,8 @@
 // The recycling list: a 500-long viewport of 100-long cells over 100 items makes only the
 // cells in view (six at most), scrolling by drag, wheel or position gives the cells that leave
 // back and shows them again for the items that come in, setting the count refreshes nothing,
-// go-to, refill, clear and release, and the movement types at the ends.
+// go-to, refill, clear and release, the movement types at the ends, a fling going on under its
+// inertia, and a list read from a prefab description.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +301,97 @@ TEST_F(LoopScrollRectTest, ACallbackMayChangeTheList) {
     EXPECT_TRUE(list->shownCells().empty());
     EXPECT_EQ(list->cellsMade(), 0);
     Frames(1);
+}
+
+// A fling: 60 units a frame for five frames, then let go. The list goes on the way it was
+// moving, slower each frame, and stops; code positions stop it at once.
+TEST_F(LoopScrollRectTest, AFlungListGoesOnUnderItsInertiaAndStops) {
+    auto* list = MakeList<LoopVerticalScrollRect>(100);
+    ASSERT_TRUE(list->Init());
+    auto fling = [&](Vector2 from, float perFrame) {
+        system_->InjectPointerDown(from);
+        Vector2 at = from + Vector2{0, perFrame > 0 ? 20.0f : -20.0f};  // starts the drag
+        system_->InjectPointerMove(at);
+        Frames(1);
+        for (int i = 0; i < 5; ++i) {
+            at.y += perFrame;
+            system_->InjectPointerMove(at);
+            Frames(1);
+        }
+        system_->InjectPointerUp(at);
+    };
+    fling({200, 100}, 60);
+    const float released = list->scrollPosition();
+    EXPECT_FLOAT_EQ(released, 300);
+    EXPECT_GT(list->velocity(), 0);
+    Frames(1);
+    const float first = list->scrollPosition() - released;
+    EXPECT_GT(first, 0);
+    Frames(1);
+    EXPECT_LT(list->scrollPosition() - released - first, first);  // slowing down
+    Frames(120);
+    EXPECT_EQ(list->velocity(), 0);
+    const float rest = list->scrollPosition();
+    EXPECT_GT(rest, released + first);
+    Frames(5);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), rest);
+    EXPECT_EQ(list->itemTypeStart(), static_cast<int32_t>(rest / 100));  // the cells followed
+
+    fling({200, 100}, 60);
+    list->GotoIndex(3);
+    EXPECT_EQ(list->velocity(), 0);
+    Frames(3);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 300);
+
+    // Clamped: a fling towards the top stops at it; without inertia the list stops when let go.
+    ASSERT_TRUE(list->SetMovementType(2));
+    fling({200, 540}, -60);
+    Frames(60);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0);
+    EXPECT_EQ(list->velocity(), 0);
+    list->SetInertia(false);
+    fling({200, 100}, 60);
+    const float stopped = list->scrollPosition();
+    Frames(10);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), stopped);
+}
+
+TEST_F(LoopScrollRectTest, ReadsItsContentTemplateAndMovementFromAPrefabDescription) {
+    RegisterBuiltinComponents();
+    std::string error;
+    auto prefab = Prefab::FromDescription("bag", *json::Parse(R"({"components": [
+        {"type": "RectTransform", "sizeDelta": [200, 500]},
+        {"type": "LoopVerticalScrollRect", "content": "View/Content", "viewport": "View", "template": "View/Content/Row",
+         "totalCount": 40, "spacing": 10, "movementType": 2, "inertia": false, "decelerationRate": 0.5}],
+        "children": [{"name": "View", "components": [{"type": "RectTransform", "sizeDelta": [200, 300]}],
+          "children": [{"name": "Content", "components": [{"type": "RectTransform"}],
+            "children": [{"name": "Row", "components": [{"type": "RectTransform", "sizeDelta": [200, 90]}]}]}]}]})"),
+                                         error);
+    ASSERT_NE(prefab, nullptr) << error;
+    GameObject* bag = Instantiate(*prefab);
+    ASSERT_NE(bag, nullptr);
+    auto* list = bag->GetComponent<LoopVerticalScrollRect>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->content(), nullptr);
+    EXPECT_EQ(list->content()->gameObject()->name(), "Content");
+    EXPECT_EQ(list->viewport()->gameObject()->name(), "View");
+    ASSERT_NE(list->cellTemplate(), nullptr);
+    EXPECT_EQ(list->cellTemplate()->name(), "Row");
+    EXPECT_EQ(list->movementType(), LoopScrollRect::MovementType::Clamped);
+    EXPECT_FALSE(list->inertia());
+    EXPECT_FLOAT_EQ(list->decelerationRate(), 0.5f);
+    ASSERT_TRUE(list->Init());
+    EXPECT_EQ(list->itemTypeEnd(), 3);  // 100-unit pitch in the 300-long viewport
+    EXPECT_FALSE(list->cellTemplate()->activeSelf());
+
+    // A path to nothing leaves the part unset: Init refuses.
+    auto broken = Prefab::FromDescription("broken", *json::Parse(R"({"components": [{"type": "RectTransform"},
+        {"type": "LoopVerticalScrollRect", "content": "Missing", "template": "Missing/Row"}]})"), error);
+    ASSERT_NE(broken, nullptr) << error;
+    auto* none = Instantiate(*broken)->GetComponent<LoopVerticalScrollRect>();
+    EXPECT_EQ(none->content(), nullptr);
+    EXPECT_FALSE(none->Init());
+    EXPECT_TRUE(HasLog(LogType::Error, "needs a content rect transform and a cell template"));
 }
 
 }  // namespace
