@@ -18,6 +18,11 @@
 
 #include "core/scene/MathHelper.h"
 #include "entities/EntityRole.h"
+#include "entities/vehicle/NetTruckEntity.h"
+#include "entities/vehicle/NetWeddingCarEntity.h"
+#include "entities/vehicle/ToyEntity.h"
+#include "entities/vehicle/TruckEntity.h"
+#include "entities/vehicle/WeddingCarEntity.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -47,6 +52,9 @@ const ClassRow& RowOf(RoleType type) {
         auto later = [&rows](std::initializer_list<int> types, const char* name) {
             for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, nullptr};
         };
+        auto own = [&rows](std::initializer_list<int> types, const char* name, Maker make) {
+            for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, make};
+        };
         later({1, 33, 36}, "NetPlayer");
         later({2, 73}, "Monster");
         later({3}, "NetPet");
@@ -60,8 +68,8 @@ const ClassRow& RowOf(RoleType type) {
         later({15}, "TrapEntity");
         later({16}, "MoveTrapEntity");
         later({17, 18, 19, 20}, "BulletEntity");
-        later({21}, "NetTruckEntity");
-        later({22}, "TruckEntity");
+        own({21}, "NetTruckEntity", &Make<NetTruckEntity>);
+        own({22}, "TruckEntity", &Make<TruckEntity>);
         later({23, 28}, "Robot");
         later({25}, "NetAvatar");
         later({26}, "LAvatar");
@@ -69,10 +77,10 @@ const ClassRow& RowOf(RoleType type) {
         later({29}, "AirNpc");
         later({30}, "Walker");
         later({31}, "AltarEntity");
-        later({39}, "NetWeddingCarEntity");
-        later({40}, "WeddingCarEntity");
+        own({39}, "NetWeddingCarEntity", &Make<NetWeddingCarEntity>);
+        own({40}, "WeddingCarEntity", &Make<WeddingCarEntity>);
         later({47}, "EscapeMonster");
-        later({53}, "ToyEntity");
+        own({53}, "ToyEntity", &Make<ToyEntity>);
         later({56}, "EarlyRobot");
         later({57}, "BombermanPlayer");
         later({58}, "BombermanNetPlayer");

@@ -147,15 +147,21 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         int type;
         const char* name;
     };
+    // Built: the toys and vehicles.
+    for (const Row& r : {Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{39, "NetWeddingCarEntity"},
+                         Row{40, "WeddingCarEntity"}, Row{53, "ToyEntity"}}) {
+        EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
+        EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
+    }
     for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{2, "Monster"},
                          Row{73, "Monster"}, Row{3, "NetPet"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
                          Row{5, "MainPlayer"}, Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
                          Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{12, "Pet"}, Row{14, "CGActor"},
                          Row{15, "TrapEntity"}, Row{16, "MoveTrapEntity"}, Row{17, "BulletEntity"},
-                         Row{20, "BulletEntity"}, Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{23, "Robot"},
+                         Row{20, "BulletEntity"}, Row{23, "Robot"},
                          Row{28, "Robot"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"}, Row{27, "PortalNpc"},
-                         Row{29, "AirNpc"}, Row{30, "Walker"}, Row{31, "AltarEntity"}, Row{39, "NetWeddingCarEntity"},
-                         Row{40, "WeddingCarEntity"}, Row{47, "EscapeMonster"}, Row{53, "ToyEntity"},
+                         Row{29, "AirNpc"}, Row{30, "Walker"}, Row{31, "AltarEntity"},
+                         Row{47, "EscapeMonster"},
                          Row{56, "EarlyRobot"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
                          Row{60, "BombermanNetMonster"}, Row{65, "PatrolNpc"}, Row{68, "GpuNpc"},
                          Row{69, "GpuPatrolNpc"}, Row{71, "TriggerGather"}, Row{76, "NetCallBobot"}}) {
