@@ -19,7 +19,7 @@ void DynamicEntity::buildRole() {
 }
 
 void DynamicEntity::setAnimationWidget() {
-    engine::GameObject* model = Prefab();
+    engine::GameObject* model = Body();
     if (!model) return;
     AnimatorWidget* widget = model->GetComponent<AnimatorWidget>();
     if (!widget) widget = model->AddComponent<AnimatorWidget>();
@@ -32,7 +32,7 @@ void DynamicEntity::setFSM() {
     FSMWidget* fsm = GetComponent<FSMWidget>();
     if (!fsm) fsm = gameObject()->AddComponent<FSMWidget>();
     _fsm = engine::Ref<engine::Component>(fsm);
-    if (engine::GameObject* model = Prefab()) {
+    if (engine::GameObject* model = Body()) {
         RoleActionFrameEvent* relay = model->GetComponent<RoleActionFrameEvent>();
         if (!relay) relay = model->AddComponent<RoleActionFrameEvent>();
         relay->SetFSM(this);
@@ -43,7 +43,7 @@ void DynamicEntity::setFSM() {
 }
 
 void DynamicEntity::reSetFSM() {
-    engine::GameObject* model = Prefab();
+    engine::GameObject* model = Body();
     if (!model) return;
     RoleActionFrameEvent* relay = model->GetComponent<RoleActionFrameEvent>();
     if (!relay) relay = model->AddComponent<RoleActionFrameEvent>();
@@ -58,7 +58,7 @@ void DynamicEntity::reSetFSM() {
 void DynamicEntity::onReloadRole(const std::string& name, bool success, engine::GameObject* object) {
     if (object && !isDispose_) {
         // The animator widget and the relay go onto the new model before it is placed.
-        engine::GameObject* old = Prefab();
+        engine::GameObject* old = Body();
         rolePerfab_ = engine::Ref<engine::GameObject>(object);
         reSetAnimationWidget();
         reSetFSM();

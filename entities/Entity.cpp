@@ -389,7 +389,7 @@ void Entity::onLoadRoleComplate(const std::string& /*name*/, bool /*success*/, e
 
 void Entity::collectParticles() {
     particleSystemCollection_.clear();
-    if (engine::GameObject* model = Prefab())
+    if (engine::GameObject* model = Body())
         for (engine::ParticleSystem* p : model->GetComponentsInChildren<engine::ParticleSystem>(true))
             particleSystemCollection_.emplace_back(p);
 }
@@ -438,9 +438,12 @@ void Entity::initilized() {
 void Entity::reloadRole(int32_t modelId, ReloadCallback completion) {
     if (modelId == loadModel_ || modelId == reloadModel_ || !bInitilized_ || isDispose_) return;
     if (isReLoad_) VelaBundle::ModelLoader::UnLoad(reloadModel_, VelaBundle::PoolObjHandler::Bind(this, &Entity::onReloadRole));
+    // A reload still under way is superseded: its requester hears that its model will not come.
+    ReloadCallback superseded = isReLoad_ ? std::move(loadModelCallBack) : nullptr;
     loadModelCallBack = std::move(completion);
     loadModel_ = reloadModel_ = modelId;
     isReLoad_ = true;
+    if (superseded) superseded(false);
     loadRole(modelId, VelaBundle::PoolObjHandler::Bind(this, &Entity::onReloadRole));
 }
 
@@ -451,7 +454,7 @@ void Entity::onReloadRole(const std::string& /*name*/, bool /*success*/, engine:
         return;
     }
     if (object) {
-        engine::GameObject* old = Prefab();
+        engine::GameObject* old = Body();
         // Undo everything done to the old copy before it goes back to its pool: particle
         // scale, materials, HVS and hit colours. The colour records then start afresh on the
         // new model.
@@ -500,7 +503,7 @@ void Entity::Dispose() {
     revertValue();
     resetMaterialsColor();
     revertHVSColor();
-    if (engine::GameObject* model = Prefab()) {
+    if (engine::GameObject* model = Body()) {
         model->transform()->SetParent(nullptr, true);
         VelaBundle::PoolMgr::Destroy(model);
     }

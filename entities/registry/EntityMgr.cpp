@@ -17,7 +17,16 @@
 #include <string>
 
 #include "core/scene/MathHelper.h"
+#include "entities/BulletEntity.h"
+#include "entities/CGActor.h"
 #include "entities/EntityRole.h"
+#include "entities/LAvatar.h"
+#include "entities/MoveTrapEntity.h"
+#include "entities/NetAvatar.h"
+#include "entities/NetCallBobot.h"
+#include "entities/NetPet.h"
+#include "entities/Pet.h"
+#include "entities/TrapEntity.h"
 #include "entities/vehicle/NetTruckEntity.h"
 #include "entities/vehicle/NetWeddingCarEntity.h"
 #include "entities/vehicle/ToyEntity.h"
@@ -57,22 +66,22 @@ const ClassRow& RowOf(RoleType type) {
         };
         later({1, 33, 36}, "NetPlayer");
         later({2, 73}, "Monster");
-        later({3}, "NetPet");
+        rows[3] = ClassRow{"NetPet", &Make<NetPet>};
         later({4, 32, 35}, "Npc");
         later({5}, "MainPlayer");
         later({7, 10, 11}, "TouchEntity");
         later({8}, "DropEntity");
         later({9}, "GatherEntity");
-        later({12}, "Pet");
-        later({14}, "CGActor");
-        later({15}, "TrapEntity");
-        later({16}, "MoveTrapEntity");
-        later({17, 18, 19, 20}, "BulletEntity");
+        rows[12] = ClassRow{"Pet", &Make<Pet>};
+        rows[14] = ClassRow{"CGActor", &Make<CGActor>};
+        rows[15] = ClassRow{"TrapEntity", &Make<TrapEntity>};
+        rows[16] = ClassRow{"MoveTrapEntity", &Make<MoveTrapEntity>};
+        for (int t : {17, 18, 19, 20}) rows[static_cast<size_t>(t)] = ClassRow{"BulletEntity", &Make<BulletEntity>};
         own({21}, "NetTruckEntity", &Make<NetTruckEntity>);
         own({22}, "TruckEntity", &Make<TruckEntity>);
         later({23, 28}, "Robot");
-        later({25}, "NetAvatar");
-        later({26}, "LAvatar");
+        rows[25] = ClassRow{"NetAvatar", &Make<NetAvatar>};
+        rows[26] = ClassRow{"LAvatar", &Make<LAvatar>};
         later({27}, "PortalNpc");
         later({29}, "AirNpc");
         later({30}, "Walker");
@@ -89,7 +98,7 @@ const ClassRow& RowOf(RoleType type) {
         later({68}, "GpuNpc");
         later({69}, "GpuPatrolNpc");
         later({71}, "TriggerGather");
-        later({76}, "NetCallBobot");
+        rows[76] = ClassRow{"NetCallBobot", &Make<NetCallBobot>};
         return rows;
     }();
     return table[static_cast<uint8_t>(type)];

@@ -13,6 +13,8 @@
 #include "core/scene/MathHelper.h"
 #include "entities/Actor.h"
 #include "entities/EntityRole.h"
+#include "entities/Role.h"
+#include "entities/registry/RolesPool.h"
 #include "entities/data/DataCachePoolMgr.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
@@ -21,6 +23,13 @@
 #include "resources/tables/ModelInfo.h"
 
 namespace noxtest {
+
+// A role without parts: the entity base's own spawn step (the particle systems of the model
+// scaled by its row), for tests of that base.
+class PlainRole : public Role {
+public:
+    std::shared_ptr<RoleData> Data() const override { return RolesPool::FindRecord(id_, this); }
+};
 
 // The Lua commands the entities send: (command, role id, second value as text).
 class EntityCommandSink : public IVelaLua {
@@ -117,6 +126,18 @@ protected:
         EntityMgr::create(EntityMgr::Roles().GetData(id), [this](int64_t created) { this->created.push_back(created); });
         for (int i = 0; i < 30 && !Initialised(id); ++i) Frames(1);
         return EntityMgr::Roles().GetRole<EntityRole>(id);
+    }
+    // Makes an entity of class T for a new record of that type, as the manager does, and runs
+    // frames until it is initialised; the entity.
+    template <class T>
+    T* SpawnAs(int64_t id, int32_t skin = kHero, RoleType type = RoleType::Entity) {
+        Record(id, type, skin);
+        T* made = engine::GameObject::Create(std::to_string(id))->AddComponent<T>();
+        EntityMgr::Roles().AddRoleObject(id, made);
+        made->SetPosition(MathHelper::Invalid3);
+        made->SetData(id, [this](int64_t c) { this->created.push_back(c); });
+        for (int i = 0; i < 30 && !Initialised(id); ++i) Frames(1);
+        return EntityMgr::Roles().GetRole<T>(id);
     }
     bool Initialised(int64_t id) const {
         Actor* a = EntityMgr::Roles().GetRole(id);

@@ -27,7 +27,7 @@ engine::Renderer* BodyRenderer(const Entity& e) {
 engine::ParticleSystem* Particles(const Entity& e) { return e.Prefab()->GetComponentInChildren<engine::ParticleSystem>(true); }
 
 TEST_F(EntityTest, AModelIsSpawnedUnderTheEntityScaledByItsRow) {
-    EntityRole* role = Spawn(11);
+    PlainRole* role = SpawnAs<PlainRole>(11);
     ASSERT_TRUE(role);
     EXPECT_EQ(created, (std::vector<int64_t>{11}));
     EXPECT_EQ(role->gameObject()->name(), "11");
@@ -180,7 +180,7 @@ TEST_F(EntityTest, KickPlacesTheEntityJustAboveThePointWithoutGround) {
 }
 
 TEST_F(EntityTest, TransparencyCyclesRestoreMaterialsAndNeverShrinkParticles) {
-    EntityRole* role = Spawn(21);
+    PlainRole* role = SpawnAs<PlainRole>(21);
     ASSERT_TRUE(role);
     engine::Renderer* body = BodyRenderer(*role);
     auto skin = std::make_shared<engine::Texture2D>("skin", 4, 4);

@@ -65,7 +65,7 @@ class RoleTest : public noxtest::EntityTest {
 protected:
     // A spawned role with probe states for the names given, at rest in Idle.
     Role* SpawnWithStates(int64_t id, std::initializer_list<std::pair<const char*, MoveFlags>> states) {
-        EntityRole* role = Spawn(id);
+        Role* role = SpawnAs<noxtest::PlainRole>(id);
         if (!role) return nullptr;
         for (auto [name, flag] : states) {
             auto state = std::make_shared<ProbeState>(name, flag);

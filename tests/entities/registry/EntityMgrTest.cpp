@@ -143,6 +143,17 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(t))) << t;
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(t)), "EntityRole") << t;
     }
+    struct Built {
+        int type;
+        const char* name;
+    };
+    for (const Built& b : {Built{14, "CGActor"}, Built{3, "NetPet"}, Built{12, "Pet"}, Built{15, "TrapEntity"},
+                           Built{16, "MoveTrapEntity"}, Built{17, "BulletEntity"}, Built{18, "BulletEntity"},
+                           Built{19, "BulletEntity"}, Built{20, "BulletEntity"}, Built{25, "NetAvatar"},
+                           Built{26, "LAvatar"}, Built{76, "NetCallBobot"}}) {
+        EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(b.type))) << b.type;
+        EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(b.type)), b.name) << b.type;
+    }
     struct Row {
         int type;
         const char* name;
@@ -154,17 +165,15 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
     for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{2, "Monster"},
-                         Row{73, "Monster"}, Row{3, "NetPet"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
+                         Row{73, "Monster"}, Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"},
                          Row{5, "MainPlayer"}, Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"},
-                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{12, "Pet"}, Row{14, "CGActor"},
-                         Row{15, "TrapEntity"}, Row{16, "MoveTrapEntity"}, Row{17, "BulletEntity"},
-                         Row{20, "BulletEntity"}, Row{23, "Robot"},
-                         Row{28, "Robot"}, Row{25, "NetAvatar"}, Row{26, "LAvatar"}, Row{27, "PortalNpc"},
+                         Row{8, "DropEntity"}, Row{9, "GatherEntity"}, Row{23, "Robot"},
+                         Row{28, "Robot"}, Row{27, "PortalNpc"},
                          Row{29, "AirNpc"}, Row{30, "Walker"}, Row{31, "AltarEntity"},
                          Row{47, "EscapeMonster"},
                          Row{56, "EarlyRobot"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
                          Row{60, "BombermanNetMonster"}, Row{65, "PatrolNpc"}, Row{68, "GpuNpc"},
-                         Row{69, "GpuPatrolNpc"}, Row{71, "TriggerGather"}, Row{76, "NetCallBobot"}}) {
+                         Row{69, "GpuPatrolNpc"}, Row{71, "TriggerGather"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
