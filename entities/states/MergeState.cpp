@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entities/DynamicEntity.h"
+#include "entities/PartEntity.h"
 #include "entities/data/RoleData.h"
 #include "entities/states/StateFlagsString.h"
 #include "platform/engine/animation/Animator.h"
@@ -98,6 +99,13 @@ void MergeState::changeBody(int32_t modelId, std::function<void(bool success)> d
     DynamicEntity* owner = Owner();
     if (!owner) {
         done(false);
+        return;
+    }
+    // A part entity changes its body with its parts and tells its part-load handler; other
+    // roles only show the other model.
+    if (auto* parts = dynamic_cast<PartEntity*>(owner)) {
+        parts->SetPartLoadHandle(std::move(done));
+        parts->ChangeBody(modelId);
         return;
     }
     owner->ChangeModel(modelId, std::move(done));

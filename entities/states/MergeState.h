@@ -56,7 +56,8 @@ protected:
     void onBodyLoaded(uint32_t merge, bool success);
     // The merge's completion: callback, canOut, "Idle".
     void doComplete(uint32_t merge);
-    // Asks the owner for the body; done(success) when it is in place or failed.
+    // Asks the owner for the body (a part entity's ChangeBody with done as its part-load
+    // handler); done(success) when it is in place or failed, or never (the wait ends it).
     virtual void changeBody(int32_t modelId, std::function<void(bool success)> done);
     void cancelTimers();
 

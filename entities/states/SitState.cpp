@@ -18,5 +18,5 @@ void SitState::Execute(const std::shared_ptr<FSMArgs>& data) {
     const int32_t style = data ? data->GetParam<int32_t>(0) : 0;
     auto* role = dynamic_cast<EntityRole*>(Owner());
     if (!role) return;
-    if (AnimatorWidget* animator = role->TheAnimator()) animator->ToSit(style);
+    if (AnimatorWidget* animator = role->GetAnimator()) animator->ToSit(style);
 }

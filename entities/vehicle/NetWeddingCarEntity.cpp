@@ -1,6 +1,7 @@
 #include "entities/vehicle/NetWeddingCarEntity.h"
 
 #include "core/scene/GameUtil.h"
+#include "entities/PartEntity.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/IdleState.h"
@@ -75,8 +76,9 @@ void NetWeddingCarEntity::RemoveCustomer(int64_t riderId) {
     rider->TransFSM(StateFlags::Idle);
     rider->SetMoveLockState(false);
     std::shared_ptr<RoleData> record = rider->Data();
-    if (IActorBillboard* board = rider->billboard())
-        board->ChangeHight(record && record->Model() ? record->Model()->height : 0.0f, 0.0f);
+    const float height = record && record->Model() ? record->Model()->height : 0.0f;
+    if (auto* parts = dynamic_cast<PartEntity*>(rider)) parts->ChangeBillboard(height, 0);
+    else if (IActorBillboard* board = rider->billboard()) board->ChangeHight(height, 0);
 }
 
 void NetWeddingCarEntity::RemoveCustomers() {

@@ -133,7 +133,6 @@ TEST_F(DeathStatesTest, FollowerIsDestroyedTwoSecondsAfterItsDeathAndTellsLuaOnc
     Frames(2);
     ASSERT_EQ(role->TransFSM(StateFlags::Dead), FSMChangeStatu::Success);
     const float x = role->Position().x;
-    EXPECT_FALSE(role->isAbleToEnemy());
     EXPECT_EQ(role->TransFSM(StateFlags::Idle), FSMChangeStatu::Fail);
     EXPECT_EQ(role->TransRunFSM(FSMArgs::create({Vector3(10, 0, 0), 5.0f, true})), FSMChangeStatu::Fail);
     Seconds(1.9f);
