@@ -5,12 +5,9 @@
 #include "entities/states/CGIdleState.h"
 #include "entities/states/CGRunState.h"
 #include "entities/states/FSMWidget.h"
+#include "entities/states/SitState.h"
 #include "platform/engine/scene/GameObject.h"
 #include "resources/pools/ModelLoader.h"
-#if __has_include("entities/states/SitState.h")
-#include "entities/states/SitState.h"
-#define NOX_HAS_SIT_STATE 1
-#endif
 
 FSMChangeStatu CGActor::ActorMoveTo(engine::Vector3 target, const std::string& motionName, float speed,
                                     MoveComplete completion) {
@@ -40,8 +37,6 @@ void CGActor::createFSMState() {
     if (!fsm) return;
     fsm->AddState(std::make_shared<CGIdleState>());
     fsm->AddState(std::make_shared<CGRunState>());
-#ifdef NOX_HAS_SIT_STATE
     fsm->AddState(std::make_shared<SitState>());
-#endif
     fsm->AddState(std::make_shared<AnyMotionState>());
 }

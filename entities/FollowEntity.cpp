@@ -3,16 +3,13 @@
 #include "core/scene/LayerHelper.h"
 #include "entities/states/AnyMotionState.h"
 #include "entities/states/BeAttackState.h"
+#include "entities/states/DeadState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/IdleState.h"
 #include "entities/states/RunState.h"
 #include "entities/states/SkillAttackState.h"
 #include "platform/engine/scene/GameObject.h"
 #include "presentation/animation/AudioWidget.h"
-#if __has_include("entities/states/DestroyDeadState.h")
-#include "entities/states/DestroyDeadState.h"
-#define NOX_HAS_DESTROY_DEAD_STATE 1
-#endif
 
 void FollowEntity::onRoleSpawned(engine::GameObject* object) {
     CallEntity::onRoleSpawned(object);
@@ -47,9 +44,7 @@ void FollowEntity::createFSMState() {
     fsm->AddState(std::make_shared<RunState>());
     fsm->AddState(std::make_shared<SkillAttackState>());
     fsm->AddState(std::make_shared<BeAttackState>());
-#ifdef NOX_HAS_DESTROY_DEAD_STATE
     fsm->AddState(std::make_shared<DestroyDeadState>());
-#endif
     fsm->AddState(std::make_shared<AnyMotionState>());
 }
 

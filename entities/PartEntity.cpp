@@ -16,6 +16,7 @@
 #include "entities/states/FSMWidget.h"
 #include "entities/states/IdleState.h"
 #include "entities/states/RunState.h"
+#include "entities/states/SitState.h"
 #include "entities/states/StateFlagsString.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/physics/CharacterController.h"
@@ -24,10 +25,6 @@
 #include "presentation/animation/AnimatorWidget.h"
 #include "presentation/parts/MountPart.h"
 #include "presentation/parts/WeaponPart.h"
-#if __has_include("entities/states/SitState.h")
-#include "entities/states/SitState.h"
-#define NOX_HAS_SIT_STATE 1
-#endif
 
 namespace {
 
@@ -245,9 +242,7 @@ void PartEntity::createFSMState() {
     if (!fsm) return;
     fsm->AddState(std::make_shared<IdleState>());
     fsm->AddState(std::make_shared<RunState>());
-#ifdef NOX_HAS_SIT_STATE
     fsm->AddState(std::make_shared<SitState>());
-#endif
     fsm->AddState(std::make_shared<AnyMotionState>());
 }
 

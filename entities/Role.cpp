@@ -209,6 +209,10 @@ void Role::PathRequestComplete(std::deque<engine::Vector3> points) {
     TransRunFSM(FSMArgs::create({first, record ? record->MoveSpeed : 0.0f, true}));
 }
 
+void Role::PlayRoleEffect(int32_t effectType, const std::vector<float>& args) {
+    if (effectPlayer_()) effectPlayer_()(*this, effectType, args);
+}
+
 void Role::Dispose() {
     if (isDispose_) return;
     cachePath_.clear();

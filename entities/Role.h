@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "entities/DynamicEntity.h"
 #include "entities/move/IMove.h"
@@ -96,6 +97,12 @@ public:
     // How the main player's position reaches the server at once (the position sync service).
     using PositionSender = std::function<void(Role& role)>;
     static void SetPositionSender(PositionSender sender) { positionSender_() = std::move(sender); }
+    // How a material effect plays on a role (role, RoleEffectType value, its arguments: FadeIn 5
+    // and FadeOut 6 take one float, the duration); installed by role presentation's effects.
+    using EffectPlayer = std::function<void(Role& role, int32_t effectType, const std::vector<float>& args)>;
+    static void SetEffectPlayer(EffectPlayer player) { effectPlayer_() = std::move(player); }
+    // Plays the material effect through the installed player; nothing without one.
+    void PlayRoleEffect(int32_t effectType, const std::vector<float>& args);
 
     void buildRole() override;
     void Dispose() override;
@@ -125,5 +132,9 @@ private:
     static PositionSender& positionSender_() {
         static PositionSender sender;
         return sender;
+    }
+    static EffectPlayer& effectPlayer_() {
+        static EffectPlayer player;
+        return player;
     }
 };

@@ -14,6 +14,7 @@
 #include "entities/move/SimpleMoveWidget.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/states/ActionFrameEvent.h"
+#include "entities/states/DeadState.h"
 #include "entities/states/DestroyState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/TranIdleState.h"
@@ -22,10 +23,6 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "resources/pools/ModelLoader.h"
-#if __has_include("entities/states/TrapDeadState.h")
-#include "entities/states/TrapDeadState.h"
-#define NOX_HAS_TRAP_DEAD_STATE 1
-#endif
 
 TrapEntityEffectWidget* TrapEntity::EffectWidget() const {
     return static_cast<TrapEntityEffectWidget*>(effectWidget.get());
@@ -106,9 +103,7 @@ void TrapEntity::createFSMState() {
     if (!fsm) return;
     fsm->AddState(std::make_shared<TranIdleState>());
     fsm->AddState(std::make_shared<TranRunState>());
-#ifdef NOX_HAS_TRAP_DEAD_STATE
     fsm->AddState(std::make_shared<TrapDeadState>());
-#endif
     fsm->AddState(std::make_shared<DestroyState>());
 }
 

@@ -45,6 +45,11 @@
 #include "entities/statics/GatherEntity.h"
 #include "entities/statics/TouchEntity.h"
 #include "entities/statics/TriggerGather.h"
+#include "entities/vehicle/NetTruckEntity.h"
+#include "entities/vehicle/NetWeddingCarEntity.h"
+#include "entities/vehicle/ToyEntity.h"
+#include "entities/vehicle/TruckEntity.h"
+#include "entities/vehicle/WeddingCarEntity.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -90,8 +95,8 @@ const ClassRow& RowOf(RoleType type) {
         own({15}, "TrapEntity", &Make<TrapEntity>);
         own({16}, "MoveTrapEntity", &Make<MoveTrapEntity>);
         own({17, 18, 19, 20}, "BulletEntity", &Make<BulletEntity>);
-        later({21}, "NetTruckEntity");
-        later({22}, "TruckEntity");
+        own({21}, "NetTruckEntity", &Make<NetTruckEntity>);
+        own({22}, "TruckEntity", &Make<TruckEntity>);
         own({23, 28}, "Robot", &Make<Robot>);
         own({25}, "NetAvatar", &Make<NetAvatar>);
         own({26}, "LAvatar", &Make<LAvatar>);
@@ -99,10 +104,10 @@ const ClassRow& RowOf(RoleType type) {
         own({29}, "AirNpc", &Make<AirNpc>);
         own({30}, "Walker", &Make<Walker>);
         own({31}, "AltarEntity", &Make<AltarEntity>);
-        later({39}, "NetWeddingCarEntity");
-        later({40}, "WeddingCarEntity");
+        own({39}, "NetWeddingCarEntity", &Make<NetWeddingCarEntity>);
+        own({40}, "WeddingCarEntity", &Make<WeddingCarEntity>);
         own({47}, "EscapeMonster", &Make<EscapeMonster>);
-        later({53}, "ToyEntity");
+        own({53}, "ToyEntity", &Make<ToyEntity>);
         own({56}, "EarlyRobot", &Make<EarlyRobot>);
         later({57}, "BombermanPlayer");
         later({58}, "BombermanNetPlayer");

@@ -34,4 +34,10 @@ public:
     static IPlayerCamera* Instance();
     // The registered camera's node; null without a camera.
     static engine::Transform* CameraTransform();
+
+    // The wanted distance with its upper limit (a jump of the main player changes them).
+    // Nothing, and 0, unless the camera offers them.
+    virtual float GetDistance() const { return 0; }
+    virtual float GetMaxDistance() const { return 0; }
+    virtual void SetDistance(float /*distance*/) {}
 };

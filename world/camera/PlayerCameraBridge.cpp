@@ -36,6 +36,20 @@ void PlayerCameraBridge::ChangeFollowType(int32_t type) {
     camera->ChangeFollowType(static_cast<FollowType>(type));
 }
 
+float PlayerCameraBridge::GetDistance() const {
+    PlayerCameraWidget* camera = PlayerCameraWidget::Instance();
+    return camera ? camera->distance : 0.0f;
+}
+
+float PlayerCameraBridge::GetMaxDistance() const {
+    PlayerCameraWidget* camera = PlayerCameraWidget::Instance();
+    return camera ? camera->maxDistance : 0.0f;
+}
+
+void PlayerCameraBridge::SetDistance(float distance) {
+    if (PlayerCameraWidget* camera = PlayerCameraWidget::Instance()) camera->distance = distance;
+}
+
 void PlayerCameraBridge::Install() { IPlayerCamera::Register(std::make_shared<PlayerCameraBridge>()); }
 
 void PlayerCameraBridge::Uninstall() { IPlayerCamera::Register(nullptr); }

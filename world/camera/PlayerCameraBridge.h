@@ -13,6 +13,9 @@ public:
     void SetRotationSmoothing(float value) override;
     void SetEnable(bool enable) override;
     void ChangeFollowType(int32_t type) override;
+    float GetDistance() const override;
+    float GetMaxDistance() const override;
+    void SetDistance(float distance) override;
 
     static void Install();
     static void Uninstall();

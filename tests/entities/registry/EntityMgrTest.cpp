@@ -158,17 +158,17 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         int type;
         const char* name;
     };
-    // Built: the players, monsters and NPCs.
+    // Built: the players, monsters, NPCs, toys and vehicles.
     for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{5, "MainPlayer"},
                          Row{2, "Monster"}, Row{73, "Monster"}, Row{47, "EscapeMonster"}, Row{31, "AltarEntity"},
                          Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"}, Row{27, "PortalNpc"}, Row{29, "AirNpc"},
-                         Row{65, "PatrolNpc"}, Row{68, "GpuNpc"}, Row{69, "GpuPatrolNpc"}}) {
+                         Row{65, "PatrolNpc"}, Row{68, "GpuNpc"}, Row{69, "GpuPatrolNpc"}, Row{21, "NetTruckEntity"},
+                         Row{22, "TruckEntity"}, Row{39, "NetWeddingCarEntity"}, Row{40, "WeddingCarEntity"},
+                         Row{53, "ToyEntity"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
-    for (const Row& r : {Row{21, "NetTruckEntity"}, Row{22, "TruckEntity"}, Row{39, "NetWeddingCarEntity"},
-                         Row{40, "WeddingCarEntity"}, Row{53, "ToyEntity"}, Row{57, "BombermanPlayer"},
-                         Row{58, "BombermanNetPlayer"}, Row{60, "BombermanNetMonster"}}) {
+    for (const Row& r : {Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"}, Row{60, "BombermanNetMonster"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
