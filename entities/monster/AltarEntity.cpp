@@ -1,5 +1,6 @@
 #include "entities/monster/AltarEntity.h"
 
+#include "entities/states/DeadState.h"
 #include "entities/states/DestroyState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/IdleState.h"
@@ -8,6 +9,6 @@ void AltarEntity::createFSMState() {
     FSMWidget* fsm = FSM();
     if (!fsm) return;
     fsm->AddState(std::make_shared<IdleState>());
-    // The altar's death state (AltarDeadState) is not built yet; a Dead request answers Invalid.
+    fsm->AddState(std::make_shared<AltarDeadState>());
     fsm->AddState(std::make_shared<DestroyState>());
 }

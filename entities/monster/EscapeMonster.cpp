@@ -1,7 +1,8 @@
 #include "entities/monster/EscapeMonster.h"
 
+#include "entities/states/MonsterDeadState.h"
+
 void EscapeMonster::createFSMState() {
     EntityRole::createFSMState();
-    // The fleeing death state is not built yet; until it is, a Dead request answers Invalid.
-    addCombatStates(nullptr);
+    addCombatStates(std::make_shared<MonsterEscapeDeadState>());
 }

@@ -7,6 +7,7 @@
 #include "entities/states/DestroyState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/MonsterAttackState.h"
+#include "entities/states/MonsterDeadState.h"
 #include "entities/states/StateFlagsString.h"
 
 Monster::Monster() : _lastMoveTarget(MathHelper::Invalid3) {}
@@ -26,8 +27,7 @@ void Monster::doInitilize() {
 
 void Monster::createFSMState() {
     EntityRole::createFSMState();
-    // The death states are not built yet: until they are, a Dead request answers Invalid.
-    addCombatStates(nullptr);
+    addCombatStates(std::make_shared<MonsterDeadState>());
 }
 
 void Monster::addCombatStates(std::shared_ptr<BaseState> dead) {

@@ -14,6 +14,8 @@
 // state first; the next way point is taken only once the role has left the hit.
 #include "entities/player/MainPlayer.h"
 
+#include "entities/states/CrawlState.h"
+
 #include <cmath>
 
 #include "core/lua/VelaLuaCallMgr.h"
@@ -81,7 +83,7 @@ void MainPlayer::createFSMState() {
     fsm->AddState(std::make_shared<MainPlayerBeAttackState>());
     fsm->AddState(std::make_shared<MainPlayerRunState>());
     fsm->AddState(std::make_shared<MainPlayerSkillAttackState>());
-    // MainPlayerCrawlState joins here once the crawl states are built.
+    fsm->AddState(std::make_shared<MainPlayerCrawlState>());
 }
 
 void MainPlayer::Kick(engine::Vector3 target) {

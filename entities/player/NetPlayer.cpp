@@ -4,10 +4,16 @@
 #include "entities/states/AnyMotionState.h"
 #include "entities/states/BeAttackState.h"
 #include "entities/states/BuffState.h"
+#include "entities/states/CrawlState.h"
+#include "entities/states/DeadState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/IdleState.h"
+#include "entities/states/JumpState.h"
+#include "entities/states/MergeState.h"
 #include "entities/states/PlayerSkillAttackState.h"
+#include "entities/states/ReviveState.h"
 #include "entities/states/RunState.h"
+#include "entities/states/SitState.h"
 #include "platform/engine/scene/GameObject.h"
 #include "presentation/parts/MagicWeaponPart.h"
 #include "presentation/parts/RolePartFactory.h"
@@ -17,12 +23,17 @@ void NetPlayer::createFSMState() {
     if (!fsm) return;
     fsm->AddState(std::make_shared<IdleState>());
     fsm->AddState(std::make_shared<RunState>());
+    fsm->AddState(std::make_shared<SitState>());
     fsm->AddState(std::make_shared<BuffState>());
     fsm->AddState(std::make_shared<BeAttackState>());
     fsm->AddState(std::make_shared<PlayerSkillAttackState>());
+    fsm->AddState(std::make_shared<PlayerDeadState>());
+    fsm->AddState(std::make_shared<ReviveState>());
     fsm->AddState(std::make_shared<AnyMotionState>());
-    // Sit, Dead, Revive, Jump, Merge, Crawl and CrawlIdle join the set once their states are
-    // built; until then those requests answer Invalid.
+    fsm->AddState(std::make_shared<JumpState>());
+    fsm->AddState(std::make_shared<MergeState>());
+    fsm->AddState(std::make_shared<CrawlState>());
+    fsm->AddState(std::make_shared<CrawlIdleState>());
 }
 
 DynamicEntity* NetPlayer::petRole() const {
