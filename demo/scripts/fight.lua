@@ -3,9 +3,8 @@
 -- its arrival (command 15), and plays a hit effect from the demo's bundles on the target's "body" bone (the last
 -- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
 -- template goes back to its pool. An aura plays on the hero while it attacks. When the hit
--- lands the monster takes it (a flinch, its hit state). The target is a fleeing monster, whose
--- billboard is the plain one: the bar templates of the full monster billboard (blood, soul,
--- ice) do not load from the demo's bundles yet.
+-- lands the monster takes it (a flinch, its hit state) and its blood bar, a part of the
+-- monster's billboard, drops to 60 %.
 
 local fight = {}
 
@@ -37,6 +36,8 @@ local function land(heroId, targetId)
     EntityExtend.BeAttack(hit)
     print(string.format("demo: role %d hit by role %d, in its hit state: %s", targetId, heroId,
         tostring(EntityExtend.IsInState(targetId, 4))))
+    EntityExtend.SetBillBoardInfo(targetId, 7, "0.6")  -- 7: the blood bar
+    print(string.format("demo: role %d blood bar at 0.6", targetId))
 end
 
 local function attack(heroId, targetId)
@@ -83,7 +84,7 @@ function fight.Start(heroId)
     local target = DataCachePoolMgr.GetCacheRoleData()
     target.ID = TargetId
     target.Name = "demo target"
-    target.type = 47  -- a fleeing monster
+    target.type = 2  -- a monster
     target.SkinId = 2001
     target:ChangModel(target.SkinId)
     EntityMgr.Roles:AddData(target.ID, target)

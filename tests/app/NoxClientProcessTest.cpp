@@ -167,6 +167,11 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: bullet 10004 reached role 10002: true"), std::string::npos) << r.out;
     // The target is a monster: the landing hit puts it in its hit state.
     EXPECT_NE(r.out.find("demo: role 10002 hit by role 10001, in its hit state: true", hit), std::string::npos) << r.out;
+    // Its billboard is the full monster one, its bar templates loaded from the demo's bundles
+    // (every pool copied its prefab), and the script sets its blood bar.
+    EXPECT_NE(r.out.find("billboard of role 10002 arranged: 9 parts"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: role 10002 blood bar at 0.6"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("has no template to copy"), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;
