@@ -1,5 +1,5 @@
 -- The walk on the demo map: once the scene "demo_map" is loaded, the client installs its
--- navigation map ("data/map/demo.txt", made by nox-navmap from demo/maps/demo.mesh: a 32 x 32 field with a
+-- navigation map ("data/map/demo_map.txt", named as the scene whose paths it answers, made by nox-navmap from demo/maps/demo.mesh: a 32 x 32 field with a
 -- wall across its middle), creates a walker (role type 30, a scenery walker that fades out at the end
 -- of its way), places it south of the wall and asks it to go to
 -- a point north of it. The walker finds its path round the west end of the wall on the
@@ -48,7 +48,7 @@ end
 
 function walk.OnSceneLoaded(scene)
     if scene ~= "demo_map" then return end
-    local installed = SceneNavmeshDataHelper.Parse("demo")
+    local installed = SceneNavmeshDataHelper.Parse("demo_map")
     print("demo: navigation map demo installed: " .. tostring(installed))
     OcclusionBoxHelper.Parse("demo")
     local walker = DataCachePoolMgr.GetCacheRoleData()

@@ -149,6 +149,8 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     // On the demo map a walker sent across the wall finds its path, walks it and arrives.
     EXPECT_NE(r.out.find("demo: navigation map demo installed: true"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: walker 10003 arrived"), std::string::npos) << r.out;
+    // It walked its found path: the request names the map by the scene, as the map was installed.
+    EXPECT_EQ(r.out.find("found no path"), std::string::npos) << r.out;
     // The intro panel's video player prepares the packaged clip, starts it and reaches its end.
     const size_t prepared = r.out.find("demo: intro video prepare completed (45 frames at 30 fps)");
     EXPECT_NE(prepared, std::string::npos) << r.out;

@@ -32,8 +32,8 @@ protected:
             ground->transform()->SetPosition({16, -0.5f, 16});
             ground->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
         }
-        ASSERT_TRUE(SceneNavmeshDataHelper::Parse("demo"));
-        RolePathAgent::Install([] { return std::string("demo"); });
+        ASSERT_TRUE(SceneNavmeshDataHelper::Parse("demo_map"));
+        RolePathAgent::Install([] { return std::string("demo_map"); });
     }
     void TearDown() override {
         RolePathAgent::Install(nullptr);

@@ -35,8 +35,8 @@ protected:
             ground->transform()->SetPosition({16, -0.5f, 16});
             ground->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
         }
-        ASSERT_TRUE(SceneNavmeshDataHelper::Parse("demo"));
-        RolePathAgent::Install([] { return std::string("demo"); });
+        ASSERT_TRUE(SceneNavmeshDataHelper::Parse("demo_map"));
+        RolePathAgent::Install([] { return std::string("demo_map"); });
         camera = noxtest::PlayerCameraProbe::Install(0);
     }
     void TearDown() override {
