@@ -34,6 +34,23 @@ bool BulletMoveWidget::ValidSpeed(float speed, const char* what) {
     return false;
 }
 
+bool BulletMoveWidget::beginTrack(ITracker* target, float speed, bool lookAt, const char* owner) {
+    if (!target) {
+        engine::Debug::LogError(std::string(owner) + ".MoveTo: no tracker to follow");
+        return false;
+    }
+    if (!ValidSpeed(speed, "MoveTo(tracker)")) return false;
+    _target = target;
+    _arrial = false;
+    _type = Type::Track;
+    const auto* role = dynamic_cast<const RoleTracker*>(target);
+    _trackId = role ? role->RoleId() : 0;
+    _speed = speed;
+    _lookAt = lookAt;
+    _curTargetPosition = target->Position();
+    return true;
+}
+
 void BulletMoveWidget::StopMove() {
     if (_tween) _tween->Kill(false);
     _tween.reset();
@@ -76,20 +93,8 @@ void BulletMoveWidget::MoveTo(engine::Vector3 pos, float speed, bool lookAt, boo
 }
 
 void BulletMoveWidget::MoveTo(ITracker* target, float speed, bool lookAt) {
-    if (!target) {
-        engine::Debug::LogError("BulletMoveWidget.MoveTo: no tracker to follow");
-        return;
-    }
-    if (!ValidSpeed(speed, "MoveTo(tracker)")) return;
-    _target = target;
-    _arrial = false;
-    _type = Type::Track;
-    const auto* role = dynamic_cast<const RoleTracker*>(target);
-    _trackId = role ? role->RoleId() : 0;
-    _speed = speed;
-    _lookAt = lookAt;
-    const engine::Vector3 at = target->Position();
-    _curTargetPosition = at;
+    if (!beginTrack(target, speed, lookAt, "BulletMoveWidget")) return;
+    const engine::Vector3 at = _curTargetPosition;
     const engine::Vector3 here = transform()->position();
     _goal = at + engine::Vector3::up() * target->HartOffectY() - MathHelper::GetDirByXZ(here, at) * kTrackPullBack;
     _duration = (_goal - here).magnitude() / speed;
@@ -154,20 +159,8 @@ void BulletMoveWidget::OnDestroy() { StopMove(); }
 // ---- PickUpMoveWidget ----
 
 void PickUpMoveWidget::MoveTo(ITracker* target, float speed, bool lookAt) {
-    if (!target) {
-        engine::Debug::LogError("PickUpMoveWidget.MoveTo: no tracker to follow");
-        return;
-    }
-    if (!ValidSpeed(speed, "MoveTo(tracker)")) return;
-    _target = target;
-    _arrial = false;
-    _type = Type::Track;
-    const auto* role = dynamic_cast<const RoleTracker*>(target);
-    _trackId = role ? role->RoleId() : 0;
-    _speed = speed;
-    _lookAt = lookAt;
-    const engine::Vector3 at = target->Position();
-    _curTargetPosition = at;
+    if (!beginTrack(target, speed, lookAt, "PickUpMoveWidget")) return;
+    const engine::Vector3 at = _curTargetPosition;
     _goal = at + engine::Vector3::up() * target->HartOffectY();
     _duration = (_goal - transform()->position()).magnitude() / speed;
     startMoveTween(true);

@@ -72,6 +72,10 @@ protected:
     // The tracked role is gone (a tracker without a role id counts as gone).
     bool trackLost() const;
     static bool ValidSpeed(float speed, const char* what);
+    // The common start of a move after a tracker: refuses a null tracker (logged under the
+    // owner's class name) or a bad speed, else takes the tracker, its role id, the speed, the
+    // look flag and the target's position. The caller sets _goal and _duration and starts.
+    bool beginTrack(ITracker* target, float speed, bool lookAt, const char* owner);
 
     bool _arrial = false;
     int64_t _trackId = 0;
