@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "core/timers/TimerMgr.h"
-#include "entities/EntityFixture.h"
+#include "entities/GroundedEntityFixture.h"
 #include "entities/move/BombermanMonsterMoveWidget.h"
 #include "entities/move/BombermanMoveWidget.h"
 #include "entities/move/BombermanNetMoveWidget.h"
@@ -27,21 +27,12 @@ using engine::Vector3;
 
 namespace {
 
-class GridPlayersTest : public noxtest::EntityTest {
+class GridPlayersTest : public noxtest::GroundedEntityTest {
 protected:
     static constexpr int32_t kSlim = 1010;  // height 2, volume 0.4
 
     void AddResources(noxtest::Rows& modelInfo, noxtest::Rows& /*modelConfig*/) override {
         modelInfo.push_back({"1010", R"({"ID":1010,"Model":"knight","Scale":1,"height":2,"volume":0.4})"});
-    }
-    void SetUp() override {
-        EntityTest::SetUp();
-        noxtest::MakeGround();
-        VelaTimer::TimerMgr::Initilize();
-    }
-    void TearDown() override {
-        VelaTimer::TimerMgr::Release();
-        EntityTest::TearDown();
     }
     template <class T>
     T* Grid(int64_t id, RoleType type, int32_t skin = kSlim) {

@@ -6,7 +6,7 @@
 
 #include "core/scene/MathHelper.h"
 #include "core/timers/TimerMgr.h"
-#include "entities/EntityFixture.h"
+#include "entities/GroundedEntityFixture.h"
 #include "entities/data/BeAttackData.h"
 #include "entities/monster/AltarEntity.h"
 #include "entities/monster/EscapeMonster.h"
@@ -26,17 +26,8 @@ using engine::Vector3;
 
 namespace {
 
-class MonsterTest : public noxtest::EntityTest {
+class MonsterTest : public noxtest::GroundedEntityTest {
 protected:
-    void SetUp() override {
-        EntityTest::SetUp();
-        noxtest::MakeGround();
-        VelaTimer::TimerMgr::Initilize();
-    }
-    void TearDown() override {
-        VelaTimer::TimerMgr::Release();
-        EntityTest::TearDown();
-    }
     // The class of the state registered under the flag; "-" when none is.
     static std::string StateClass(FSMWidget* fsm, StateFlags flag) {
         BaseState* s = fsm->GetState(StateFlagsString::FlagsToString(flag));
