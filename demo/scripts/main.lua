@@ -39,16 +39,21 @@ local fight = require("fight")
 local walk = require("walk")
 -- The bag screen: a limit scroll and a recycling list, flung by the runner (bag.lua).
 local bag = require("bag")
+-- The main player, steered by the joystick and a trigger point's button (player.lua).
+local player = require("player")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
     if id == 11 then road.OnPing()
     elseif id == 25 then road.OnOutLine()
     elseif id == 24 then walk.OnIdle(...)
+    elseif id == 3 then player.OnStop(...)
+    elseif id == 9 then player.OnNavigateReached()
     elseif id == 15 then fight.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
+        print("demo summary: main player " .. player.summary)
         print("demo summary: camera " .. walk.CameraSummary())
         bag.PrintSummary()
     end
@@ -99,21 +104,24 @@ local utils = require("utils")
 local intro = require("intro")
 
 -- A role described by a pooled record: registered and queued, it becomes an entity on a
--- later frame (at most one a frame) and its creation callback reports its id.
+-- later frame (at most one a frame) and its creation callback reports its id. The hero is the
+-- main player (role type 5) of the login reply's player id (10001 when no server is played).
 local heroCreated = false
-local function createHero()
+local function createHero(playerId)
     if heroCreated then return end
     heroCreated = true
     local hero = DataCachePoolMgr.GetCacheRoleData()
-    hero.ID = 10001
+    hero.ID = playerId
     hero.Name = "demo hero"
-    hero.type = 6
+    hero.type = 5
+    hero.MoveSpeed = 6
     hero.SkinId = 1001
     hero:ChangModel(hero.SkinId)
     EntityMgr.Roles:AddData(hero.ID, hero)
     EntityMgr.addRoleFactory(hero, function(id)
         local record = EntityMgr.Roles:GetData(id)
         print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+        player.Created(id)
         -- Its billboard shows the record's name above its head, in the scripts' colour.
         EntityExtend.SetPartColor(id, 1, "255,220,120,255")
         -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
@@ -146,7 +154,7 @@ end
 function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
     if scene == "demo_map" then
-        createHero()
+        road.WhenLoggedIn(10001, createHero)
         openPanels()
         walk.OnSceneLoaded(scene)
         utils.Run()

@@ -15,7 +15,7 @@ local kEchoes = 3
 local state = {
     configured = false, connected = false, code = "", playerId = -1,
     sent = 0, received = 0, echoes = 0, badEchoes = 0, heartbeats = 0, pongs = 0,
-    runs = 0, lastRuns = "",
+    runs = 0, lastRuns = "", onLogin = {},
 }
 
 local function send(protocol, buffer)
@@ -47,6 +47,8 @@ local function onLogin(body)
     AppNetExtend.SetLoginGameFlag(true)
     LuaExtend.setInfo(tostring(state.playerId))
     print("demo: logged in as player " .. state.playerId)
+    for _, waiting in ipairs(state.onLogin) do waiting(state.playerId) end
+    state.onLogin = {}
     -- The per-account store, under the player id.
     local mid = tostring(state.playerId)
     LuaExtend.SetUserSocialityConfig(mid, "lastRun", tostring(state.runs))
@@ -114,6 +116,14 @@ function road.Start()
     road.account = cfg:Has("account") and cfg:Get("account"):ToString() or "demo"
     AppNetExtend.AddNetListener("Lua_Protocol", onProtocol)
     AppNetExtend.Connect(ip, cfg:Get("port"):ToInt(), onConnect)
+end
+
+-- Calls fn with the player id of the login reply: at once when logged in already, or when the
+-- road is not played (no server configured), with the given default id; else on the reply.
+function road.WhenLoggedIn(defaultId, fn)
+    if not state.configured then fn(defaultId)
+    elseif state.playerId > 0 then fn(state.playerId)
+    else table.insert(state.onLogin, fn) end
 end
 
 -- Lua command 11 (ReqPing): the heartbeat, answered by the server.

@@ -1,5 +1,6 @@
 #include "entities/player/NetPlayer.h"
 
+#include "entities/Pet.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/states/AnyMotionState.h"
 #include "entities/states/BeAttackState.h"
@@ -42,10 +43,10 @@ DynamicEntity* NetPlayer::petRole() const {
     return EntityMgr::Roles().GetRole<DynamicEntity>(record->PetId);
 }
 
-DynamicEntity* NetPlayer::PetEntity() const {
+Pet* NetPlayer::PetEntity() const {
     std::shared_ptr<RoleData> record = Data();
     if (!record || record->ID != EntityMgr::Roles().PlayerID || EntityMgr::Roles().PlayerID == 0) return nullptr;
-    return petRole();
+    return record->PetId != 0 ? EntityMgr::Roles().GetRole<Pet>(record->PetId) : nullptr;
 }
 
 void NetPlayer::CreateParts() {
@@ -82,10 +83,14 @@ void NetPlayer::SetBodyMaskAll(bool masked) {
     SetGuardActive(!masked);
 }
 
-// The pet follows its master's attacks once the pet class offers it; the magic weapon does now.
+// The pet (the main player's only) and the magic weapon follow their master's attacks.
 void NetPlayer::onAttack(int64_t skillGUID) {
     EntityRole::onAttack(skillGUID);
+    if (Pet* pet = PetEntity()) pet->onMasterAttack(skillGUID);
     if (MagicWeaponPart* weapon = MagicWeaponPartEntity()) weapon->onMasterAttack(skillGUID);
 }
 
-void NetPlayer::onAttackComplete(int64_t skillGUID) { EntityRole::onAttackComplete(skillGUID); }
+void NetPlayer::onAttackComplete(int64_t skillGUID) {
+    EntityRole::onAttackComplete(skillGUID);
+    if (Pet* pet = PetEntity()) pet->onMasterAttackComplete(skillGUID);
+}

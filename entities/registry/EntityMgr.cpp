@@ -7,9 +7,7 @@
 // waits for the next frame, with one awaiter made once. Each attempt is caught on its own: a
 // failure is logged and the queue goes on.
 //
-// The class table maps every role-type byte to the class name of its row and a maker. Rows
-// whose class later work builds have no maker yet: creating such a role logs one error naming
-// the class and makes nothing.
+// The class table maps every role-type byte to the class name of its row and its maker.
 #include "entities/registry/EntityMgr.h"
 
 #include <array>
@@ -39,6 +37,9 @@
 #include "entities/npc/Npc.h"
 #include "entities/npc/PatrolNpc.h"
 #include "entities/npc/PortalNpc.h"
+#include "entities/player/BombermanNetMonster.h"
+#include "entities/player/BombermanNetPlayer.h"
+#include "entities/player/BombermanPlayer.h"
 #include "entities/player/MainPlayer.h"
 #include "entities/player/NetPlayer.h"
 #include "entities/statics/DropEntity.h"
@@ -76,9 +77,6 @@ const ClassRow& RowOf(RoleType type) {
     static const std::array<ClassRow, 256> table = [] {
         std::array<ClassRow, 256> rows;
         rows.fill(ClassRow{"EntityRole", &Make<EntityRole>});
-        auto later = [&rows](std::initializer_list<int> types, const char* name) {
-            for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, nullptr};
-        };
         auto own = [&rows](std::initializer_list<int> types, const char* name, Maker make) {
             for (int t : types) rows[static_cast<size_t>(t)] = ClassRow{name, make};
         };
@@ -109,9 +107,9 @@ const ClassRow& RowOf(RoleType type) {
         own({47}, "EscapeMonster", &Make<EscapeMonster>);
         own({53}, "ToyEntity", &Make<ToyEntity>);
         own({56}, "EarlyRobot", &Make<EarlyRobot>);
-        later({57}, "BombermanPlayer");
-        later({58}, "BombermanNetPlayer");
-        later({60}, "BombermanNetMonster");
+        own({57}, "BombermanPlayer", &Make<BombermanPlayer>);
+        own({58}, "BombermanNetPlayer", &Make<BombermanNetPlayer>);
+        own({60}, "BombermanNetMonster", &Make<BombermanNetMonster>);
         own({65}, "PatrolNpc", &Make<PatrolNpc>);
         own({68}, "GpuNpc", &Make<GpuNpc>);
         own({69}, "GpuPatrolNpc", &Make<GpuPatrolNpc>);
@@ -237,18 +235,12 @@ void EntityMgr::create(const std::shared_ptr<RoleData>& record, CreatedCallback 
     const RoleType type = record->Type();
     if (roles.GetData(id)) {
         const ClassRow& row = RowOf(type);
-        if (!row.make) {
-            engine::Debug::LogError(std::string("EntityMgr: the entity class ") + row.name + " of role type " +
-                                    std::to_string(static_cast<int>(type)) + " is not built yet; role " +
-                                    std::to_string(id) + " is not created");
-        } else {
-            engine::GameObject* object = MakeRoleObject();
-            object->SetName(std::to_string(id));
-            object->transform()->SetPosition(MathHelper::Invalid3);
-            Actor* entity = row.make(object);
-            roles.AddRoleObject(id, entity);
-            entity->SetData(id, std::move(created));
-        }
+        engine::GameObject* object = MakeRoleObject();
+        object->SetName(std::to_string(id));
+        object->transform()->SetPosition(MathHelper::Invalid3);
+        Actor* entity = row.make(object);
+        roles.AddRoleObject(id, entity);
+        entity->SetData(id, std::move(created));
     }
     if (type == RoleType::MainPlayer) roles.PlayerID = id;
 }

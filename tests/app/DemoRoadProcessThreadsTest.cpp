@@ -4,6 +4,7 @@
 // stored value must come back on the second run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "ClientProcess.h"
@@ -76,6 +77,21 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
     // and the occlusion box between it and the walker's start fades the pillar.
     EXPECT_TRUE(Has(first.out, "demo: the camera follows walker 10003: true")) << first.out;
     EXPECT_TRUE(Has(first.out, "turned by 50 degrees, faded boxes seen 1")) << first.out;
+    // The hero is the main player of the login reply: the runner's drag on the joystick walks
+    // it north-east of its landing point and its release stops it there; the tap on the button
+    // walks it to the clicked point, where its navigation ends (command 9).
+    for (const char* line : {"demo: main player 10001 created from the login reply",
+                             "demo: main player 10001 joystick held, running: true",
+                             "demo: command 9 NavigateReached()",
+                             "demo: main player 10001 reached the clicked point at (9.0, 5.0)"})
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    const std::string released = "demo: main player 10001 joystick released: walked from (3.0, 2.0) to (";
+    const size_t at = first.out.find(released);
+    ASSERT_NE(at, std::string::npos) << first.out;
+    float x = 0, z = 0;
+    ASSERT_EQ(std::sscanf(first.out.c_str() + at + released.size(), "%f, %f", &x, &z), 2) << first.out;
+    EXPECT_GT(x, 3.5f);
+    EXPECT_GT(z, 2.5f);
     // The page view: 3 views over 10 pages on page 1, the scripted drag to the left snaps to
     // page 2, and the grid's rows fold and unfold.
     for (const char* line : {

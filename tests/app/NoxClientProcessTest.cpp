@@ -141,8 +141,9 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: role 10001 landed"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: damage number 128 floats over role 10001: true"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: damage number 128 over role 10001 done"), std::string::npos) << r.out;
-    // Its billboard (the record's name) is arranged once, after its part arrived.
-    const std::string arranged = "billboard of role 10001 arranged: 1 parts";
+    // Its billboard (a player's: the record's name among the player's parts) is arranged once,
+    // after its part arrived.
+    const std::string arranged = "billboard of role 10001 arranged: 10 parts";
     const size_t first = r.out.find(arranged);
     EXPECT_NE(first, std::string::npos) << r.out;
     EXPECT_EQ(r.out.find(arranged, first + 1), std::string::npos) << r.out;

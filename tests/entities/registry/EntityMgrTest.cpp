@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "../EntityFixture.h"
+#include "entities/player/BombermanNetMonster.h"
+#include "entities/player/BombermanNetPlayer.h"
+#include "entities/player/BombermanPlayer.h"
 #include "resources/bundles/AssetThread.h"
 
 namespace noxtest {
@@ -126,15 +129,17 @@ TEST_F(EntityQueueTest, OnlyAMainPlayerSetsPlayerID) {
     EXPECT_EQ(EntityMgr::Roles().PlayerID, 93);
 }
 
-TEST_F(EntityQueueTest, RowsOfClassesNotBuiltYetLogTheClassAndCreateNothing) {
+TEST_F(EntityQueueTest, TheGridRowsMakeTheirGridPlayers) {
     Queue(101, RoleType::MainBomberMan);
-    Frames(2);
-    EXPECT_TRUE(created.empty());
-    EXPECT_EQ(EntityMgr::Roles().GetRole(101), nullptr);
-    EXPECT_TRUE(HasLog(engine::LogType::Error, "entity class BombermanPlayer of role type 57 is not built yet"));
-    int classErrors = 0;
-    for (const auto& e : log) classErrors += e.message.find("is not built yet") != std::string::npos;
-    EXPECT_EQ(classErrors, 1);
+    Queue(102, RoleType::NetBomberMan);
+    Queue(103, RoleType::MonsterBomberMan);
+    Frames(4);
+    EXPECT_EQ(created, (std::vector<int64_t>{101, 102, 103}));
+    EXPECT_NE(EntityMgr::Roles().GetRole<BombermanPlayer>(101), nullptr);
+    EXPECT_NE(EntityMgr::Roles().GetRole<BombermanNetPlayer>(102), nullptr);
+    EXPECT_EQ(EntityMgr::Roles().GetRole<BombermanPlayer>(102), nullptr);
+    EXPECT_NE(EntityMgr::Roles().GetRole<BombermanNetMonster>(103), nullptr);
+    EXPECT_EQ(EntityMgr::Roles().PlayerID, 0);  // the grid's local player is not the main player
 }
 
 TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
@@ -158,19 +163,16 @@ TEST(EntityClassTableTest, PinsWhichRowsAreBuilt) {
         int type;
         const char* name;
     };
-    // Built: the players, monsters, NPCs, toys and vehicles.
+    // Built: the players (the grid ones too), monsters, NPCs, toys and vehicles.
     for (const Row& r : {Row{1, "NetPlayer"}, Row{33, "NetPlayer"}, Row{36, "NetPlayer"}, Row{5, "MainPlayer"},
                          Row{2, "Monster"}, Row{73, "Monster"}, Row{47, "EscapeMonster"}, Row{31, "AltarEntity"},
                          Row{4, "Npc"}, Row{32, "Npc"}, Row{35, "Npc"}, Row{27, "PortalNpc"}, Row{29, "AirNpc"},
                          Row{65, "PatrolNpc"}, Row{68, "GpuNpc"}, Row{69, "GpuPatrolNpc"}, Row{21, "NetTruckEntity"},
                          Row{22, "TruckEntity"}, Row{39, "NetWeddingCarEntity"}, Row{40, "WeddingCarEntity"},
-                         Row{53, "ToyEntity"}}) {
+                         Row{53, "ToyEntity"}, Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"},
+                         Row{60, "BombermanNetMonster"}}) {
         EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
         EXPECT_TRUE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
-    }
-    for (const Row& r : {Row{57, "BombermanPlayer"}, Row{58, "BombermanNetPlayer"}, Row{60, "BombermanNetMonster"}}) {
-        EXPECT_STREQ(EntityMgr::ClassNameOf(static_cast<RoleType>(r.type)), r.name) << r.type;
-        EXPECT_FALSE(EntityMgr::HasClass(static_cast<RoleType>(r.type))) << r.type;
     }
     // Built: the static entities of the queue, robots and walkers.
     for (const Row& r : {Row{7, "TouchEntity"}, Row{10, "TouchEntity"}, Row{11, "TouchEntity"}, Row{8, "DropEntity"},

@@ -11,6 +11,7 @@
 #include "core/scene/MathHelper.h"
 #include "core/timers/TimerMgr.h"
 #include "entities/EntityFixture.h"
+#include "entities/Pet.h"
 #include "entities/player/MainPlayer.h"
 #include "entities/player/NetPlayer.h"
 #include "entities/states/BeAttackState.h"
@@ -89,6 +90,14 @@ public:
 
 private:
     PartFlags flag_;
+};
+
+// A pet that notes the attacks of its master.
+class AttackWatchingPet : public Pet {
+public:
+    void onMasterAttack(int64_t skill) override { seen.push_back("attack " + std::to_string(skill)); }
+    void onMasterAttackComplete(int64_t skill) override { seen.push_back("complete " + std::to_string(skill)); }
+    std::vector<std::string> seen;
 };
 
 }  // namespace
@@ -294,18 +303,30 @@ TEST_F(MainPlayerTest, TheMinimapNavigatesOnlyWhereThereIsGround) {
     EXPECT_NEAR(p->Position().x, 2, 0.1);
 }
 
-TEST_F(MainPlayerTest, OnlyTheMainPlayersPetIsItsPet) {
+TEST_F(MainPlayerTest, OnlyTheMainPlayersPetIsItsPetAndFollowsItsAttacks) {
     MainPlayer* p = Player();
     auto* other = SpawnTyped<NetPlayer>(402, RoleType::Player);
-    auto* pet = SpawnTyped<DynamicEntity>(403, RoleType::Entity);
+    auto* pet = SpawnAs<AttackWatchingPet>(403, kHero, RoleType::Pet);
+    auto* notPet = SpawnTyped<DynamicEntity>(404, RoleType::Entity);
     ASSERT_NE(p, nullptr);
     ASSERT_NE(other, nullptr);
     ASSERT_NE(pet, nullptr);
+    ASSERT_NE(notPet, nullptr);
     EntityMgr::Roles().GetData(kId)->PetId = 403;
     EntityMgr::Roles().GetData(402)->PetId = 403;
     EXPECT_EQ(p->PetEntity(), pet);
     EXPECT_EQ(other->PetEntity(), nullptr);
+    p->onAttack(77);
+    p->onAttackComplete(77);
+    other->onAttack(78);
+    other->onAttackComplete(78);
+    EXPECT_EQ(pet->seen, (std::vector<std::string>{"attack 77", "complete 77"}));
     // Masks reach the pet of any player.
     other->SetBodyMaskAll(true);
     EXPECT_TRUE(pet->isAllMask());
+    // A role under PetId that is no pet is not the pet, but masks still reach it.
+    EntityMgr::Roles().GetData(kId)->PetId = 404;
+    EXPECT_EQ(p->PetEntity(), nullptr);
+    p->SetBodyMaskAll(true);
+    EXPECT_TRUE(notPet->isAllMask());
 }

@@ -6,7 +6,7 @@
 
 #include "core/scene/MathHelper.h"
 #include "core/timers/TimerMgr.h"
-#include "entities/EntityFixture.h"
+#include "entities/GroundedEntityFixture.h"
 #include "entities/data/BeAttackData.h"
 #include "entities/monster/AltarEntity.h"
 #include "entities/monster/EscapeMonster.h"
@@ -26,17 +26,8 @@ using engine::Vector3;
 
 namespace {
 
-class MonsterTest : public noxtest::EntityTest {
+class MonsterTest : public noxtest::GroundedEntityTest {
 protected:
-    void SetUp() override {
-        EntityTest::SetUp();
-        noxtest::MakeGround();
-        VelaTimer::TimerMgr::Initilize();
-    }
-    void TearDown() override {
-        VelaTimer::TimerMgr::Release();
-        EntityTest::TearDown();
-    }
     // The class of the state registered under the flag; "-" when none is.
     static std::string StateClass(FSMWidget* fsm, StateFlags flag) {
         BaseState* s = fsm->GetState(StateFlagsString::FlagsToString(flag));
@@ -151,5 +142,33 @@ TEST_F(MonsterTest, AHitOfARunningMonsterEntersTheMonsterHitState) {
     EXPECT_NE(dynamic_cast<MonsterBeAttackState*>(m->FSM()->CurrentState()), nullptr);
     // The flinch ends with its clip, and the monster goes back to rest.
     m->FSM()->resetEvent(engine::AnimationEvent{});
+    EXPECT_EQ(m->FSM()->CurrentStateFlag, StateFlagsString::Idle());
+}
+
+TEST_F(MonsterTest, WayPointsComeFirstAndAMonsterWithoutARecordOnlyForgetsAndArrives) {
+    Monster* m = Place(215);
+    ASSERT_NE(m, nullptr);
+    // With a record, a queued way point is run to before the stored target is resumed.
+    m->LastMoveTarget({0, 0, 4});
+    m->CachePath().push_back(Vector3(2, 0, 0));
+    m->OnMoveReached(true);
+    EXPECT_EQ(m->FSM()->CurrentStateFlag, StateFlagsString::Run());
+    EXPECT_TRUE(m->CachePath().empty());
+    EXPECT_TRUE(MathHelper::Vector3Equal(m->LastMoveTarget(), {0, 0, 4}));
+    m->TransFSM(StateFlags::Idle);
+
+    // The record goes; the entity stays registered.
+    m->CachePath().push_back(Vector3(2, 0, 0));
+    EntityMgr::Roles().AddRoleObject(215, nullptr);
+    EntityMgr::Roles().RemoveData(215);
+    EntityMgr::Roles().AddRoleObject(215, m);
+    ASSERT_EQ(m->Data(), nullptr);
+    m->TransFSM(StateFlags::Run, FSMArgs::create({Vector3(0, 0, 1), 4.0f, true}));
+    ASSERT_EQ(m->FSM()->CurrentStateFlag, StateFlagsString::Run());
+    // No point is taken and nothing is resumed, but the stored target is forgotten and the run
+    // state hears of the arrival, so the monster does not stay in Run.
+    m->OnMoveReached(true);
+    EXPECT_TRUE(MathHelper::IsInvalid(m->LastMoveTarget()));
+    EXPECT_EQ(m->CachePath().size(), 1u);
     EXPECT_EQ(m->FSM()->CurrentStateFlag, StateFlagsString::Idle());
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/timers/TimerMgr.h"
-#include "entities/EntityFixture.h"
+#include "entities/GroundedEntityFixture.h"
 #include "support/GroundScene.h"
 #include "entities/Role.h"
 #include "entities/data/BeAttackData.h"
@@ -32,17 +32,8 @@ public:
     explicit Named(StateFlags flag) : RoleStateBase(flag) {}
 };
 
-class HitStatesTest : public noxtest::EntityTest {
+class HitStatesTest : public noxtest::GroundedEntityTest {
 protected:
-    void SetUp() override {
-        EntityTest::SetUp();
-        noxtest::MakeGround();
-        VelaTimer::TimerMgr::Initilize();
-    }
-    void TearDown() override {
-        VelaTimer::TimerMgr::Release();
-        EntityTest::TearDown();
-    }
     std::shared_ptr<BeAttackData> Hit(int64_t attacker, HitStyle style, float step = 0, int32_t forceHit = 0,
                                       HitDir dir = HitDir::Back) {
         auto hit = DataCachePoolMgr::GetCacheBeAttackData();
