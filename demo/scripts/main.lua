@@ -39,12 +39,15 @@ local fight = require("fight")
 local walk = require("walk")
 -- The bag screen: a limit scroll and a recycling list, flung by the runner (bag.lua).
 local bag = require("bag")
+-- Role parts: a mounted main player and a player on foot (parts.lua).
+local parts = require("parts")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
     if id == 11 then road.OnPing()
     elseif id == 25 then road.OnOutLine()
     elseif id == 24 then walk.OnIdle(...)
+    elseif id == 22 then parts.OnPartLoad(...)
     elseif id == 15 then fight.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
@@ -147,6 +150,7 @@ function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
     if scene == "demo_map" then
         createHero()
+        parts.Start()
         openPanels()
         walk.OnSceneLoaded(scene)
         utils.Run()
