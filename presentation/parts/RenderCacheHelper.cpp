@@ -31,15 +31,16 @@ std::shared_ptr<engine::Material>& RenderCacheHelper::transparent_() {
     return material;
 }
 
+std::shared_ptr<engine::Material> RenderCacheHelper::MakeTransparentMaterial(const std::string& user) {
+    std::shared_ptr<engine::Shader> shader = VelaBundle::AssetLoader::GetShader(kTransparentShader);
+    if (!shader)
+        engine::Debug::LogWarning(user + ": shader " + kTransparentShader + " not found; the transparent material names it anyway");
+    return std::make_shared<engine::Material>(shader ? shader->name() : std::string(kTransparentShader));
+}
+
 std::shared_ptr<engine::Material> RenderCacheHelper::GetTransparentMaterial() {
     std::shared_ptr<engine::Material>& material = transparent_();
-    if (!material) {
-        std::shared_ptr<engine::Shader> shader = VelaBundle::AssetLoader::GetShader(kTransparentShader);
-        if (!shader)
-            engine::Debug::LogWarning(std::string("RenderCacheHelper: shader \"") + kTransparentShader +
-                                      "\" not found; the transparent material names it without it");
-        material = std::make_shared<engine::Material>(shader ? shader->name() : std::string(kTransparentShader));
-    }
+    if (!material) material = MakeTransparentMaterial("RenderCacheHelper");
     return material;
 }
 

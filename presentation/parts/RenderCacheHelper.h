@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/render/Material.h"
@@ -30,6 +31,9 @@ public:
     // Made on first use from the shader kTransparentShader (the asset loader's shader lookup);
     // when that shader cannot be found the material still names it (logged once).
     static std::shared_ptr<engine::Material> GetTransparentMaterial();
+    // A new material from the shader kTransparentShader (the asset loader's shader lookup);
+    // without that shader it still names it, and the user is warned.
+    static std::shared_ptr<engine::Material> MakeTransparentMaterial(const std::string& user);
     // count references to that material.
     static std::vector<std::shared_ptr<engine::Material>> GetTransparentMaterials(int32_t count);
     // Every renderer under root (active objects only) except particle renderers and those on
