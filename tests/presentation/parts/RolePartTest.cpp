@@ -3,6 +3,7 @@
 // the weapon's bind point rule, transparency and back, and a body reload around bound parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,25 @@ TEST_F(RolePartTest, AFailedLoadIsReportedWithoutTheScriptsAndCanBeAskedForAgain
     wing->ChangePart(kNoRow);
     EXPECT_FALSE(wing->IsLoading());
     EXPECT_EQ(role->loads.size(), 3u);
+}
+
+TEST_F(RolePartTest, WithdrawingARequestWithdrawsOnlyThatPartsRequest) {
+    ListeningRole* a = Listening(508, kRider);
+    ListeningRole* b = Listening(509, kRider);
+    ASSERT_TRUE(a && b);
+    RolePartBase* wingA = a->GetPart(PartFlags::Wing);
+    RolePartBase* wingB = b->GetPart(PartFlags::Wing);
+    wingA->ChangePart(kWingTwo);
+    wingB->ChangePart(kWingTwo);
+    ASSERT_TRUE(wingA->IsLoading() && wingB->IsLoading());
+    wingA->ChangePart(kWing);  // A's request for the second wing is withdrawn, B's stays
+    Settle();
+    ASSERT_TRUE(wingA->Prefab() && wingB->Prefab());
+    EXPECT_EQ(wingA->Prefab()->name().find("wing2"), std::string::npos) << wingA->Prefab()->name();
+    EXPECT_NE(wingB->Prefab()->name().find("wing2"), std::string::npos) << wingB->Prefab()->name();
+    std::vector<std::pair<int64_t, int32_t>> loads = PartLoads(*sink);
+    std::sort(loads.begin(), loads.end());
+    EXPECT_EQ(loads, (std::vector<std::pair<int64_t, int32_t>>{{508, 5}, {509, 5}}));
 }
 
 TEST_F(RolePartTest, AModelArrivingAfterTheBodyIsGoneGoesBackAndIsReported) {
