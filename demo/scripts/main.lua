@@ -41,6 +41,8 @@ local walk = require("walk")
 local bag = require("bag")
 -- The main player, steered by the joystick and a trigger point's button (player.lua).
 local player = require("player")
+-- Role parts: a mounted player and a player on foot (parts.lua).
+local parts = require("parts")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -49,6 +51,7 @@ local function onRoadCommand(id, ...)
     elseif id == 24 then walk.OnIdle(...)
     elseif id == 3 then player.OnStop(...)
     elseif id == 9 then player.OnNavigateReached()
+    elseif id == 22 then parts.OnPartLoad(...)
     elseif id == 15 then fight.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
@@ -155,6 +158,7 @@ function OnLevelWasLoaded(scene)
     print("demo: scene loaded " .. tostring(scene))
     if scene == "demo_map" then
         road.WhenLoggedIn(10001, createHero)
+        parts.Start()
         openPanels()
         walk.OnSceneLoaded(scene)
         utils.Run()

@@ -124,6 +124,19 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
     EXPECT_FALSE(Has(first.out, "demo: bag list view 8 made")) << first.out;
     EXPECT_TRUE(Has(first.out, "over 7 views")) << first.out;
 
+    // Role parts: the mounted player's and the footman's parts each reach the scripts as
+    // command 22, and each part hangs where its role's state puts it.
+    for (const char* line : {
+             "demo: command 22 onPartLoadComplete(10005, 3)",
+             "demo: command 22 onPartLoadComplete(10005, 4)",
+             "demo: command 22 onPartLoadComplete(10005, 5)",
+             "demo: command 22 onPartLoadComplete(10005, 2)",
+             "demo: command 22 onPartLoadComplete(10006, 4)",
+             "demo: parts rider 10005: saddle holds role_1003, weapon2 holds weapon_5001, hest holds wing_5101",
+             "demo: parts footman 10006: weapon holds weapon_5001, weapon2 holds nothing",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+
     // The scripts' utilities: the chat reply wrapped by the panel's font (the emoticon whole),
     // the name checks, the screenshot in the phone's photo folder (under the data folder on
     // this machine) and the profiler's CSV under "NoxAnalyze/".

@@ -19,9 +19,9 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "presentation/parts/RenderCacheHelper.h"
 #include "presentation/parts/ShaderPropertyHelpr.h"
 #include "resources/FileProxy.h"
-#include "resources/bundles/AssetLoader.h"
 #include "world/scene/OcclusionBox.h"
 #include "world/scene/OcclusionFileReader.h"
 
@@ -50,11 +50,7 @@ std::shared_ptr<engine::Material>& OcclusionBoxHelper::transparentSlot() {
 const std::shared_ptr<engine::Material>& OcclusionBoxHelper::transparent() {
     std::shared_ptr<engine::Material>& material = transparentSlot();
     if (!material) {
-        std::shared_ptr<engine::Shader> shader = VelaBundle::AssetLoader::GetShader(kTransparentShader);
-        if (!shader)
-            engine::Debug::LogWarning(std::string("OcclusionBoxHelper: shader ") + kTransparentShader +
-                                      " not found; the transparent material names it anyway");
-        material = std::make_shared<engine::Material>(shader ? shader->name() : std::string(kTransparentShader));
+        material = RenderCacheHelper::MakeTransparentMaterial("OcclusionBoxHelper");
         material->SetName("OcclusionTransparent");
     }
     return material;

@@ -10,6 +10,7 @@
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
+#include "platform/engine/render/Shader.h"
 #include "platform/engine/scene/Object.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ namespace engine {
 class Material : public Object {
 public:
     explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
+    // A material drawn with that shader (its name); a null shader leaves the name empty.
+    explicit Material(const std::shared_ptr<Shader>& shader) : shaderName_(shader ? shader->name() : std::string()) {}
     // A copy with the same shader and values (an instance of another material).
     Material(const Material& other);
 

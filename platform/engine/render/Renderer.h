@@ -28,11 +28,17 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) { materials_ = std::move(ms); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
+        materials_ = std::move(ms);
+        ownsFirst_ = ownsAll_ = false;
+    }
     // This renderer's own first material (copied from the shared one on first use); null when
     // it has none.
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+    // This renderer's own copy of every material slot (each copied from its shared material on
+    // the first read; empty slots stay empty).
+    const std::vector<std::shared_ptr<Material>>& materials();
     // Copies the block's values onto this renderer (replacing the earlier block).
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     // Copies this renderer's block into block (empty when none was set).
@@ -55,6 +61,7 @@ private:
     std::string materialName_;
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsFirst_ = false;
+    bool ownsAll_ = false;
     MaterialPropertyBlock block_;
     int32_t sortingOrder_ = 0;
 };
