@@ -472,6 +472,10 @@ TEST_F(UIModelTest, TheMountSeatsTheBodyAndKeepsItsPlaceAcrossBodies) {
     EXPECT_NEAR(horse->transform()->localEulerAngles().y, 90, 1e-3);
     EXPECT_FLOAT_EQ(model->animator()->GetFloat("action"), 3);
     EXPECT_TRUE(horse->GetComponent<engine::Animator>()->GetBool("run"));
+    // The part's clip events of that name have a receiver.
+    engine::AnimationEvent reset;
+    reset.functionName = "resetEvent";
+    EXPECT_TRUE(horse->GetComponent<engine::Animator>()->RaiseEvent(reset));
 
     // Rotating turns the mount, not the body.
     model->Rotate({0, 1, 0}, 30);

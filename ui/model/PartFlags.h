@@ -1,16 +1,10 @@
 #pragma once
-// The parts of a UI model: the key of its part map.
-#include <cstdint>
+// The parts of a UI model, the key of its part map: None, Body, MagicWeapon, Mount, Weapon and
+// Wing, numbered as the role parts are (the UI model has no board or guard part).
+#include "presentation/parts/PartFlags.h"
 
 namespace VelaUI {
 
-enum class PartFlags : int32_t {
-    None = 0,
-    Body = 1,
-    MagicWeapon = 2,
-    Mount = 3,
-    Weapon = 4,
-    Wing = 5,
-};
+using PartFlags = ::PartFlags;
 
 }  // namespace VelaUI

@@ -60,19 +60,25 @@ void UIModelPartBase::keepDetached() {
     obj->transform()->SetParent(nullptr, false);
 }
 
-void UIModelPartBase::Bind() {
+engine::Transform* UIModelPartBase::attachPoint() {
     engine::GameObject* obj = Prefab();
-    if (!obj) return;
+    if (!obj) return nullptr;
     if (!GetBody()) {
         keepDetached();
-        return;
+        return nullptr;
     }
     engine::Transform* point = BindPoint();
     if (!point) {
         UISupport::ReleaseModel(obj);
         SetPrefab(nullptr);
-        return;
     }
+    return point;
+}
+
+void UIModelPartBase::Bind() {
+    engine::Transform* point = attachPoint();
+    if (!point) return;
+    engine::GameObject* obj = Prefab();
     obj->SetActive(true);
     engine::Transform* t = obj->transform();
     t->SetParent(point, true);

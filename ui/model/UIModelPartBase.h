@@ -80,6 +80,10 @@ protected:
     ModelCallback Handler();
     // A part object with no body to attach to: hidden and unparented until the next body.
     void keepDetached();
+    // The point to attach the part object to; null after the cases with nothing to attach:
+    // no object, no body (the object waits detached), a body without the point (the object
+    // goes back to its pool).
+    engine::Transform* attachPoint();
 
     PartFlags partFlag = PartFlags::None;
     UIModel* _role = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/model/UIMountPart.h"
 
 #include "core/scene/GameUtil.h"
-#include "ui/UISupport.h"
 #include "ui/model/BindUIPointEnum.h"
 #include "ui/model/UIModel.h"
 
@@ -10,19 +9,10 @@ namespace VelaUI {
 engine::Transform* UIMountPart::BindPoint() { return GetBody() && _role ? _role->getRoot() : nullptr; }
 
 void UIMountPart::Bind() {
+    engine::Transform* root = attachPoint();
+    if (!root) return;
     engine::GameObject* mount = Prefab();
-    if (!mount) return;
     engine::GameObject* body = GetBody();
-    if (!body) {
-        keepDetached();
-        return;
-    }
-    engine::Transform* root = BindPoint();
-    if (!root) {
-        UISupport::ReleaseModel(mount);
-        SetPrefab(nullptr);
-        return;
-    }
     mount->SetActive(true);
     engine::Transform* mt = mount->transform();
     mt->SetParent(root, true);

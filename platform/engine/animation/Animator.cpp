@@ -383,15 +383,22 @@ void Animator::Update(float deltaTime) {
     std::vector<const AnimationEvent*> events;
     events.swap(firing_);
     for (const AnimationEvent* e : events)
-        if (!RaiseEvent(*e) && gameObject() && !e->functionName.empty())
-            // As the engine does: a clip event that no component of the object receives is an error.
-            Debug::LogError("'" + gameObject()->name() + "' AnimationEvent '" + e->functionName +
-                            "' has no receiver: no component of the object answers to it");
+        if (!RaiseEvent(*e)) reportUnreceived(*e);
     events.clear();
     if (firing_.empty()) firing_.swap(events);  // keep the storage for the next evaluation
 }
 
 void Animator::Update() { Update(Time::deltaTime()); }
+
+void Animator::reportUnreceived(const AnimationEvent& event) {
+    if (!gameObject() || event.functionName.empty()) return;
+    // Once per function name and animator: a looping clip would repeat it every cycle.
+    for (const std::string& name : unreceived_)
+        if (name == event.functionName) return;
+    unreceived_.push_back(event.functionName);
+    Debug::LogWarning("'" + gameObject()->name() + "' AnimationEvent '" + event.functionName +
+                      "' has no receiver: no component of the object answers to it");
+}
 
 bool Animator::RaiseEvent(const AnimationEvent& event) {
     if (!gameObject() || event.functionName.empty()) return false;
