@@ -382,12 +382,23 @@ void Animator::Update(float deltaTime) {
     // Copies: a receiver may swap the controller or raise events itself.
     std::vector<const AnimationEvent*> events;
     events.swap(firing_);
-    for (const AnimationEvent* e : events) RaiseEvent(*e);
+    for (const AnimationEvent* e : events)
+        if (!RaiseEvent(*e)) reportUnreceived(*e);
     events.clear();
     if (firing_.empty()) firing_.swap(events);  // keep the storage for the next evaluation
 }
 
 void Animator::Update() { Update(Time::deltaTime()); }
+
+void Animator::reportUnreceived(const AnimationEvent& event) {
+    if (!gameObject() || event.functionName.empty()) return;
+    // Once per function name and animator: a looping clip would repeat it every cycle.
+    for (const std::string& name : unreceived_)
+        if (name == event.functionName) return;
+    unreceived_.push_back(event.functionName);
+    Debug::LogWarning("'" + gameObject()->name() + "' AnimationEvent '" + event.functionName +
+                      "' has no receiver: no component of the object answers to it");
+}
 
 bool Animator::RaiseEvent(const AnimationEvent& event) {
     if (!gameObject() || event.functionName.empty()) return false;

@@ -22,7 +22,9 @@
 // also fires the events at its very end, once), are sent afterwards, in order, through
 // SendMessage(functionName, argument) whose argument refers to the animator; the receiver reads
 // the event with Animator::EventOf(argument) during the call (no copy is made). A handler may
-// play, cross-fade or set parameters (the request waits for the next evaluation).
+// play, cross-fade or set parameters (the request waits for the next evaluation). A clip event
+// that no component of the object receives is reported in the log, once per function name and
+// animator.
 //
 // Damped floats: SetFloat(name, target, dampTime, deltaTime) moves the value along a critically
 // damped spring (the smooth-damp of Game Programming Gems 4, 1.10) with a velocity kept per
@@ -134,6 +136,8 @@ public:
     // The event being sent, from a clip-event receiver's argument; null when the argument is not
     // an animator raising an event (a message sent by other code).
     static const AnimationEvent* EventOf(const Variant& argument);
+    // Function names of clip events that reached no receiver so far.
+    const std::vector<std::string>& unreceivedEvents() const { return unreceived_; }
 
     bool logWarnings() const { return logWarnings_; }
     void SetLogWarnings(bool on) { logWarnings_ = on; }
@@ -171,6 +175,7 @@ private:
     float stateLength(const LayerPlay& play, int32_t index) const;
     bool stateLoops(const LayerPlay& play, int32_t index) const;
     const std::vector<AnimationEvent>* stateEvents(const LayerPlay& play, int32_t index) const;
+    void reportUnreceived(const AnimationEvent& event);
     AnimatorStateInfo info(const LayerPlay& play, int32_t index, int32_t hash, float time) const;
     void warn(const std::string& message) const;
 
@@ -181,6 +186,7 @@ private:
     std::vector<const AnimationEvent*> firing_;  // reused: the events of one evaluation
     const AnimationEvent* raising_ = nullptr;     // the event RaiseEvent is sending
     std::vector<Ref<Component>> receivers_;       // RaiseEvent's snapshot storage, reused
+    std::vector<std::string> unreceived_;         // clip events already reported without a receiver
     std::string controllerName_;                  // from the description, resolved in Awake
     bool logWarnings_ = true;
 };

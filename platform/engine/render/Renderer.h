@@ -32,6 +32,11 @@ public:
         materials_ = std::move(ms);
         ownsFirst_ = ownsAll_ = false;
     }
+    // Gives the renderer these materials as its own (no copy is made of them later).
+    void SetMaterials(std::vector<std::shared_ptr<Material>> ms) {
+        materials_ = std::move(ms);
+        ownsFirst_ = ownsAll_ = true;
+    }
     // This renderer's own first material (copied from the shared one on first use); null when
     // it has none.
     std::shared_ptr<Material> material();

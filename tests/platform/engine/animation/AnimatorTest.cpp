@@ -324,3 +324,21 @@ TEST_F(AnimatorTest, AnOverrideClipReplacesTheStateClip) {
     overrides->Set("idle", nullptr);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
 }
+
+TEST_F(AnimatorTest, AClipEventNobodyReceivesIsReportedOncePerFunction) {
+    GameObject* go = GameObject::Create("walker");
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(RoleController());
+    for (int i = 0; i < 4; ++i) animator->Update(0.5f);  // idle's OnStep fires twice
+    EXPECT_EQ(animator->unreceivedEvents(), std::vector<std::string>{"OnStep"});
+    int reports = 0;
+    for (const auto& e : log) reports += e.type == LogType::Warning && e.message.find("'OnStep' has no receiver") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    // A receiver silences it.
+    EventLog heard;
+    heard.Listen(go->AddComponent<Listener>(), {"OnHit", "OnEnd"});
+    animator->SetFloat("action", 1);
+    for (int i = 0; i < 6; ++i) animator->Update(0.2f);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"OnHit", "OnEnd"}));
+    EXPECT_EQ(animator->unreceivedEvents().size(), 1u);
+}
