@@ -48,6 +48,9 @@ public:
         server.server().Post("/", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
         server.Start();
     }
+    // The server stops before the records its handler writes go, so a request still being
+    // answered never writes into a destroyed list.
+    ~FakePublisher() { server.Stop(); }
 
     std::string Url() const { return server.Url(""); }
 
