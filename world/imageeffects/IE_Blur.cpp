@@ -22,15 +22,10 @@ bool IE_Blur::CheckResources() {
 }
 
 engine::Material* IE_Blur::finalMaterial() {
-    if (!finalMaterial_ || finalMaterial_->IsDestroyed()) {
-        finalMaterial_.reset();
-        if (!finalShader) return nullptr;
-        finalMaterial_ = std::make_shared<engine::Material>(finalShader->name());
-        finalMaterial_->SetName(finalShader->name());
-        finalMaterial_->hideFlags = engine::HideFlags::HideAndDontSave;
-        finalMaterial_->SetTexture("_MaskTex", mask);
-    }
-    return finalMaterial_.get();
+    const bool made = !finalMaterial_ || finalMaterial_->IsDestroyed();
+    engine::Material* m = MadeFrom(finalMaterial_, finalShader);
+    if (m && made) m->SetTexture("_MaskTex", mask);
+    return m;
 }
 
 void IE_Blur::OnRenderImage(RenderTexture& source, RenderTexture& destination) {

@@ -5,21 +5,15 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/RenderTexture.h"
+#include "world/imageeffects/PostProcessBase.h"
 #include "world/scripts/ScriptFields.h"
 
 using engine::Mathf;
 using engine::RenderTexture;
 
-engine::Material* IE_Glow::Made(std::shared_ptr<engine::Material>& slot, const std::shared_ptr<engine::Shader>& shader) {
-    if (!slot || slot->IsDestroyed()) {
-        slot.reset();
-        if (!shader) return nullptr;
-        slot = std::make_shared<engine::Material>(shader->name());
-        slot->SetName(shader->name());
-        slot->hideFlags = engine::HideFlags::HideAndDontSave;
-    }
-    return slot.get();
-}
+engine::Material* IE_Glow::compositeMaterial() { return PostProcessBase::MadeFrom(compositeMaterial_, compositeShader); }
+engine::Material* IE_Glow::blurMaterial() { return PostProcessBase::MadeFrom(blurMaterial_, blurShader); }
+engine::Material* IE_Glow::downsampleMaterial() { return PostProcessBase::MadeFrom(downsampleMaterial_, downsampleShader); }
 
 void IE_Glow::Start() {
     if (!engine::SystemInfo::supportsImageEffects()) {

@@ -40,9 +40,9 @@ public:
     std::shared_ptr<engine::Shader> downsampleShader;
 
     // The materials, made on first use; null without their shader.
-    engine::Material* compositeMaterial() { return Made(compositeMaterial_, compositeShader); }
-    engine::Material* blurMaterial() { return Made(blurMaterial_, blurShader); }
-    engine::Material* downsampleMaterial() { return Made(downsampleMaterial_, downsampleShader); }
+    engine::Material* compositeMaterial();
+    engine::Material* blurMaterial();
+    engine::Material* downsampleMaterial();
 
     void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 
@@ -52,7 +52,6 @@ protected:
     void OnDeserialize(const engine::json::Value& fields) override;
 
 private:
-    static engine::Material* Made(std::shared_ptr<engine::Material>& slot, const std::shared_ptr<engine::Shader>& shader);
     std::shared_ptr<engine::Material> compositeMaterial_;
     std::shared_ptr<engine::Material> blurMaterial_;
     std::shared_ptr<engine::Material> downsampleMaterial_;

@@ -117,8 +117,10 @@ void IE_Reflection::RenderHelpCameras(Camera* c) {
     engine::Transform* node = reflect->transform();
     engine::Transform* eye = c->transform();
 
+    reflect->depthTextureMode = engine::DepthTextureMode::None;
     reflect->backgroundColor = {0, 0, 0, 1};
     reflect->clearFlags = engine::CameraClearFlags::SolidColor;
+    reflect->renderingPath = engine::RenderingPath::Forward;
     reflect->backgroundColor = clearColor;
     engine::GL::SetInvertCulling(true);
 

@@ -4,16 +4,19 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Graphics.h"
 
-engine::Material* PostProcessBase::material() {
-    if (!m_Material || m_Material->IsDestroyed()) {
-        m_Material.reset();
+engine::Material* PostProcessBase::MadeFrom(std::shared_ptr<engine::Material>& slot,
+                                            const std::shared_ptr<engine::Shader>& shader) {
+    if (!slot || slot->IsDestroyed()) {
+        slot.reset();
         if (!shader) return nullptr;
-        m_Material = std::make_shared<engine::Material>(shader->name());
-        m_Material->SetName(shader->name());
-        m_Material->hideFlags = engine::HideFlags::HideAndDontSave;
+        slot = std::make_shared<engine::Material>(shader->name());
+        slot->SetName(shader->name());
+        slot->hideFlags = engine::HideFlags::HideAndDontSave;
     }
-    return m_Material.get();
+    return slot.get();
 }
+
+engine::Material* PostProcessBase::material() { return MadeFrom(m_Material, shader); }
 
 void PostProcessBase::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
     engine::Graphics::Blit(source, destination, material());

@@ -30,6 +30,10 @@ public:
     void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 
     const std::string& shaderName() const { return shaderName_; }
+    // The material in slot, made from shader (hidden, not saved) when the slot is empty or its
+    // material was destroyed; null without a shader. Shared by every effect's materials.
+    static engine::Material* MadeFrom(std::shared_ptr<engine::Material>& slot,
+                                      const std::shared_ptr<engine::Shader>& shader);
     static constexpr const char* kUnsupportedShader = "unfound shader or shader is not supported";
     static constexpr const char* kNoImageEffects = "image effects are not supported on this device";
 

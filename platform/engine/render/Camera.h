@@ -40,6 +40,10 @@ class RenderTexture;
 class Shader;
 
 enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// What the camera renders besides its image, and how it lights, by the engine's numbers;
+// recorded only (nothing is drawn).
+enum class DepthTextureMode : int32_t { None = 0, Depth = 1, DepthNormals = 2 };
+enum class RenderingPath : int32_t { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredShading = 3 };
 
 class Camera : public Component {
 public:
@@ -59,6 +63,8 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     // The layers drawn: bit 1 << layer (every layer by default; 0 draws nothing).
     int32_t cullingMask = ~0;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
 
     // Width over height of the view: the screen's unless set (ResetAspect goes back to it).
     float aspect() const;

@@ -117,6 +117,15 @@ void RenderLog::RecordRender(const Camera& camera, const RenderTexture* target, 
     r.replacementTag = replacementTag;
     r.invertCulling = GL::invertCulling();
     r.byHand = byHand;
+    r.firstBlit = log.blitCount;
+    r.blitCount = 0;
+}
+
+void RenderLog::EndRender(size_t index) {
+    Log& log = TheLog();
+    if (index >= log.renderCount) return;
+    CameraRenderRecord& r = log.renders[index];
+    r.blitCount = log.blitCount >= r.firstBlit ? log.blitCount - r.firstBlit : 0;
 }
 
 }  // namespace engine

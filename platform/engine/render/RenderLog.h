@@ -58,6 +58,10 @@ struct CameraRenderRecord {
     std::string replacementTag;
     bool invertCulling = false;
     bool byHand = false;  // Render or RenderWithShader, not the frame loop's step
+    // The blits made while this camera rendered (its image passes, and any hand render they
+    // made): blits()[firstBlit .. firstBlit + blitCount).
+    size_t firstBlit = 0;
+    size_t blitCount = 0;
 };
 
 class RenderLog {
@@ -72,6 +76,8 @@ public:
                            std::span<const Vector2> offsets);
     static void RecordRender(const Camera& camera, const RenderTexture* target, int32_t width, int32_t height,
                              const std::string& replacementShader, const std::string& replacementTag, bool byHand);
+    // Ends the render recorded as renders()[index]: the blits since it began are its own.
+    static void EndRender(size_t index);
 };
 
 }  // namespace engine

@@ -71,7 +71,10 @@ void RenderPipeline::RenderFrame() {
     Working& w = Work();
     if (w.depth != 0) return;  // a frame step inside a render (a test stepping from a hook)
     Camera::EnabledCameras(w.cameras);
-    std::stable_sort(w.cameras.begin(), w.cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, in place (a scene has a handful of cameras; std::stable_sort
+    // would take a buffer each frame).
+    for (size_t i = 1; i < w.cameras.size(); ++i)
+        for (size_t j = i; j > 0 && w.cameras[j]->depth < w.cameras[j - 1]->depth; --j) std::swap(w.cameras[j], w.cameras[j - 1]);
     // Refs: a hook may destroy a later camera; it is then skipped.
     for (size_t i = 0; i < w.cameras.size(); ++i) {
         Camera* camera = w.cameras[i];
@@ -95,6 +98,7 @@ void RenderPipeline::RenderCamera(Camera& camera, const Shader* replacement, con
     const std::shared_ptr<RenderTexture> target = camera.targetTexture;  // a pass may change the field
     RenderTexture& finalImage = target ? *target : ScreenImage();
     static const std::string kNone;
+    const size_t record = RenderLog::renders().size();
     RenderLog::RecordRender(camera, target.get(), finalImage.width(), finalImage.height(),
                             replacement ? replacement->name() : kNone, replacementTag, byHand);
 
@@ -133,6 +137,7 @@ void RenderPipeline::RenderCamera(Camera& camera, const Shader* replacement, con
         --w.depth;
         passes.clear();
     }
+    RenderLog::EndRender(record);
     if (alive) ForEachHook(camera, [](ICameraHooks& h) { h.OnPostRender(); });
 }
 

@@ -109,6 +109,8 @@ TEST_F(ReflectionTest, TheReflectionCameraIsMadeOnceNamedLoggedAndSizedByQuality
         EXPECT_FALSE(camera->enabled());
         EXPECT_EQ(camera->cullingMask, 1 << 3);
         EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::SolidColor);
+        EXPECT_EQ(camera->renderingPath, engine::RenderingPath::Forward);
+        EXPECT_EQ(camera->backgroundColor, engine::Color(0, 0, 0, 1));
         ASSERT_NE(camera->targetTexture, nullptr);
         EXPECT_EQ(camera->targetTexture->width(), c.w);
         EXPECT_EQ(camera->targetTexture->height(), c.h);

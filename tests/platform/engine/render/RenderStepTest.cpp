@@ -71,6 +71,8 @@ TEST_F(RenderStepTest, EnabledCamerasRenderInDepthOrderWithHooksThenPassesAndThe
     EXPECT_EQ(RenderLog::renders()[0].target, nullptr);  // the screen
     EXPECT_FALSE(RenderLog::renders()[0].byHand);
     ASSERT_EQ(RenderLog::blits().size(), 2u);
+    EXPECT_EQ(RenderLog::renders()[1].firstBlit, 1u);  // each render knows its own passes
+    EXPECT_EQ(RenderLog::renders()[1].blitCount, 1u);
     const BlitRecord& blit = RenderLog::blits()[0];
     EXPECT_EQ(blit.shader, "Test/Pass");
     EXPECT_EQ(blit.pass, 2);
