@@ -3,7 +3,8 @@
 // their temporary textures). "frame_share_%" is the time of a frame as a share of a 33 ms
 // frame (aim: under 1 %), "allocs_per_frame" the allocations a frame makes after the first
 // (aim: 0), "materials_made" the materials made after the first frame (aim: 0), and
-// "temporaries_borrowed" what the passes left borrowed (must be 0). The same engine frame
+// "temporaries_borrowed" what the passes left borrowed (must be 0), "blits_per_frame" the
+// copies a frame logs. The same engine frame
 // with the camera alone is the baseline (the ratio printed at the end).
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/RenderLog.h"
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/Shader.h"
 #include "platform/engine/scene/GameObject.h"
@@ -90,6 +92,7 @@ void RunFrames(benchmark::State& state, bool effects) {
     state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
     state.counters["materials_made"] =
         (bloom && bloom->material() != bloomMaterial ? 1 : 0) + (glow && glow->blurMaterial() != glowMaterial ? 1 : 0);
+    state.counters["blits_per_frame"] = static_cast<double>(engine::RenderLog::blits().size());
     state.counters["temporaries_borrowed"] = engine::RenderTexture::temporaryInUse();
     state.counters["frame_share_%"] = seconds / static_cast<double>(frames) / kFrameSeconds * 100.0;
 }
