@@ -29,6 +29,7 @@
 #include "app/AppMain.h"
 #include "app/AppTypes.h"
 #include "app/NoxGameLaucher.h"
+#include "app/RenderPassReport.h"
 #include "app/RunnerInput.h"
 #include "launcher/loading/LoadingAgent.h"
 #include "launcher/start/AppLauncher.h"
@@ -315,6 +316,7 @@ int main(int argc, char** argv) {
                 NoxGameLaucher::Run(app, factory);
             });
         input.Install(engine);
+        RenderPassReport::Install(engine);
         engine::SceneManager::LoadScene(options.scene);
 
         auto frameBudget = [&] {

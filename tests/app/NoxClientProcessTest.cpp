@@ -136,6 +136,13 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("EnvironmectChange: 'StormZone' entered by 'role_1001': the change runs 90 frames"),
               std::string::npos)
         << r.out;
+    // The map's main camera carries a bloom from the scene description: its pass list is
+    // logged once, and every temporary texture the passes take goes back.
+    const size_t passes = r.out.find("image passes of camera 'Main Camera': Hidden/ImageEffects/FastBloom pass 1 1280x720 -> 640x360");
+    EXPECT_NE(passes, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Hidden/ImageEffects/FastBloom pass 0 1280x720 -> 1280x720", passes), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("image passes of camera", passes + 1), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("temporary render textures borrowed"), std::string::npos) << r.out;
     // It jumps through the tween facade; on landing a damage number floats over it and, its
     // animation over, goes back to its pool.
     EXPECT_NE(r.out.find("demo: role 10001 landed"), std::string::npos) << r.out;

@@ -17,6 +17,7 @@
 #include "world/scripts/EnvironmectChange.h"
 #include "world/scripts/Gradient.h"
 #include "world/scripts/RandomThunder.h"
+#include "world/imageeffects/ImageEffectComponents.h"
 #include "world/scripts/SceneScriptComponents.h"
 
 namespace noxtest {
@@ -28,6 +29,8 @@ protected:
         SceneScriptTest::SetUp();
         engine::RegisterBuiltinComponents();
         RegisterSceneScriptComponents();
+        RegisterImageEffectComponents();  // the main camera's bloom, with its built-in shader
+        RegisterImageEffectShaders();
         std::ifstream in(std::string(NOX_SOURCE_DIR) + "/demo/Scenes/demo_map.json");
         std::stringstream text;
         text << in.rdbuf();
