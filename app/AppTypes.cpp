@@ -11,6 +11,7 @@
 #include "ui/UIComponents.h"
 #include "world/scene/SceneAuthoringTypes.h"
 #include "world/scripts/DevToolsTypes.h"
+#include "world/imageeffects/ImageEffectComponents.h"
 #include "world/scripts/SceneScriptComponents.h"
 
 namespace AppTypes {
@@ -27,6 +28,8 @@ void RegisterAll() {
     VelaLauncher::RegisterLauncherComponents();
     RegisterAnimationComponents();
     RegisterSceneScriptComponents();
+    RegisterImageEffectComponents();
+    RegisterImageEffectShaders();
     RegisterSceneScriptTypes(registry);
     RegisterSceneAuthoringTypes(registry);
     RegisterDevToolsComponents();
