@@ -36,6 +36,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
                                                "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
                                                "EffectMgr.Release", "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "PlayerCameraWidget.Release",
+                                               "NpcCameraWidget.ReleaseRes", "ShadowWidget.Release",
                                                "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);

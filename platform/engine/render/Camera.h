@@ -40,6 +40,9 @@ class RenderTexture;
 class Shader;
 
 enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// Extra textures a camera renders for its image passes (flags): scene depth, depth with
+// normals, motion vectors. Recorded only, headless.
+enum class DepthTextureMode : int32_t { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 
 class Camera : public Component {
 public:
@@ -54,6 +57,7 @@ public:
     bool allowHDR = true;
     bool allowMSAA = true;  // multi-sample anti-aliasing
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     // Where Render draws; null: the screen (nothing is kept headless).
     std::shared_ptr<RenderTexture> targetTexture;
