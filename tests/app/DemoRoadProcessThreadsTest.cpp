@@ -76,6 +76,17 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
     // and the occlusion box between it and the walker's start fades the pillar.
     EXPECT_TRUE(Has(first.out, "demo: the camera follows walker 10003: true")) << first.out;
     EXPECT_TRUE(Has(first.out, "turned by 50 degrees, faded boxes seen 1")) << first.out;
+    // The walker's projected shadow follows it while the camera shakes, fades out and in (each
+    // fade reaches the script as command 30) and the scan wave spreads and runs back.
+    for (const char* line : {
+             "demo: shadow follows walker 10003: true",
+             "demo: command 30 onCameraFade(0, 0.4",
+             "demo: command 30 onCameraFade(1, 0.4",
+             "demo: scan closing",
+             "demo summary: camera effects shadow true under the walker",
+             "shook true, fades 2, scan wave over 100 true, closed true",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
     // The page view: 3 views over 10 pages on page 1, the scripted drag to the left snaps to
     // page 2, and the grid's rows fold and unfold.
     for (const char* line : {
