@@ -46,7 +46,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps.size(), 12u);
 }
 
 TEST_F(AppModulusTest, TheUIResourcesMinuteSweepDropsTheFreeModelCameras) {
