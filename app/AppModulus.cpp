@@ -29,6 +29,8 @@
 #include "ui/UIAltasMgr.h"
 #include "ui/UIRenderTextureCameraPool.h"
 #include "ui/UISupport.h"
+#include "world/camera/NpcCameraWidget.h"
+#include "world/camera/ShadowWidget.h"
 #include "world/SceneAssetHelper.h"
 #include "world/camera/PlayerCameraBridge.h"
 #include "world/camera/PlayerCameraWidget.h"
@@ -117,8 +119,10 @@ void AppModulus::Dispose() {
     PlayerCameraBridge::Uninstall();
     RoleParts::Uninstall();
     AppSteps::Mark("PlayerCameraWidget.Release");
-    // The NPC camera's resources (NpcCameraWidget) and then the shadow (ShadowWidget) are
-    // released here.
+    NpcCameraWidget::ReleaseRes();
+    AppSteps::Mark("NpcCameraWidget.ReleaseRes");
+    ShadowWidget::Release();
+    AppSteps::Mark("ShadowWidget.Release");
     if (engine::GameObject* canvas = engine::GameObject::Find("Canvas(Clone)")) {
         engine::Object::Destroy(canvas);
         AppSteps::Mark("Canvas(Clone) destroyed");

@@ -4,6 +4,7 @@
 #include "entities/registry/EntityMgr.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/lua/Facade.h"
+#include "world/camera/CameraEffectsBinding.h"
 #include "world/camera/PlayerCameraWidget.h"
 #include "world/scene/OcclusionBoxHelper.h"
 #include "world/scene/SceneNavmeshDataHelper.h"
@@ -58,4 +59,5 @@ void WorldBinding::Bind(lua_State* L) {
         .Function("UpdateAngle", &UpdateAngle)
         .Function("Yaw", &Yaw)
         .Function("DistanceTo", &DistanceTo);
+    CameraEffectsBinding::Bind(L);
 }

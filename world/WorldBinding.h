@@ -7,6 +7,7 @@
 //     Follow(role id) -> bool (the registry's entity becomes the target), ChangeMode(type),
 //     UpdateAngle(yaw, pitch), Yaw() -> number, DistanceTo(role id) -> number (-1 without the
 //     camera or the role).
+//   CameraEffects (CameraEffectsBinding.cpp): shakes, fades, gray, the scan wave and the shadow.
 struct lua_State;
 
 class WorldBinding {

@@ -105,6 +105,8 @@ local pages = require("pages")
 local utils = require("utils")
 -- The intro panel (intro.lua) plays a short clip in a video player.
 local intro = require("intro")
+-- Camera shake, fades, the scan wave and the walker's projected shadow (camfx.lua).
+local camfx = require("camfx")
 
 -- A role described by a pooled record: registered and queued, it becomes an entity on a
 -- later frame (at most one a frame) and its creation callback reports its id. The hero is the

@@ -16,7 +16,9 @@
 #include "platform/engine/render/RenderPipeline.h"
 #include "platform/engine/NativeMessages.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/render/GL.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/Shader.h"
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/GameObject.h"
@@ -52,6 +54,8 @@ Engine::Engine(EngineOptions options)
     Debug::SetPrintEnabled(options_.printLog);
     GUI::Reset();
     RenderSettings::Reset();
+    Shader::ClearGlobalKeywords();
+    GL::ClearRecorded();
     device_.platform = options_.platform;
     device_.packageDir = options_.packageDir;
     device_.persistentDataPath = options_.dataDir;

@@ -29,7 +29,7 @@ const std::vector<std::string> kToLua = {
 const std::vector<std::string> kQuit = {
     "LogUtils.Release", "TweenManager.KillAll", "call onCloseGame", "VelaLuaCallMgr.Release", "LuaCallMgr.Release", "AppSetting.Release", "ConfMgr.Release", "AppClock.Release",
     "AppUIExtend.Release", "NaviHandler.Release", "AppNet.Release", "AppAudioWidget.Release", "AppAudioListenerWidget.Release", "EffectMgr.Release",
-    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "PlayerCameraWidget.Release", "AppModulus.Release", "PoolMgr.Release", "LoadingAgent.Release", "SDKExtend.Release", "GVoiceExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
+    "EntityMgr.Roles.RemoveAll", "StaticEntityMgr.Roles.RemoveAll", "PlayerCameraWidget.Release", "NpcCameraWidget.ReleaseRes", "ShadowWidget.Release", "AppModulus.Release", "PoolMgr.Release", "LoadingAgent.Release", "SDKExtend.Release", "GVoiceExtend.Release", "TimerMgr.Release", "VelaEventTrigger.Release",
     "InputMgr.Release", "AppEventDispatcher.Release", "LuaMgr.Release", "NoxAnalyze.Release", "FileProxy.Release", "UWATool.Release",
 };
 

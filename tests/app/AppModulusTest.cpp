@@ -36,6 +36,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
                                                "AppAudioWidget.Release", "AppAudioListenerWidget.Release",
                                                "EffectMgr.Release", "EntityMgr.Roles.RemoveAll",
                                                "StaticEntityMgr.Roles.RemoveAll", "PlayerCameraWidget.Release",
+                                               "NpcCameraWidget.ReleaseRes", "ShadowWidget.Release",
                                                "Canvas(Clone) destroyed"}));
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("Canvas(Clone)"), nullptr);
@@ -45,7 +46,7 @@ TEST_F(AppModulusTest, PauseAndResumeBeforeTheModulesStartDoNothingAndReleaseIsO
     EXPECT_EQ(AppAudioListenerWidget::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find(AppAudioWidget::ConstAudioName), nullptr);
     AppModulus::Release();  // nothing left
-    EXPECT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps.size(), 12u);
 }
 
 TEST_F(AppModulusTest, TheUIResourcesMinuteSweepDropsTheFreeModelCameras) {

@@ -92,6 +92,17 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
     ASSERT_EQ(std::sscanf(first.out.c_str() + at + released.size(), "%f, %f", &x, &z), 2) << first.out;
     EXPECT_GT(x, 3.5f);
     EXPECT_GT(z, 2.5f);
+    // The walker's projected shadow follows it while the camera shakes, fades out and in (each
+    // fade reaches the script as command 30) and the scan wave spreads and runs back.
+    for (const char* line : {
+             "demo: shadow follows walker 10003: true",
+             "demo: command 30 onCameraFade(0, 0.4",
+             "demo: command 30 onCameraFade(1, 0.4",
+             "demo: scan closing",
+             "demo summary: camera effects shadow true under the walker",
+             "shook true, fades 2, scan wave over 100 true, closed true",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
     // The page view: 3 views over 10 pages on page 1, the scripted drag to the left snaps to
     // page 2, and the grid's rows fold and unfold.
     for (const char* line : {

@@ -16,11 +16,13 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "world/camera/CameraShakeWidget.h"
 #include "world/camera/FallHandler.h"
 #include "world/camera/FixedHandler.h"
 #include "world/camera/FreeHandler.h"
 #include "world/camera/SkyHandler.h"
 #include "world/camera/TurnHandler.h"
+#include "world/imageeffects/ScannerEffect.h"
 
 using engine::Vector3;
 
@@ -75,11 +77,57 @@ void PlayerCameraWidget::Dispose() {
     if (instance_ == this) instance_ = nullptr;
     if (engine::Transform* focal = focalPoint_.get()) engine::Object::Destroy(focal->gameObject());
     focalPoint_ = nullptr;
+    if (ScannerEffect* scan = scannerEffect()) scan->Dispose();
+    _scannerEffect = nullptr;
+    _isOpenScanner = false;
+    if (CameraShakeWidget* shake = _shakeWidget.get()) engine::Object::Destroy(shake);
+    _shakeWidget = nullptr;
     target_ = nullptr;
     targetLife_ = nullptr;
     _camera = nullptr;
     _t = nullptr;
     if (engine::GameObject* own = gameObject()) engine::Object::Destroy(own);
+}
+
+CameraShakeWidget* PlayerCameraWidget::GetShakeWidget() {
+    engine::Transform* node = _t.get();
+    if (!node || !node->gameObject()) return nullptr;
+    if (!_shakeWidget.IsLive()) {
+        engine::GameObject* object = node->gameObject();
+        CameraShakeWidget* shake = object->GetComponent<CameraShakeWidget>();
+        _shakeWidget = shake ? shake : object->AddComponent<CameraShakeWidget>();
+    }
+    return _shakeWidget.get();
+}
+
+ScannerEffect* PlayerCameraWidget::scannerEffect() const { return static_cast<ScannerEffect*>(_scannerEffect.get()); }
+
+void PlayerCameraWidget::OpenScanner(engine::Color color, float fogValue, bool tween) {
+    if (_isOpenScanner) return;
+    engine::GameObject* object = gameObject();
+    if (!object || disposed_) return;
+    _isOpenScanner = true;
+    ScannerEffect* scan = scannerEffect();
+    if (!scan || scan->IsDestroyed()) {
+        scan = object->GetComponent<ScannerEffect>();
+        if (!scan) scan = object->AddComponent<ScannerEffect>();
+        scan->Init();
+        _scannerEffect = scan;
+    }
+    scan->ScannerOrigin = FocalPoint();
+    scan->open(tween, fogValue, color);
+}
+
+void PlayerCameraWidget::CloseScanner(bool tween) {
+    ScannerEffect* scan = scannerEffect();
+    if (!_isOpenScanner || !scan) return;
+    _isOpenScanner = false;
+    engine::Ref<PlayerCameraWidget> self(this);
+    scan->close(
+        [self] {
+            if (PlayerCameraWidget* camera = self.get()) camera->SetEnable(camera->_enable);
+        },
+        tween);
 }
 
 void PlayerCameraWidget::Release() {

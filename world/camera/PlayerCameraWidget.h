@@ -25,6 +25,9 @@ namespace engine {
 class Transform;
 }
 
+class CameraShakeWidget;
+class ScannerEffect;
+
 class PlayerCameraWidget : public engine::Component {
 public:
     PlayerCameraWidget();
@@ -131,6 +134,16 @@ public:
     engine::Camera* getCamera();
     engine::Transform* getTransform() const { return _t.get(); }
     float curScreenRatio() const { return _curScreenRatio; }
+    // The shake component of the camera node, found or added on first use and kept; null when
+    // the node is gone.
+    CameraShakeWidget* GetShakeWidget();
+    // The scan wave from the focal point over the scene (one at a time: ignored while open),
+    // with the fog going to fogValue and the picture tinted with color afterwards.
+    void OpenScanner(engine::Color color, float fogValue, bool tween);
+    // Closes an open scan; when it is over the culling mask is applied again.
+    void CloseScanner(bool tween);
+    bool isScannerOpen() const { return _isOpenScanner; }
+    ScannerEffect* scannerEffect() const;
 
 protected:
     void Update() override;
@@ -150,6 +163,8 @@ private:
     engine::Ref<engine::Transform> focalPoint_;
     float _focalOffsetY = 0;
     bool _isOpenScanner = false;
+    engine::Ref<CameraShakeWidget> _shakeWidget;
+    engine::Ref<engine::Component> _scannerEffect;
     bool disposed_ = false;
 
     IPlayerCameraTarget* target_ = nullptr;

@@ -25,4 +25,13 @@ int32_t Random::RangeInt(int32_t min, int32_t maxExclusive) {
     return static_cast<int32_t>(d(Generator()));
 }
 
+Vector3 Random::insideUnitSphere() {
+    // Rejection sampling from the enclosing cube: uniform in the ball, on average < 2 tries.
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    for (;;) {
+        const Vector3 p{d(Generator()), d(Generator()), d(Generator())};
+        if (p.sqrMagnitude() <= 1.0f) return p;
+    }
+}
+
 }  // namespace engine

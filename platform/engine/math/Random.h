@@ -3,6 +3,8 @@
 // simulated runs repeat; InitState reseeds it. Main thread.
 #include <cstdint>
 
+#include "platform/engine/math/Vector.h"
+
 namespace engine {
 
 class Random {
@@ -14,6 +16,8 @@ public:
     static int32_t RangeInt(int32_t min, int32_t maxExclusive);
     // Uniform in [0, 1].
     static float value() { return Range(0, 1); }
+    // A point uniform inside the sphere of radius 1 round the origin.
+    static Vector3 insideUnitSphere();
 };
 
 }  // namespace engine

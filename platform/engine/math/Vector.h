@@ -115,6 +115,28 @@ struct Vector3 {
     static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
         return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
     }
+    // The critically damped spring step toward target: smoothTime is about the time to get
+    // there, velocity is the state kept between calls, maxSpeed caps the speed (infinity: none).
+    // Does not overshoot the target.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime) {
+        smoothTime = std::fmax(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        Vector3 change = current - target;
+        const Vector3 originalTo = target;
+        change = ClampMagnitude(change, maxSpeed * smoothTime);
+        target = current - change;
+        const Vector3 temp = (velocity + change * omega) * deltaTime;
+        velocity = (velocity - temp * omega) * exp;
+        Vector3 output = target + (change + temp) * exp;
+        if (Dot(originalTo - current, output - originalTo) > 0.0f) {
+            output = originalTo;
+            velocity = deltaTime > 0 ? (output - originalTo) / deltaTime : zero();
+        }
+        return output;
+    }
 
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }

@@ -40,9 +40,9 @@ class RenderTexture;
 class Shader;
 
 enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
-// What the camera renders besides its image, and how it lights, by the engine's numbers;
-// recorded only (nothing is drawn).
-enum class DepthTextureMode : int32_t { None = 0, Depth = 1, DepthNormals = 2 };
+// Extra textures a camera renders for its image passes (flags): scene depth, depth with
+// normals, motion vectors; and how it lights, by the engine's numbers. Recorded only, headless.
+enum class DepthTextureMode : int32_t { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 enum class RenderingPath : int32_t { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredShading = 3 };
 
 class Camera : public Component {
@@ -58,6 +58,7 @@ public:
     bool allowHDR = true;
     bool allowMSAA = true;  // multi-sample anti-aliasing
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     // Where Render draws; null: the screen (nothing is kept headless).
     std::shared_ptr<RenderTexture> targetTexture;

@@ -22,6 +22,7 @@ std::shared_ptr<Material> Material::FromDescription(std::string name, const json
 
 Material::Material(const Material& other)
     : Object(),
+      passCount(other.passCount),
       shaderName_(other.shaderName_),
       name_(other.name_),
       colors_(other.colors_),

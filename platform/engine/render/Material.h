@@ -67,6 +67,8 @@ public:
     void EnableKeyword(const std::string& k) { keywords_.insert(k); }
     void DisableKeyword(const std::string& k) { keywords_.erase(k); }
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
+    // Passes of the shader (1 unless the shader has more); GL::SetPass picks one to draw with.
+    int32_t passCount = 1;
     int32_t renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int32_t q) { renderQueue_ = q; }
 

@@ -26,6 +26,8 @@ constexpr int kMaxNesting = 8;  // hand renders inside hand renders: deeper ones
 
 // The camera's own drawing into one texture: the clear, then the pattern's scene cells.
 void DrawPattern(const Camera& camera, RenderTexture& target) {
+    // A depth-only texture (a shadow map) has no colour to show the pattern in.
+    if (target.format() == RenderTextureFormat::Depth) return;
     if (camera.clearFlags == CameraClearFlags::SolidColor) target.Fill(Color32(camera.backgroundColor));
     else if (camera.clearFlags == CameraClearFlags::Skybox) target.Fill(Camera::kSkyColor);
     const int32_t w = target.width(), h = target.height();

@@ -26,7 +26,8 @@
 
 namespace engine {
 
-// The engine's render-texture formats, by their engine numbers.
+// The engine's render-texture formats, by their engine numbers. Depth: a depth-only texture
+// (a shadow map); its colour pixels are unused headless.
 enum class RenderTextureFormat : int32_t { ARGB32 = 0, Depth = 1, RGB565 = 4, Default = 7 };
 // How a texture is sampled between pixels, by the engine's numbers.
 enum class FilterMode : int32_t { Point = 0, Bilinear = 1, Trilinear = 2 };
@@ -42,6 +43,9 @@ public:
     RenderTextureFormat format() const { return format_; }
     FilterMode filterMode() const { return filterMode_; }
     void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+    // Whether the texture is kept at power-of-two sides on the device (mipmaps, wrapping);
+    // recorded only, headless.
+    bool isPowerOfTwo = false;
 
     // r, g, b, a per pixel, bottom row first: width * height * 4 bytes.
     // Either makes the storage (transparent black) when there is none.

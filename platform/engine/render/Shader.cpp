@@ -1,6 +1,7 @@
 #include "platform/engine/render/Shader.h"
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,18 @@ void Shader::Register(std::shared_ptr<Shader> shader) {
 }
 
 void Shader::ClearRegistered() { Registered().clear(); }
+
+namespace {
+std::set<std::string, std::less<>>& GlobalKeywords() {
+    static std::set<std::string, std::less<>> keywords;  // main thread
+    return keywords;
+}
+}  // namespace
+
+void Shader::EnableKeyword(const std::string& keyword) { GlobalKeywords().insert(keyword); }
+void Shader::DisableKeyword(const std::string& keyword) { GlobalKeywords().erase(keyword); }
+bool Shader::IsKeywordEnabled(const std::string& keyword) { return GlobalKeywords().count(keyword) > 0; }
+void Shader::ClearGlobalKeywords() { GlobalKeywords().clear(); }
 
 namespace {
 // Property names by id (id - 1 is the index) and ids by name. Main thread, as every render

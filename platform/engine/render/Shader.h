@@ -27,6 +27,13 @@ public:
     // Forgets every registered shader (engine shutdown, tests).
     static void ClearRegistered();
 
+    // Keywords set for every shader at once (as opposed to a material's own keywords). A new
+    // engine starts with none.
+    static void EnableKeyword(const std::string& keyword);
+    static void DisableKeyword(const std::string& keyword);
+    static bool IsKeywordEnabled(const std::string& keyword);
+    static void ClearGlobalKeywords();
+
     // The id of a shader property name: the same for the same name for the whole process,
     // never reused, from 1 up; an empty name has none (-1). Materials and property blocks take
     // either the name or the id.
