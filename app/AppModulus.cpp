@@ -28,7 +28,7 @@
 #include "ui/UIAltasMgr.h"
 #include "ui/UIRenderTextureCameraPool.h"
 #include "ui/UISupport.h"
-#include "world/SceneAssetHelper.h"
+#include "world/scene/SceneAssetHelper.h"
 #include "world/camera/PlayerCameraBridge.h"
 #include "world/camera/PlayerCameraWidget.h"
 

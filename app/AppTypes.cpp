@@ -10,6 +10,7 @@
 #include "resources/pools/PoolComponents.h"
 #include "ui/UIComponents.h"
 #include "world/scene/SceneAuthoringTypes.h"
+#include "world/scene/SceneDataRecords.h"
 #include "world/scripts/DevToolsTypes.h"
 #include "world/scripts/SceneScriptComponents.h"
 
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterSceneScriptComponents();
     RegisterSceneScriptTypes(registry);
     RegisterSceneAuthoringTypes(registry);
+    RegisterSceneLoadTypes(registry);
     RegisterDevToolsComponents();
 }
 
