@@ -1,6 +1,5 @@
 #include "world/scene/SceneAirWallHelp.h"
 
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -30,21 +29,9 @@ engine::GameObject* root() {
 }  // namespace
 
 void SceneAirWallHelp::Parse(const std::string& name) {
-    const std::optional<SceneMapFile::Paths> paths = SceneMapFile::PathsOf(SceneMapFile::kAirWall, name);
-    if (!paths) {
-        engine::Debug::LogError("SceneAirWallHelp: map name \"" + name + "\" is not a single file name; no air walls are read");
-        return;
-    }
-    if (!SceneMapFile::Exists(*paths)) return;
-    try {
-        std::optional<std::string> text = SceneMapFile::LoadText(*paths);
-        if (!text) throw std::runtime_error("the file could not be read");
-        std::optional<AirWallRootData> data = VelaJson::Json::ToObject<AirWallRootData>(*text);
-        if (!data) throw std::runtime_error("the text is not an air-wall record");
+    if (std::optional<AirWallRootData> data = SceneMapFile::ReadRecord<AirWallRootData>(
+            SceneMapFile::kAirWall, name, "SceneAirWallHelp", "the air walls stay as they were"))
         Build(std::move(*data));
-    } catch (const std::exception& e) {
-        engine::Debug::LogError("SceneAirWallHelp: " + paths->relative + ": " + e.what() + "; the air walls stay as they were");
-    }
 }
 
 void SceneAirWallHelp::Build(AirWallRootData data) {

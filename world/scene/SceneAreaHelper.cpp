@@ -1,6 +1,5 @@
 #include "world/scene/SceneAreaHelper.h"
 
-#include <exception>
 #include <optional>
 
 #include "core/data/Json.h"
@@ -16,21 +15,9 @@
 #include "world/scene/SceneMapFile.h"
 
 void SceneAreaHelper::Parse(const std::string& name) {
-    const std::optional<SceneMapFile::Paths> paths = SceneMapFile::PathsOf(SceneMapFile::kSceneArea, name);
-    if (!paths) {
-        engine::Debug::LogError("SceneAreaHelper: map name \"" + name + "\" is not a single file name; no areas are read");
-        return;
-    }
-    if (!SceneMapFile::Exists(*paths)) return;
-    try {
-        std::optional<std::string> text = SceneMapFile::LoadText(*paths);
-        if (!text) throw std::runtime_error("the file could not be read");
-        std::optional<SceneAreaConfig> config = VelaJson::Json::ToObject<SceneAreaConfig>(*text);
-        if (!config) throw std::runtime_error("the text is not a trigger-area record");
+    if (std::optional<SceneAreaConfig> config =
+            SceneMapFile::ReadRecord<SceneAreaConfig>(SceneMapFile::kSceneArea, name, "SceneAreaHelper", "no areas built"))
         Build(*config);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError("SceneAreaHelper: " + paths->relative + ": " + e.what() + "; no areas built");
-    }
 }
 
 void SceneAreaHelper::Build(const SceneAreaConfig& config) {

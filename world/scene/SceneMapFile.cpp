@@ -43,4 +43,18 @@ std::optional<std::string> LoadText(const Paths& paths) {
     return std::string(bytes->begin(), bytes->end());
 }
 
+std::optional<std::string> ReadText(const std::string& folder, const std::string& name, const std::string& owner,
+                                    std::string& relative) {
+    const std::optional<Paths> paths = PathsOf(folder, name);
+    if (!paths) {
+        engine::Debug::LogError(owner + ": map name \"" + name + "\" is not a single file name; nothing is read");
+        return std::nullopt;
+    }
+    relative = paths->relative;
+    if (!Exists(*paths)) return std::nullopt;
+    std::optional<std::string> text = LoadText(*paths);
+    if (!text) engine::Debug::LogError(owner + ": " + relative + " could not be read");
+    return text;
+}
+
 }  // namespace SceneMapFile

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Json.h"
+#include "platform/engine/Log.h"
+
 namespace SceneMapFile {
 
 inline constexpr const char* kNavigation = "data/map/";
@@ -32,5 +35,24 @@ bool Exists(const Paths& paths);
 std::optional<std::string> LoadText(const Paths& paths);
 // The file's bytes; nullopt when the proxy could not read it (it logged why).
 std::optional<std::vector<uint8_t>> LoadBytes(const Paths& paths);
+
+// The text of the map's file of that kind for a reader named owner: nullopt for a name that is
+// not one file name (logged as owner's error), a missing file (not logged: the map has no
+// such data) or a file that could not be read (logged). relative gets the relative path.
+std::optional<std::string> ReadText(const std::string& folder, const std::string& name, const std::string& owner,
+                                    std::string& relative);
+
+// The map's JSON file of that kind mapped by member name onto T, as ReadText; a text that does
+// not map is logged as owner's error, followed by what that means (consequence).
+template <class T>
+std::optional<T> ReadRecord(const std::string& folder, const std::string& name, const std::string& owner,
+                            const std::string& consequence) {
+    std::string relative;
+    std::optional<std::string> text = ReadText(folder, name, owner, relative);
+    if (!text) return std::nullopt;
+    std::optional<T> record = VelaJson::Json::ToObject<T>(*text);
+    if (!record) engine::Debug::LogError(owner + ": " + relative + ": the text does not map onto its records; " + consequence);
+    return record;
+}
 
 }  // namespace SceneMapFile

@@ -216,7 +216,7 @@ TEST_F(SceneDataTest, AirWallFilesAndBadNames) {
     EXPECT_TRUE(Logged("SceneAirWallHelp: data/airwall/bad.txt"));
     EXPECT_EQ(SceneAirWallHelp::rootData()->items.size(), 1u);
     SceneAirWallHelp::Parse("../m1");
-    EXPECT_TRUE(Logged("SceneAirWallHelp: map name \"../m1\" is not a single file name"));
+    EXPECT_TRUE(Logged("SceneAirWallHelp: map name \"../m1\" is not a single file name; nothing is read"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         SceneScriptTest::SetUp();
         engine::RegisterBuiltinComponents();
         RegisterSceneScriptComponents();
-        std::ifstream in(std::string(NOX_SOURCE_DIR) + "/demo/Scenes/demo_map.json");
+        std::ifstream in(std::string(NOX_SOURCE_DIR) + "/demo/bundles/scenemap/demo_map/demo_map/demo_map.scene");
         std::stringstream text;
         text << in.rdbuf();
         ASSERT_FALSE(text.str().empty());
