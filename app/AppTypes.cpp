@@ -12,6 +12,7 @@
 #include "world/scene/SceneAuthoringTypes.h"
 #include "world/scene/SceneDataRecords.h"
 #include "world/scripts/DevToolsTypes.h"
+#include "world/imageeffects/ImageEffectComponents.h"
 #include "world/scripts/SceneScriptComponents.h"
 
 namespace AppTypes {
@@ -28,6 +29,8 @@ void RegisterAll() {
     VelaLauncher::RegisterLauncherComponents();
     RegisterAnimationComponents();
     RegisterSceneScriptComponents();
+    RegisterImageEffectComponents();
+    RegisterImageEffectShaders();
     RegisterSceneScriptTypes(registry);
     RegisterSceneAuthoringTypes(registry);
     RegisterSceneLoadTypes(registry);

@@ -118,6 +118,12 @@ int32_t SystemInfo::processorCount() { return Info().processorCount; }
 std::string SystemInfo::processorType() { return Info().processorType; }
 std::string SystemInfo::graphicsDeviceName() { return Info().graphicsDeviceName; }
 int32_t SystemInfo::graphicsMemorySize() { return Info().graphicsMemorySize; }
+bool SystemInfo::supportsImageEffects() { return Info().supportsImageEffects; }
+bool SystemInfo::supportsRenderTextures() { return Info().supportsRenderTextures; }
+bool SystemInfo::SupportsRenderTextureFormat(int32_t format) {
+    if (format < 0 || format > 31) return false;
+    return Info().supportsRenderTextures && (Info().unsupportedRenderTextureFormats & (1u << format)) == 0;
+}
 std::string SystemInfo::operatingSystem() { return Info().operatingSystem; }
 int32_t SystemInfo::pointerSize() { return Info().pointerSize; }
 

@@ -64,6 +64,11 @@ struct DeviceInfo {
     std::string processorType = "ARM64";
     std::string graphicsDeviceName = "Headless GPU";
     int32_t graphicsMemorySize = 1024;  // MB
+    // Rendering support: image passes, render textures, and the render-texture formats the
+    // device cannot make (bit 1 << format number).
+    bool supportsImageEffects = true;
+    bool supportsRenderTextures = true;
+    uint32_t unsupportedRenderTextureFormats = 0;
     // Whether the platform's video decoder lets a player change its skip-on-drop setting.
     bool videoCanSetSkipOnDrop = true;
     std::string operatingSystem = "Android OS 12 / API-31";
@@ -148,6 +153,10 @@ public:
     static std::string processorType();
     static std::string graphicsDeviceName();
     static int32_t graphicsMemorySize();
+    static bool supportsImageEffects();
+    static bool supportsRenderTextures();
+    // Format numbers (RenderTextureFormat) outside 0..31 are unsupported.
+    static bool SupportsRenderTextureFormat(int32_t format);
     static std::string operatingSystem();
     static int32_t pointerSize();
     static std::string systemLanguage();

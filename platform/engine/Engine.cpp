@@ -12,6 +12,8 @@
 
 #include "platform/engine/GUI.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/render/RenderLog.h"
+#include "platform/engine/render/RenderPipeline.h"
 #include "platform/engine/NativeMessages.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/render/RenderSettings.h"
@@ -43,6 +45,7 @@ Engine::Engine(EngineOptions options)
       scenes_(options_.packageDir.empty() ? std::string() : options_.packageDir + "/Scenes"),
       prefs_(options_.dataDir.empty() ? std::string() : options_.dataDir + "/playerprefs.json") {
     previous_ = gCurrent;
+    RenderLog::Clear();  // what an earlier engine drew is not this one's
     gCurrent = this;
     Time::SetCurrent(clock_);
     Debug::SetMainThread();
@@ -328,6 +331,7 @@ void Engine::Step() {
     gCurrent = this;
     if (Time::Current() != clock_.get()) Time::SetCurrent(clock_);
     clock_->BeginFrame();
+    RenderLog::Clear();
     Debug::DeliverPending();
     NativeMessages::DeliverPending();
     RunHooks(FramePhase::FrameStart);
@@ -344,6 +348,7 @@ void Engine::Step() {
     routines_.Step();
     ForEachBehaviour([](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::PostLateUpdate);
+    RenderPipeline::RenderFrame();
     // The immediate-mode GUI pass: what the components draw is recorded (GUI.h).
     GUI::RunPass();
     ProcessDestroys();

@@ -6,7 +6,9 @@
 // Each frame, in this order: advance time (and hand other threads' log entries to the
 // listeners, then deliver the platform side's messages, NativeMessages); input; Start of new
 // components; fixed steps of 0.02 s (FixedUpdate, trigger contacts, then the physics hooks); Update; routines;
-// LateUpdate; end of frame (destroys, scene-load completion). Main thread only.
+// LateUpdate; the render step (RenderPipeline: every enabled camera with its image passes); end
+// of frame (destroys, scene-load completion). The render log is emptied as each frame begins.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/ImageEffect.h"
+#include "platform/engine/render/RenderPipeline.h"
 #include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
@@ -54,41 +55,42 @@ Color32 Camera::PatternColor(int32_t x, int32_t y, int32_t width, int32_t height
     return {ramp(x, width), ramp(y, height), 96, 255};
 }
 
+void Camera::Render() { RenderPipeline::RenderCamera(*this, nullptr, std::string(), true); }
+
+void Camera::RenderWithShader(const Shader* shader, const std::string& replacementTag) {
+    RenderPipeline::RenderCamera(*this, shader, replacementTag, true);
+}
+
 namespace {
-// The camera's own drawing into one texture: the clear, then the pattern's scene cells.
-void DrawPattern(const Camera& camera, RenderTexture& target) {
-    if (camera.clearFlags == CameraClearFlags::SolidColor) target.Fill(Color32(camera.backgroundColor));
-    else if (camera.clearFlags == CameraClearFlags::Skybox) target.Fill(Camera::kSkyColor);
-    const int32_t w = target.width(), h = target.height();
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x)
-            if (Camera::PatternCovers(x, y)) target.SetPixel(x, y, Camera::PatternColor(x, y, w, h));
+// Cameras enabled in the frame loop, in the order they were enabled. Refs: a camera of an
+// engine that went without disabling it reads null and is dropped. Main thread.
+std::vector<Ref<Camera>>& Enabled() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
 }
 }  // namespace
 
-void Camera::Render() {
-    const std::shared_ptr<RenderTexture> target = targetTexture;  // a pass may change the field
-    if (!target) return;
-    std::vector<Ref<Component>> passes;
-    if (GameObject* object = gameObject())
-        for (const auto& c : object->components())
-            if (dynamic_cast<IImageEffect*>(c.get()) && c->isActiveAndEnabled()) passes.emplace_back(c.get());
-    if (passes.empty()) {
-        DrawPattern(*this, *target);
-        return;
-    }
-    // Each pass reads the previous image and writes the next; the last one writes the target.
-    auto source = std::make_shared<RenderTexture>(target->width(), target->height(), target->depth(), target->format());
-    Graphics::Blit(*target, *source);  // Depth and Nothing keep what the target held
-    DrawPattern(*this, *source);
-    for (size_t i = 0; i < passes.size(); ++i) {
-        const bool last = i + 1 == passes.size();
-        auto destination = last ? target
-                                : std::make_shared<RenderTexture>(target->width(), target->height(), target->depth(),
-                                                                  target->format());
-        if (auto* pass = dynamic_cast<IImageEffect*>(passes[i].get())) pass->OnRenderImage(*source, *destination);
-        else Graphics::Blit(*source, *destination);  // a pass destroyed by an earlier one
-        source = destination;
+void Camera::OnEnable() {
+    auto& list = Enabled();
+    for (const Ref<Camera>& c : list)
+        if (c.get() == this) return;
+    list.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Camera>& c) { return !c || c.get() == this; }),
+               list.end());
+}
+
+void Camera::EnabledCameras(std::vector<Camera*>& out) {
+    out.clear();
+    auto& list = Enabled();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& c) { return !c; }), list.end());
+    for (const Ref<Camera>& c : list) {
+        Camera* camera = c.get();
+        const GameObject* object = camera->gameObject();
+        if (camera->enabled() && object && !object->isTemplate() && object->activeInHierarchy()) out.push_back(camera);
     }
 }
 
@@ -132,7 +134,9 @@ namespace {
 constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
 }
 
-float Camera::pixelWidth() const { return static_cast<float>(Screen::width()); }
+float Camera::pixelWidth() const {
+    return static_cast<float>(targetTexture ? targetTexture->width() : Screen::width());
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -141,19 +145,23 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (hasWorldToCamera_) return worldToCamera_;
     const Transform* t = transform();
     const Matrix4x4 worldToLocal = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
     return Matrix4x4::Scale({1, 1, -1}) * worldToLocal;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    if (hasProjection_) return projection_;
     if (orthographic) {
         const float halfW = orthographicSize * aspect();
         return Matrix4x4::Ortho(-halfW, halfW, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
     }
     return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
 }
-float Camera::pixelHeight() const { return static_cast<float>(Screen::height()); }
+float Camera::pixelHeight() const {
+    return static_cast<float>(targetTexture ? targetTexture->height() : Screen::height());
+}
 Vector3 Camera::forward() const { return transform()->forward(); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -6,12 +6,17 @@
 // camera on an active object tagged "MainCamera"), every enabled camera, and the camera on an
 // object or its children.
 //
-// Render draws the camera's view once into its target texture. Headless there is no scene
+// Each frame, after LateUpdate, every enabled camera renders in depth order (RenderPipeline):
+// the hooks of its object (ICameraHooks), the render recorded in the render log, then the
+// image passes (IImageEffect). A disabled camera renders only when Render or RenderWithShader
+// is called.
+//
+// A render into a target texture draws the camera's view into it. Headless there is no scene
 // drawing, so the image is a fixed pattern that tests can check: in 8 x 8 pixel cells like a
 // chess board, the cells whose column plus row is even are "scene" (PatternColor: red grows
 // across, green up, blue 96, opaque), the others show what the clear leaves (the background
 // colour for SolidColor, kSkyColor for Skybox, the target's earlier pixels for Depth and
-// Nothing). Image passes on the camera's object (IImageEffect) then run in order. Main thread.
+// Nothing). A render to the screen draws no pixels. Main thread.
 //
 // Description: {"type": "Camera", "fieldOfView": 60, "orthographic": false, "orthographicSize": 5,
 // "nearClipPlane": 0.3, "farClipPlane": 1000, "depth": 0, "clearFlags": 1,
@@ -19,6 +24,7 @@
 // "allowMSAA": true}, every field optional.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Bounds.h"
@@ -31,6 +37,7 @@ namespace engine {
 
 class GameObject;
 class RenderTexture;
+class Shader;
 
 enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -58,11 +65,17 @@ public:
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0.0f; }
     // World to the camera's view space: the node's position and rotation (not its scale), with
-    // z negated, so that the view looks down -z as the projection expects.
+    // z negated, so that the view looks down -z as the projection expects; or the matrix set
+    // (until reset).
     Matrix4x4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4& m) { worldToCamera_ = m, hasWorldToCamera_ = true; }
+    void ResetWorldToCameraMatrix() { hasWorldToCamera_ = false; }
     // View space to clip space (depth -1 at the near plane, 1 at the far plane): perspective
-    // from fieldOfView and aspect, or orthographic from orthographicSize.
+    // from fieldOfView and aspect, or orthographic from orthographicSize; or the matrix set
+    // (until reset).
     Matrix4x4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& m) { projection_ = m, hasProjection_ = true; }
+    void ResetProjectionMatrix() { hasProjection_ = false; }
 
     static constexpr int32_t kPatternCell = 8;
     static constexpr Color32 kSkyColor{135, 170, 215, 255};
@@ -70,12 +83,15 @@ public:
     static bool PatternCovers(int32_t x, int32_t y) { return ((x / kPatternCell) + (y / kPatternCell)) % 2 == 0; }
     // The scene's colour at a covered pixel of a width x height image.
     static Color32 PatternColor(int32_t x, int32_t y, int32_t width, int32_t height);
-    // Renders the view once into targetTexture, then the image passes. Nothing without a
-    // target texture.
+    // Renders the view once now (into targetTexture, or the screen), with the hooks and image
+    // passes, whether the camera is enabled or not.
     void Render();
+    // Render with every object drawn by the shader (null: its own) for the replacement tag;
+    // recorded with the render.
+    void RenderWithShader(const Shader* shader, const std::string& replacementTag);
 
     // Projections use the whole screen (the viewport rect is not applied to them): pixel
-    // sizes are the screen's.
+    // sizes are the target texture's, or the screen's without one.
     float pixelWidth() const;
     float pixelHeight() const;
     Vector3 forward() const;
@@ -102,11 +118,18 @@ public:
     // The camera on the object or on one of its active descendants (depth first); null when
     // the object is null or there is none.
     static Camera* FindOn(const GameObject* object);
+    // The enabled cameras of the current engine that draw in the frame loop, in the order they
+    // were enabled, into out (cleared first; its storage is reused).
+    static void EnabledCameras(std::vector<Camera*>& out);
 
 protected:
     void OnDeserialize(const json::Value& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    Matrix4x4 worldToCamera_, projection_;
+    bool hasWorldToCamera_ = false, hasProjection_ = false;
     Rect rect_{0, 0, 1, 1};
     float aspect_ = 0.0f;  // 0: the screen's
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/render/RenderLog.h"
 #include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
@@ -32,13 +33,31 @@ void CopyScaled(const std::vector<uint8_t>& source, int32_t sw, int32_t sh, Rend
 
 }  // namespace
 
-void Graphics::Blit(const RenderTexture& source, RenderTexture& destination, const Material*) {
+namespace {
+void Copy(const RenderTexture& source, RenderTexture& destination) {
     if (&source == &destination) return;
+    if (!source.hasStorage()) {
+        destination.DiscardStorage();
+        return;
+    }
+    CopyScaled(source.pixels(), source.width(), source.height(), destination);
+}
+}  // namespace
+
+void Graphics::Blit(const RenderTexture& source, RenderTexture& destination, const Material* material, int32_t pass) {
+    RenderLog::RecordBlit(&source, source.width(), source.height(), destination, material, pass, {});
+    Copy(source, destination);
+}
+
+void Graphics::Blit(const Texture2D& source, RenderTexture& destination, const Material* material, int32_t pass) {
+    RenderLog::RecordBlit(nullptr, source.width(), source.height(), destination, material, pass, {});
     CopyScaled(source.pixels(), source.width(), source.height(), destination);
 }
 
-void Graphics::Blit(const Texture2D& source, RenderTexture& destination, const Material*) {
-    CopyScaled(source.pixels(), source.width(), source.height(), destination);
+void Graphics::BlitMultiTap(const RenderTexture& source, RenderTexture& destination, const Material* material,
+                            std::span<const Vector2> offsets) {
+    RenderLog::RecordBlit(&source, source.width(), source.height(), destination, material, -1, offsets);
+    Copy(source, destination);
 }
 
 }  // namespace engine

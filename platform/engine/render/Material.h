@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// The engine's hide flags, by their engine numbers (bits).
+enum class HideFlags : int32_t { None = 0, HideInHierarchy = 1, DontSave = 52, HideAndDontSave = 61 };
+
 class Material : public Object {
 public:
     explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
@@ -56,6 +59,16 @@ public:
     bool IsKeywordEnabled(const std::string& k) const { return keywords_.count(k) > 0; }
     int32_t renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int32_t q) { renderQueue_ = q; }
+
+    // The values set, by kind (the render log copies them with each blit).
+    const std::map<std::string, Color>& colors() const { return colors_; }
+    const std::map<std::string, float>& floats() const { return floats_; }
+    const std::map<std::string, Vector4>& vectors() const { return vectors_; }
+    const std::map<std::string, std::shared_ptr<Object>>& textures() const { return textures_; }
+
+    // How the engine treats a material made in code: HideAndDontSave keeps it out of the
+    // scene's lists and out of saved scenes.
+    HideFlags hideFlags = HideFlags::None;
 
 protected:
     // A material made in code is gone once destroyed: it is marked at once, and a renderer or

@@ -16,8 +16,17 @@ std::vector<std::shared_ptr<RenderTexture>>& FreeTemporaries() {
 }  // namespace
 
 RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), depth_(depth), format_(format),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), depth_(depth), format_(format) {}
+
+const std::vector<uint8_t>& RenderTexture::pixels() const {
+    if (pixels_.empty()) pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    return pixels_;
+}
+
+std::vector<uint8_t>& RenderTexture::pixels() {
+    static_cast<const RenderTexture*>(this)->pixels();
+    return pixels_;
+}
 
 void RenderTexture::SetWidth(int32_t width) {
     width_ = std::max(width, 1);
@@ -30,18 +39,19 @@ void RenderTexture::SetHeight(int32_t height) {
 }
 
 void RenderTexture::Release() {
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    pixels_ = {};
     ++contentsGeneration_;
 }
 
 Color32 RenderTexture::GetPixel(int32_t x, int32_t y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return {0, 0, 0, 0};
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     return {pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]};
 }
 
 void RenderTexture::SetPixel(int32_t x, int32_t y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels();
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     pixels_[at] = c.r;
     pixels_[at + 1] = c.g;
@@ -50,6 +60,7 @@ void RenderTexture::SetPixel(int32_t x, int32_t y, Color32 c) {
 }
 
 void RenderTexture::Fill(Color32 c) {
+    pixels();
     for (size_t at = 0; at + 3 < pixels_.size(); at += 4) {
         pixels_[at] = c.r;
         pixels_[at + 1] = c.g;
@@ -62,7 +73,7 @@ std::shared_ptr<RenderTexture> RenderTexture::active() { return gActive.lock(); 
 void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& texture) { gActive = texture; }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depth,
-                                                           RenderTextureFormat format) {
+                                                           RenderTextureFormat format, FilterMode filter) {
     auto& free = FreeTemporaries();
     const int32_t w = std::max(width, 1), h = std::max(height, 1);
     std::shared_ptr<RenderTexture> texture;
@@ -75,6 +86,7 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_
         }
     }
     if (!texture) texture = std::make_shared<RenderTexture>(width, height, depth, format);
+    texture->filterMode_ = filter;
     texture->temporary_ = true;
     ++gTemporaryInUse;
     return texture;

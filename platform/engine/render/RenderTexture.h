@@ -12,7 +12,11 @@
 //
 // Release frees the texture's storage (on a device, the GPU copy): the object stays and is
 // re-created when next drawn into, its old contents gone. contentsGeneration counts these
-// losses of contents, so a holder can tell that what it drew is no longer there. Main thread.
+// losses of contents, so a holder can tell that what it drew is no longer there.
+//
+// Storage is made on first use of the pixels: a texture that only ever receives images of a
+// camera drawing to the screen (which has no pixels headless) never holds any, so the image
+// passes of the frame loop cost no pixel work. hasStorage() tells. Main thread.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,7 +26,10 @@
 
 namespace engine {
 
-enum class RenderTextureFormat : int32_t { ARGB32 = 0, Default = 7 };
+// The engine's render-texture formats, by their engine numbers.
+enum class RenderTextureFormat : int32_t { ARGB32 = 0, Depth = 1, RGB565 = 4, Default = 7 };
+// How a texture is sampled between pixels, by the engine's numbers.
+enum class FilterMode : int32_t { Point = 0, Bilinear = 1, Trilinear = 2 };
 
 class RenderTexture : public Object, public std::enable_shared_from_this<RenderTexture> {
 public:
@@ -33,10 +40,17 @@ public:
     int32_t height() const { return height_; }
     int32_t depth() const { return depth_; }
     RenderTextureFormat format() const { return format_; }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
 
     // r, g, b, a per pixel, bottom row first: width * height * 4 bytes.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }
+    // Either makes the storage (transparent black) when there is none.
+    const std::vector<uint8_t>& pixels() const;
+    std::vector<uint8_t>& pixels();
+    bool hasStorage() const { return !pixels_.empty(); }
+    // Drops the storage without counting a loss of contents: what a copy from a texture
+    // without storage leaves (it reads as transparent black again).
+    void DiscardStorage() { pixels_ = {}; }
     // Changing a side frees the storage first (Release); sides below 1 are made 1.
     void SetWidth(int32_t width);
     void SetHeight(int32_t height);
@@ -55,8 +69,11 @@ public:
     static std::shared_ptr<RenderTexture> active();
     static void SetActive(const std::shared_ptr<RenderTexture>& texture);
 
+    // A texture of that size, depth and format (a given-back one when the pool has one), with
+    // the filter set.
     static std::shared_ptr<RenderTexture> GetTemporary(int32_t width, int32_t height, int32_t depth = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::ARGB32);
+                                                       RenderTextureFormat format = RenderTextureFormat::ARGB32,
+                                                       FilterMode filter = FilterMode::Bilinear);
     // Gives a temporary texture back to the pool (null is ignored; a texture that was not
     // borrowed, or was given back already, is logged and not counted).
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
@@ -72,9 +89,10 @@ private:
     int32_t height_;
     int32_t depth_;
     RenderTextureFormat format_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
     bool temporary_ = false;  // lent by the temporary pool and not given back
     int64_t contentsGeneration_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;  // empty until first used
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace engine {
@@ -42,6 +44,40 @@ Bounds Renderer::bounds() const {
     for (int i = 1; i < 8; ++i)
         world.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
     return world;
+}
+
+namespace {
+// Whether some part of the box can lie inside the camera's clip volume: false when all eight
+// corners are outside one of its six planes.
+bool InView(const Camera& camera, const Bounds& box) {
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    const Vector3 lo = box.min(), hi = box.max();
+    std::array<int, 6> outside{};
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 c = viewProjection * Vector4((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z, 1);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int n : outside)
+        if (n == 8) return false;
+    return true;
+}
+}  // namespace
+
+bool Renderer::isVisible() const {
+    const GameObject* object = gameObject();
+    if (!object || !isActiveAndEnabled()) return false;
+    const int32_t layerBit = object->layer() >= 0 && object->layer() < 32 ? (1 << object->layer()) : 0;
+    static std::vector<Camera*> cameras;  // main thread; reused
+    Camera::EnabledCameras(cameras);
+    const Bounds box = bounds();
+    for (const Camera* camera : cameras)
+        if ((camera->cullingMask & layerBit) && InView(*camera, box)) return true;
+    return false;
 }
 
 void Renderer::OnDeserialize(const json::Value& fields) {

@@ -44,6 +44,9 @@ public:
 
     // The world-space box around what the renderer draws.
     Bounds bounds() const;
+    // Whether it would be drawn this frame: enabled on an active object, and its box at least
+    // partly inside the view of an enabled camera whose culling mask has the object's layer.
+    bool isVisible() const;
 
 protected:
     // The box in the object's local units; false when the renderer has none.

@@ -14,6 +14,10 @@ public:
     explicit Shader(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
+    // Whether the device can run it (true unless set otherwise: tests stand in for a device
+    // that cannot).
+    bool isSupported() const { return supported_; }
+    void SetSupported(bool supported) { supported_ = supported; }
 
     // The engine's shader search: the shader registered under the name (the ones the build
     // includes); null when none.
@@ -32,6 +36,7 @@ public:
 
 private:
     std::string name_;
+    bool supported_ = true;
 };
 
 }  // namespace engine
