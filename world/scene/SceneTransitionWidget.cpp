@@ -1,11 +1,10 @@
 #include "world/scene/SceneTransitionWidget.h"
 
-#include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GameObject.h"
 #include "world/camera/PlayerCameraWidget.h"
+#include "world/imageeffects/IE_Waves2.h"
 
 namespace {
 
@@ -29,13 +28,6 @@ void SceneTransitionWidget::Transition(float fadeInTimer, std::function<void()> 
 }
 
 void SceneTransitionWidget::begin(float fadeInTimer) {
-    static bool unknownLogged = false;
-    if (std::unique_ptr<engine::Component> wave = engine::ComponentRegistry::Create(kWaveType)) {
-        wave_ = gameObject()->Attach(std::move(wave), nullptr);
-    } else if (!unknownLogged) {
-        unknownLogged = true;
-        engine::Debug::LogWarning(std::string("SceneTransitionWidget: the image effect ") + kWaveType +
-                                  " is not a known component; transitions run without the wave");
-    }
+    wave_ = gameObject()->AddComponent<IE_Waves2>();
     StartRoutine(endAfter(this, fadeInTimer));
 }

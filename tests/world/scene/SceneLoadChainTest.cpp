@@ -26,6 +26,7 @@
 #include "resources/pools/PoolFixture.h"
 #include "world/camera/PlayerCameraWidget.h"
 #include "world/cutscene/StoryCGPoolMgr.h"
+#include "world/imageeffects/IE_Waves2.h"
 #include "world/scene/NavmeshMapReader.h"
 #include "world/scene/OcclusionBoxHelper.h"
 #include "world/scene/OcclusionFileReader.h"
@@ -293,9 +294,6 @@ TEST_F(SceneChainTest, MapNamesThatAreNotOneFileNameAreRefused) {
     EXPECT_TRUE(steps.empty());
 }
 
-// A wave effect type standing in for the real one.
-class WaveStandIn : public engine::Component {};
-
 TEST_F(SceneChainTest, TransitionWithoutAPlayerCameraCallsBackAtOnceAndAddsNothing) {
     int called = 0;
     SceneTransitionWidget::Transition([&] { ++called; });
@@ -304,7 +302,6 @@ TEST_F(SceneChainTest, TransitionWithoutAPlayerCameraCallsBackAtOnceAndAddsNothi
 }
 
 TEST_F(SceneChainTest, TransitionWaveLivesThreeSecondsOnThePlayerCamera) {
-    engine::ComponentRegistry::Register<WaveStandIn>(SceneTransitionWidget::kWaveType);
     engine::GameObject* object = engine::GameObject::Create("MainCamera");
     object->AddComponent<engine::Camera>();
     object->AddComponent<PlayerCameraWidget>()->initilize();
@@ -313,11 +310,11 @@ TEST_F(SceneChainTest, TransitionWaveLivesThreeSecondsOnThePlayerCamera) {
     SceneTransitionWidget::Transition([&] { ++called; });
     EXPECT_EQ(called, 1);  // at once: the wave runs over what comes next
     ASSERT_NE(object->GetComponent<SceneTransitionWidget>(), nullptr);
-    EXPECT_NE(object->GetComponent<WaveStandIn>(), nullptr);
+    EXPECT_NE(object->GetComponent<IE_Waves2>(), nullptr);
     Frames(static_cast<int>(SceneTransitionWidget::kDuration * 30) - 5);
-    EXPECT_NE(object->GetComponent<WaveStandIn>(), nullptr);
+    EXPECT_NE(object->GetComponent<IE_Waves2>(), nullptr);
     Frames(10);
-    EXPECT_EQ(object->GetComponent<WaveStandIn>(), nullptr);
+    EXPECT_EQ(object->GetComponent<IE_Waves2>(), nullptr);
     EXPECT_EQ(object->GetComponent<SceneTransitionWidget>(), nullptr);
 }
 
