@@ -17,6 +17,7 @@
 #include "core/lua/IVelaLua.h"
 #include "core/lua/VelaLuaCallMgr.h"
 #include "entities/navigation/NaviHandler.h"
+#include "NavmeshFromMesh.h"
 #include "entities/navigation/NavTestMeshes.h"
 #include "platform/engine/GC.h"
 #include "platform/engine/render/Camera.h"
@@ -124,16 +125,7 @@ protected:
     void EveryDataFile(const std::string& name) {
         DataFile("data/scenearea", name, R"({"lst": [{"areaTag": 4, "length": 2, "width": 2, "hight": 2}]})");
         DataFile("data/airwall", name, R"({"items": [{"index": 1, "node": {"prefab": ""}}]})");
-        const std::vector<uint8_t> nav = NavmeshMapReader::Write([] {
-            const navtest::NavTestMesh mesh = navtest::CellMesh(4, 1, 1, nullptr);
-            NavmeshMapData data;
-            data.step = mesh.step;
-            data.xMin = mesh.rect.xMin(), data.xMax = mesh.rect.xMax();
-            data.yMin = mesh.rect.yMin(), data.yMax = mesh.rect.yMax();
-            data.triangles = mesh.triangles;
-            data.grid = mesh.grid;
-            return data;
-        }());
+        const std::vector<uint8_t> nav = NavmeshMapReader::Write(navtest::FromMesh(navtest::CellMesh(4, 1, 1, nullptr)));
         DataFile("data/map", name, std::string(nav.begin(), nav.end()));
         const std::vector<uint8_t> occlus = OcclusionFileReader::Write({{{0, 0, 0}, {2, 2, 2}, {{"Ground_" + name, {}}}}});
         DataFile("data/occlus", name, std::string(occlus.begin(), occlus.end()));
