@@ -31,7 +31,7 @@
 #include "ui/UISupport.h"
 #include "world/camera/NpcCameraWidget.h"
 #include "world/camera/ShadowWidget.h"
-#include "world/SceneAssetHelper.h"
+#include "world/scene/SceneAssetHelper.h"
 #include "world/camera/PlayerCameraBridge.h"
 #include "world/camera/PlayerCameraWidget.h"
 

@@ -10,6 +10,7 @@
 #include "resources/pools/PoolComponents.h"
 #include "ui/UIComponents.h"
 #include "world/scene/SceneAuthoringTypes.h"
+#include "world/scene/SceneDataRecords.h"
 #include "world/scripts/DevToolsTypes.h"
 #include "world/imageeffects/ImageEffectComponents.h"
 #include "world/scripts/SceneScriptComponents.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterImageEffectShaders();
     RegisterSceneScriptTypes(registry);
     RegisterSceneAuthoringTypes(registry);
+    RegisterSceneLoadTypes(registry);
     RegisterDevToolsComponents();
 }
 

@@ -13,6 +13,7 @@
 #include "entities/registry/StaticEntityMgr.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Facade.h"
+#include "world/scene/SceneAirWallHelp.h"
 
 namespace {
 BillboardType kind(int32_t ptype) { return static_cast<BillboardType>(ptype); }
@@ -127,6 +128,8 @@ void EntityExtend::Bind(lua_State* L) {
         .Function("ControlDeActivate", &EntityExtend::ControlDeActivate)
         .Function("NavigateToByTrgger", &EntityExtend::NavigateToByTrgger)
         .Function("IsInState", &EntityExtend::IsInState)
+        .Function("AirWallSetActive", &EntityExtend::AirWallSetActive)
+        .Function("RemoveAllAirWall", &EntityExtend::RemoveAllAirWall)
         .Function("BeAttack", &EntityExtend::BeAttack);
 }
 
@@ -161,6 +164,15 @@ void EntityExtend::NavigateToByTrgger(int64_t id, engine::Vector3 target, float 
     else
         p->NavigateToByTrigger(target, angle);
 }
+
+void EntityExtend::AirWallSetActive(int32_t index, bool active) {
+    if (active)
+        SceneAirWallHelp::showItemByIndex(index);
+    else
+        SceneAirWallHelp::hideItemByIndex(index);
+}
+
+void EntityExtend::RemoveAllAirWall() { SceneAirWallHelp::removeAll(); }
 
 bool EntityExtend::IsInState(int64_t id, int32_t state) {
     Role* role = EntityMgr::Roles().GetRole<Role>(id);

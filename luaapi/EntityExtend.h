@@ -59,6 +59,11 @@ public:
     // Backing or End phase counts as over. False for a missing role or one without a machine.
     static bool IsInState(int64_t id, int32_t state);
 
+    // ---- the map's air walls ----
+    // Raises (active) or lowers the map's air wall of that index.
+    static void AirWallSetActive(int32_t index, bool active);
+    static void RemoveAllAirWall();
+
     // ---- combat records ----
     // The victim is data.beAttackId. A killing hit sets the last attacker, releases the main
     // player's joystick and sends the role to Dead, and the record goes back to its pool; any

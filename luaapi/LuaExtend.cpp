@@ -38,8 +38,8 @@
 #include "platform/engine/assets/Texture2D.h"
 #include "platform/lua/ClassBuilder.h"
 #include "platform/lua/Facade.h"
-#include "world/SceneAssetHelper.h"
-#include "world/SceneTransitionWidget.h"
+#include "world/scene/SceneAssetHelper.h"
+#include "world/scene/SceneTransitionWidget.h"
 
 namespace {
 

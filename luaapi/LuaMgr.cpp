@@ -1,5 +1,6 @@
 #include "luaapi/LuaMgr.h"
 
+#include "core/lua/VelaLuaCallMgr.h"
 #include "core/timers/TimerMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/GameObject.h"
@@ -18,6 +19,11 @@ void LuaMgr::Initilize() {
     if (!client) client = go->AddComponent<LuaClient>();
     mgr->luaClinet_ = engine::Ref<LuaClient>(client);
     engine::DontDestroyOnLoad(go);
+    // Services below the host (the scene load chain) run the full collection through the
+    // upcall bridge; it reaches whichever host is live then.
+    VelaLuaCallMgr::RegisterLuaGC([] {
+        if (LuaMgr* live = instance_.get()) live->LuaGC(LUA_GCCOLLECT, 0);
+    });
 }
 
 void LuaMgr::Release() {

@@ -3,6 +3,7 @@
 namespace {
 
 std::shared_ptr<IVelaLua> gLua;
+std::function<void()> gLuaGC;
 
 // Runs f on the sink, holding it for the call; nothing without one.
 template <class F>
@@ -21,6 +22,13 @@ void VelaLuaCallMgr::Register(std::shared_ptr<IVelaLua> sink) {
 void VelaLuaCallMgr::Release() { gLua.reset(); }
 
 bool VelaLuaCallMgr::HasSink() { return gLua != nullptr; }
+
+void VelaLuaCallMgr::RegisterLuaGC(std::function<void()> fullCollection) { gLuaGC = std::move(fullCollection); }
+
+void VelaLuaCallMgr::LuaGC() {
+    // A copy: the collection may register anew while it runs.
+    if (std::function<void()> collect = gLuaGC) collect();
+}
 
 void VelaLuaCallMgr::call(LuaCallCmd id) {
     Forward([&](IVelaLua& s) { s.call(id); });

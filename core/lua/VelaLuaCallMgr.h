@@ -4,6 +4,7 @@
 // for later. The sink is held for the length of a call, so a handler that releases the bridge
 // while it runs ends its own call safely. Main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,4 +48,10 @@ public:
     static void callThreeFloat(LuaCallCmd id, int64_t roleId, float x, float y, float z);
 
     static void Dispatch(const std::string& eventName, int32_t protocol, VelaUtils::ByteArray& message);
+
+    // The Lua host's full garbage collection, for services below the host (the scene load
+    // chain runs one after a map change). The host registers it at start-up; a later
+    // registration replaces it, an empty one removes it. LuaGC does nothing without one.
+    static void RegisterLuaGC(std::function<void()> fullCollection);
+    static void LuaGC();
 };

@@ -43,9 +43,12 @@ local bag = require("bag")
 local player = require("player")
 -- Role parts: a mounted player and a player on foot (parts.lua).
 local parts = require("parts")
+-- The map m1 from its scene bundle, and the main player's walk into its trigger area (scene.lua).
+local sceneMap = require("scene")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
+    if (id == 10 or id == 16 or id == 21) and sceneMap.OnCommand(id, ...) then return end
     if id == 11 then road.OnPing()
     elseif id == 25 then road.OnOutLine()
     elseif id == 24 then walk.OnIdle(...)
@@ -142,7 +145,7 @@ local function createHero(playerId)
     end)
 end
 
--- The demo's map (Scenes/demo_map.json): a lightning sky, a storm zone that changes the fog,
+-- The demo's map (bundles/scenemap/demo_map/demo_map/demo_map.scene, loaded from its bundle): a lightning sky, a storm zone that changes the fog,
 -- ambient light and sky when the hero walks in, and a title with a gradient and an outline.
 -- The hero and the panels are made once the map is there, so the load does not sweep them away.
 local panelsOpen = false
@@ -167,7 +170,8 @@ function OnLevelWasLoaded(scene)
     end
 end
 
-LuaExtend.LoadSceneByName("demo_map")
+-- The map m1 first (scene.lua); once its main player is in its trigger area, the demo's map.
+sceneMap.Start(function() LuaExtend.LoadSceneByName("demo_map") end)
 
 function OnApplicationQuit()
     print("demo: quit")

@@ -100,6 +100,21 @@ TEST_F(UpcallBridgeTest, CallsWithoutASinkOrWithoutALiveHandlerAreDropped) {
     EXPECT_EQ(CountLog(engine::LogType::Error), 0);
 }
 
+TEST_F(UpcallBridgeTest, TheHostsFullCollectionIsReachedThroughTheBridge) {
+    ASSERT_TRUE(Eval<bool>("(function() collectgarbage('stop') junk = {} for i = 1, 20000 do junk[i] = {i} end "
+                           "junk = nil return true end)()"));
+    const double before = Eval<double>("collectgarbage('count')").value_or(0);
+    M::LuaGC();  // registered by the host at its start
+    const double after = Eval<double>("collectgarbage('count')").value_or(before);
+    EXPECT_LT(after, before / 2);
+    // Without a live host the collection reaches nothing.
+    LuaMgr::Release();
+    M::LuaGC();
+    M::RegisterLuaGC({});
+    M::LuaGC();
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
 TEST_F(UpcallBridgeTest, TheFirstRegisteredSinkIsKeptUntilRelease) {
     struct Counting : IVelaLua {
         int calls = 0;

@@ -5,7 +5,8 @@
 // is one bundle, named by its lower-cased path relative to the source ("prefabs/role/role_1001").
 // It holds the folder's other files (not its sub-folders) as assets named "<bundle>/<file>",
 // lower-cased, typed by extension (engine/assets/AssetType.h: ".prefab", ".mat", ".sprite",
-// ".png"/".tex", ".shader", ".audio", ".controller", ".font", ".video", ".asset"; anything else
+// ".png"/".tex", ".shader", ".audio", ".controller", ".font", ".video", ".asset", ".anim", ".scene"
+// (a scene the engine loads by its name from the loaded bundle); anything else
 // is a text asset). Each is checked the way the engine will load it, so a broken description
 // fails the build, not the game. Written: <out>/<bundle> for each bundle (no extension) and
 // the manifest bundle <out>/<name>.mainfest (the name lower-cased with --lower, as on Android),

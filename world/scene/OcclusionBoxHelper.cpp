@@ -24,13 +24,8 @@
 #include "resources/FileProxy.h"
 #include "world/scene/OcclusionBox.h"
 #include "world/scene/OcclusionFileReader.h"
+#include "world/scene/SceneMapFile.h"
 
-namespace {
-bool IsMapName(const std::string& mapid) {
-    return !mapid.empty() && mapid.find('/') == std::string::npos && mapid.find('\\') == std::string::npos &&
-           mapid.find('\0') == std::string::npos && mapid.find("..") == std::string::npos;
-}
-}  // namespace
 
 std::map<int32_t, OcclusionBoxHelper::Entry>& OcclusionBoxHelper::cacheOcclusionObj() {
     static std::map<int32_t, Entry> caches;
@@ -57,20 +52,16 @@ const std::shared_ptr<engine::Material>& OcclusionBoxHelper::transparent() {
 }
 
 std::string OcclusionBoxHelper::RelativePath(const std::string& mapid) {
-    std::string path = "data/occlus/" + mapid + ".txt";
-    const auto platform = engine::Application::platform();
-    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer)
-        std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
-    return path;
+    return SceneMapFile::RelativePath(SceneMapFile::kOcclusion, mapid);
 }
 
 void OcclusionBoxHelper::Parse(const std::string& mapid) {
-    if (!IsMapName(mapid)) {
+    const std::optional<SceneMapFile::Paths> paths = SceneMapFile::PathsOf(SceneMapFile::kOcclusion, mapid);
+    if (!paths) {
         engine::Debug::LogError("OcclusionBoxHelper: map id \"" + mapid + "\" is not a single file name; no occlusion boxes are read");
         return;
     }
-    const std::string relative = RelativePath(mapid);
-    LoadOcclusData(VelaUtils::PathText::Join(AppPath::ScriptPath, relative), relative);
+    LoadOcclusData(paths->whole, paths->relative);
     Initilize();
 }
 

@@ -31,6 +31,7 @@
 #include "resources/FileProxy.h"
 #include "world/scene/MergeMeshsWidget.h"
 #include "world/scene/NavmeshMapReader.h"
+#include "world/scene/SceneMapFile.h"
 
 namespace {
 
@@ -53,22 +54,15 @@ void addWallPiece(engine::Transform* parent, engine::Vector3 s, engine::Vector3 
 
 }  // namespace
 
-bool SceneNavmeshDataHelper::IsMapName(const std::string& mapid) {
-    return !mapid.empty() && mapid != "." && mapid != ".." && mapid.find('/') == std::string::npos &&
-           mapid.find('\\') == std::string::npos && mapid.find('\0') == std::string::npos &&
-           mapid.find("..") == std::string::npos;
-}
+bool SceneNavmeshDataHelper::IsMapName(const std::string& mapid) { return SceneMapFile::IsMapName(mapid); }
 
 std::string SceneNavmeshDataHelper::RelativePath(const std::string& mapid) {
-    std::string path = "data/map/" + mapid + ".txt";
-    const auto platform = engine::Application::platform();
-    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer)
-        std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
-    return path;
+    return SceneMapFile::RelativePath(SceneMapFile::kNavigation, mapid);
 }
 
 bool SceneNavmeshDataHelper::Parse(const std::string& mapid) {
-    if (!IsMapName(mapid)) {
+    const std::optional<SceneMapFile::Paths> paths = SceneMapFile::PathsOf(SceneMapFile::kNavigation, mapid);
+    if (!paths) {
         engine::Debug::LogError("SceneNavmeshDataHelper: map id \"" + mapid +
                                 "\" is not a single file name; no navigation data is read");
         return false;
@@ -81,13 +75,12 @@ bool SceneNavmeshDataHelper::Parse(const std::string& mapid) {
             setLayerOfActive(wall, layer);
     }
 
-    const std::string relative = RelativePath(mapid);
-    const std::string whole = VelaUtils::PathText::Join(AppPath::ScriptPath, relative);
-    if (!VelaFile::FileProxy::IsFileExists(whole, relative)) {
+    const std::string& relative = paths->relative;
+    if (!SceneMapFile::Exists(*paths)) {
         engine::Debug::Log("SceneNavmeshDataHelper: map \"" + mapid + "\" has no navigation data (" + relative + ")");
         return false;
     }
-    std::optional<VelaFile::FileProxy::Bytes> bytes = VelaFile::FileProxy::LoadFileBytes(whole, relative);
+    std::optional<std::vector<uint8_t>> bytes = SceneMapFile::LoadBytes(*paths);
     if (!bytes) {
         engine::Debug::LogError("SceneNavmeshDataHelper: " + relative + " could not be read; no navigation data installed");
         return false;

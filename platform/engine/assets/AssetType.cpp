@@ -11,6 +11,7 @@
 #include "platform/engine/assets/DataAsset.h"
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Prefab.h"
+#include "platform/engine/assets/SceneAsset.h"
 #include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/assets/VideoClip.h"
 #include "platform/engine/render/Material.h"
@@ -39,6 +40,7 @@ const std::vector<TypeRow>& Rows() {
         {AssetType::VideoClip, "VideoClip", {".video"}},
         {AssetType::DataAsset, "DataAsset", {".asset"}},
         {AssetType::AnimationClip, "AnimationClip", {".anim"}},
+        {AssetType::Scene, "Scene", {".scene"}},
     };
     return rows;
 }
@@ -90,6 +92,7 @@ std::shared_ptr<Object> BuildAsset(AssetType type, const std::string& name, std:
         case AssetType::VideoClip: return VideoClip::FromDescription(name, *description, error);
         case AssetType::DataAsset: return DataAsset::FromDescription(name, *description, error);
         case AssetType::AnimationClip: return AnimationClip::FromDescription(name, *description, error);
+        case AssetType::Scene: return SceneAsset::FromDescription(name, *description, error);
         case AssetType::Sprite: {
             if (description->is_object() && !json::Member(*description, "name").is_string()) (*description)["name"] = name;
             auto sprite = Sprite::FromDescription(*description);

@@ -26,6 +26,7 @@ enum class AssetType {
     VideoClip,           // {"frameCount", "frameRate"}
     DataAsset,           // {"type", "data"}
     AnimationClip,       // {"length", "loop", "events"}
+    Scene,               // scene description {"name", "objects": [...]} (SceneManager.h)
 };
 
 // "Text", "Prefab", "Texture2D", ... as in the enum.
@@ -34,7 +35,7 @@ const char* AssetTypeName(AssetType type);
 std::optional<AssetType> ParseAssetTypeName(std::string_view name);
 // By file extension, with its dot, in any case: ".prefab", ".mat", ".sprite", ".png" and
 // ".tex" (texture), ".shader", ".audio", ".controller", ".font", ".video", ".asset" (data
-// asset); anything else is Text.
+// asset), ".anim", ".scene"; anything else is Text.
 AssetType AssetTypeForExtension(std::string_view extension);
 // The extensions that hold a type (the packaged resources try them in this order).
 std::vector<std::string_view> AssetTypeExtensions(AssetType type);

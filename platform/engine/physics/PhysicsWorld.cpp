@@ -13,6 +13,13 @@
 
 namespace engine {
 namespace {
+
+// Whether c belongs to the body of the ignored collider: its object or a descendant (a character
+// controller's own model and its colliders do not stop the controller).
+bool OnBodyOf(const Collider& c, const Collider* ignore) {
+    if (!ignore || !ignore->transform() || !c.transform()) return false;
+    return c.transform()->IsChildOf(ignore->transform());
+}
 bool ValidLayer(int32_t l) { return l >= 0 && l < 32; }
 
 // The ray's entry distance into the box, or false. A ray starting inside enters at 0.
@@ -206,7 +213,7 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     ForEachCandidate(
         layerMask, triggers, [&](const Bounds& b) { return swept.Intersects(b); },
         [&](const Collider& c) {
-            if (&c == ignore) return;
+            if (&c == ignore || OnBodyOf(c, ignore)) return;
             if (radius < 1e-3f) {
                 // A sphere this small is a ray; the shape's own ray test gives its exact normal.
                 RaycastHit h;

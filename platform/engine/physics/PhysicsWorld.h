@@ -37,7 +37,8 @@ public:
     // The first collider a sphere of radius meets when moved from origin along the unit
     // direction within maxDistance. Colliders the sphere already overlaps at the start are
     // not reported (as the engine's sphere cast), unless blockAtStart, which reports them at
-    // distance 0 (the character controller's sweeps). ignore is left out of the search. The
+    // distance 0 (the character controller's sweeps). ignore, and every collider on its object or
+    // its object's descendants (a controller's own model), is left out of the search. The
     // hit's point is the contact point and its normal points from it towards the sphere.
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
                     QueryTriggerInteraction triggers, RaycastHit& hit, const Collider* ignore = nullptr,

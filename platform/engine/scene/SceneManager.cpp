@@ -5,6 +5,8 @@
 #include "platform/base/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/SceneAsset.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GameObject.h"
 
@@ -76,9 +78,15 @@ void SceneSystem::RegisterScene(const std::string& name, std::string jsonText) {
 
 bool SceneSystem::HasScene(const std::string& name) const { return FindDescription(name).has_value(); }
 
-std::optional<std::string> SceneSystem::FindDescription(const std::string& name) const {
+std::optional<std::string> SceneSystem::FindDescription(const std::string& name, bool* fromBundle) const {
+    if (fromBundle) *fromBundle = false;
     auto it = registered_.find(name);
     if (it != registered_.end()) return it->second;
+    if (!name.empty())
+        if (auto asset = AssetBundle::FindLoadedAsset<SceneAsset>(name)) {
+            if (fromBundle) *fromBundle = true;
+            return asset->text();
+        }
     if (scenesFolder_.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         return std::nullopt;
     return base::ReadFileText(scenesFolder_ + "/" + name + ".json");
@@ -86,20 +94,27 @@ std::optional<std::string> SceneSystem::FindDescription(const std::string& name)
 
 std::shared_ptr<AsyncOperation> SceneSystem::Load(const std::string& name) {
     auto operation = std::make_shared<AsyncOperation>();
-    auto text = FindDescription(name);
+    bool fromBundle = false;
+    auto text = FindDescription(name, &fromBundle);
     if (!text) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         operation->done_ = true;
         return operation;
     }
     if (pending_) pending_->operation->done_ = true;  // superseded by the newer request
-    operation->progress_ = 0.9f;
-    pending_ = Pending{name, std::move(*text), operation};
+    operation->progress_ = fromBundle ? 0.0f : 0.9f;
+    pending_ = Pending{name, std::move(*text), operation, fromBundle ? kBundleSceneFrames : 0};
     return operation;
 }
 
 bool SceneSystem::ProcessPendingLoad() {
     if (!pending_ || !pending_->operation->allowSceneActivation) return false;
+    if (pending_->framesLeft > 0) {  // a bundle's scene is still being read
+        --pending_->framesLeft;
+        pending_->operation->progress_ = 0.9f * static_cast<float>(kBundleSceneFrames - pending_->framesLeft) /
+                                         static_cast<float>(kBundleSceneFrames + 1);
+        return false;
+    }
     Pending load = std::move(*pending_);
     pending_.reset();
     Engine* engine = Engine::Current();
@@ -146,6 +161,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     Engine* e = Engine::Current();
     if (!e) return std::make_shared<AsyncOperation>();
     return e->scenes().Load(name);
+}
+bool SceneManager::HasScene(const std::string& name) {
+    Engine* e = Engine::Current();
+    return e && e->scenes().HasScene(name);
 }
 std::string SceneManager::activeSceneName() {
     Engine* e = Engine::Current();

@@ -7,8 +7,11 @@
 //      "components": [{"type": "SomeComponent", "field": 1}],
 //      "children": [ ... ]}]}
 //
-// "rotation" is Euler angles in degrees. Descriptions are registered in memory or read from
-// <package>/Scenes/<name>.json. A load completes at the end of the frame: every root object
+// "rotation" is Euler angles in degrees. Descriptions are registered in memory, shipped as a
+// scene asset (SceneAsset.h) in a loaded asset bundle, or read from <package>/Scenes/<name>.json,
+// looked up in that order. A load of a registered or packaged scene completes at the end of the
+// frame; a scene from a bundle is read over kBundleSceneFrames frames first (its progress
+// rising to 0.9) and completes at the end of the last. At completion every root object
 // not kept across loads is destroyed, the new objects are built (Awake and OnEnable run; Start
 // in the next frame), and the loaded listeners are called.
 #include <cstdint>
@@ -57,6 +60,9 @@ public:
 
 class SceneSystem {
 public:
+    // The frames a scene from a bundle takes before it completes.
+    static constexpr int kBundleSceneFrames = 3;
+
     explicit SceneSystem(std::string scenesFolder);
 
     void RegisterScene(const std::string& name, std::string jsonText);
@@ -71,7 +77,8 @@ public:
     bool ProcessPendingLoad();
 
 private:
-    std::optional<std::string> FindDescription(const std::string& name) const;
+    // The description's text, and whether it came from a loaded bundle.
+    std::optional<std::string> FindDescription(const std::string& name, bool* fromBundle = nullptr) const;
 
     std::string scenesFolder_;
     std::map<std::string, std::string> registered_;
@@ -80,6 +87,7 @@ private:
         std::string name;
         std::string text;
         std::shared_ptr<AsyncOperation> operation;
+        int framesLeft = 0;  // end-of-frame steps before the load completes
     };
     std::optional<Pending> pending_;
     std::vector<std::pair<int64_t, std::function<void(const std::string&)>>> listeners_;
@@ -91,6 +99,8 @@ public:
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static std::string activeSceneName();
+    // Whether a load of the name would find a scene (registered, in a loaded bundle or packaged).
+    static bool HasScene(const std::string& name);
     static void RegisterScene(const std::string& name, std::string jsonText);
     static int64_t AddSceneLoadedListener(std::function<void(const std::string&)> listener);
     static bool RemoveSceneLoadedListener(int64_t id);

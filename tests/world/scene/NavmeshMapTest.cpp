@@ -21,6 +21,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 #include "world/scene/MergeMeshsWidget.h"
+#include "NavmeshFromMesh.h"
 #include "world/scene/NavmeshMapReader.h"
 #include "world/scene/SceneNavmeshDataHelper.h"
 
@@ -28,16 +29,7 @@ using engine::Vector3;
 
 namespace {
 
-NavmeshMapData FromMesh(const navtest::NavTestMesh& mesh, std::vector<NavmeshMapWaypoint> waypoints = {}) {
-    NavmeshMapData data;
-    data.step = mesh.step;
-    data.xMin = mesh.rect.xMin(), data.xMax = mesh.rect.xMax();
-    data.yMin = mesh.rect.yMin(), data.yMax = mesh.rect.yMax();
-    data.triangles = mesh.triangles;
-    data.grid = mesh.grid;
-    data.waypoints = std::move(waypoints);
-    return data;
-}
+using navtest::FromMesh;
 
 // A 4 x 1 strip of cells with two waypoints at its ends.
 NavmeshMapData Strip(bool withWaypoints) {

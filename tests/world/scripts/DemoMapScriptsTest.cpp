@@ -31,7 +31,7 @@ protected:
         RegisterSceneScriptComponents();
         RegisterImageEffectComponents();  // the main camera's bloom, with its built-in shader
         RegisterImageEffectShaders();
-        std::ifstream in(std::string(NOX_SOURCE_DIR) + "/demo/Scenes/demo_map.json");
+        std::ifstream in(std::string(NOX_SOURCE_DIR) + "/demo/bundles/scenemap/demo_map/demo_map/demo_map.scene");
         std::stringstream text;
         text << in.rdbuf();
         ASSERT_FALSE(text.str().empty());

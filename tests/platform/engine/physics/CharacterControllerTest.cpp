@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Physics.h"
@@ -103,6 +104,29 @@ TEST_F(SweepTest, ControllerFallsLandsAndStandsOnTheFloor) {
     EXPECT_NEAR(cc->transform()->position().x, 1, 1e-4f);
     EXPECT_NEAR(cc->transform()->position().y, 0, 3e-3f);
     EXPECT_TRUE(cc->isGrounded());
+}
+
+TEST_F(SweepTest, ControllerIsNotStoppedByItsOwnModelsColliders) {
+    Floor(0);
+    auto* cc = Controller({0, 0, 0});
+    // The model under the controller's object carries a capsule of its own, on the same layer.
+    GameObject* model = GameObject::Create("model");
+    model->SetLayer(8);
+    model->transform()->SetParent(cc->transform(), false);
+    auto* own = model->AddComponent<CapsuleCollider>();
+    own->SetCenter({0, 0.9f, 0});
+    own->SetRadius(0.25f);
+    own->SetHeight(1.8f);
+    for (int i = 0; i < 10; ++i) cc->Move({0.25f, -0.1f, 0});
+    EXPECT_NEAR(cc->transform()->position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(cc->transform()->position().y, 0, 3e-3f);
+    // Another object's capsule still stops it.
+    auto* other = Make<CapsuleCollider>({4, 0, 0}, 8);
+    other->SetCenter({0, 0.9f, 0});
+    other->SetRadius(0.25f);
+    other->SetHeight(1.8f);
+    for (int i = 0; i < 10; ++i) cc->Move({0.25f, -0.1f, 0});
+    EXPECT_LT(cc->transform()->position().x, 4 - 0.7f);
 }
 
 TEST_F(SweepTest, ControllerSlidesAlongWallsAndClimbsOnlyLowSteps) {

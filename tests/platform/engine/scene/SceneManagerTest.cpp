@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include "Recorder.h"
+#include "platform/engine/GC.h"
+#include "platform/engine/assets/AssetBundle.h"
+#include "platform/engine/assets/AssetBundleBuilder.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -47,4 +50,47 @@ TEST_F(SceneManagerTest, LoadReplacesSceneButKeepsSurvivors) {
     EXPECT_TRUE(HasLog(LogType::Error, "Scene 'missing' couldn't be loaded"));
     Frames(1);
     EXPECT_EQ(SceneManager::activeSceneName(), "two");
+}
+
+TEST_F(SceneManagerTest, ASceneInALoadedBundleLoadsOverSeveralFramesAndReplacesTheScene) {
+    AssetBundleBuilder builder("scenemap/b1/b1");
+    std::string error;
+    const std::string text = R"({"name":"b1","objects":[{"name":"FromBundle"}]})";
+    ASSERT_TRUE(builder.Add("scenemap/b1/b1/b1.scene", AssetType::Scene, std::vector<uint8_t>(text.begin(), text.end()), error))
+        << error;
+    // A scene asset must be a description object.
+    EXPECT_EQ(BuildAsset(AssetType::Scene, "x", {'[', ']'}, error), nullptr);
+    EXPECT_NE(error.find("not a JSON object"), std::string::npos) << error;
+    EXPECT_EQ(AssetTypeForExtension(".scene"), AssetType::Scene);
+    EXPECT_FALSE(SceneManager::HasScene("b1"));
+    auto bytes = builder.Build(error);
+    ASSERT_TRUE(bytes) << error;
+    auto bundle = AssetBundle::LoadFromMemory(std::move(*bytes));
+    ASSERT_TRUE(bundle);
+    EXPECT_TRUE(SceneManager::HasScene("b1"));
+    GameObject* survivor = GameObject::Create("Survivor");
+    DontDestroyOnLoad(survivor);
+    Ref<GameObject> doomed(GameObject::Create("Doomed"));
+
+    auto op = SceneManager::LoadSceneAsync("b1");
+    std::vector<float> progress;
+    for (int i = 0; i < 10 && !op->isDone(); ++i) {
+        progress.push_back(op->progress());
+        Frames(1);
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(progress.size(), static_cast<size_t>(SceneSystem::kBundleSceneFrames + 1));
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i], progress[i - 1]);
+    EXPECT_LT(progress.back(), 1.0f);
+    EXPECT_EQ(SceneManager::activeSceneName(), "b1");
+    EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
+    EXPECT_NE(GameObject::Find("Survivor"), nullptr);
+    EXPECT_FALSE(doomed);
+}
+
+TEST_F(SceneManagerTest, TheMemoryCollectionIsACountedNoOp) {
+    const int64_t before = GC::collectCount();
+    GC::Collect();
+    GC::Collect();
+    EXPECT_EQ(GC::collectCount(), before + 2);
 }
