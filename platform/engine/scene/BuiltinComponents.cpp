@@ -14,6 +14,7 @@
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/ParticleSystemRenderer.h"
+#include "platform/engine/render/Projector.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/render/TrailRenderer.h"
@@ -63,6 +64,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Projector>("Projector");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<HyperText>("HyperText");
