@@ -39,6 +39,8 @@ local fight = require("fight")
 local walk = require("walk")
 -- The bag screen: a limit scroll and a recycling list, flung by the runner (bag.lua).
 local bag = require("bag")
+-- The monster's ground warning and the line joining the hero to it: warn.lua.
+local warn = require("warn")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -126,6 +128,7 @@ local function createHero()
             function(rid) print(string.format("demo: role %d jumps down", rid)) end)
         print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
         fight.Start(id)
+        warn.Start(id, 10002)
     end)
 end
 
