@@ -6,6 +6,7 @@
 #include "platform/engine/assets/Prefab.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Projector.h"
+#include "platform/engine/scene/BuiltinComponents.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "support/EngineFixture.h"
@@ -86,6 +87,7 @@ TEST_F(ProjectorTest, PerspectiveProjectionWidensWithDistanceAndDescriptionsSetT
     EXPECT_FALSE(projector->Covers({21, 0, 10}, 0));
     EXPECT_FALSE(projector->Covers({0, 0, -5}, 0));
 
+    engine::RegisterBuiltinComponents();  // descriptions name it by type
     std::string error;
     const auto prefab = engine::Prefab::FromDescription(
         "P",
