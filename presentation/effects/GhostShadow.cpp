@@ -8,6 +8,7 @@
 #include "presentation/effects/GhostShadow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/scene/LayerHelper.h"
 #include "platform/engine/Time.h"
@@ -18,9 +19,9 @@
 #include "presentation/effects/ShaderMaterial.h"
 
 namespace {
-constexpr const char* kMainTex = "_MainTex";
-constexpr const char* kMatCap = "_MatCap_A";
-constexpr const char* kTint = "_TintColor";
+const std::string kMainTex = "_MainTex";
+const std::string kMatCap = "_MatCap_A";
+const std::string kTint = "_TintColor";
 }  // namespace
 
 // ---- MeshInfo, GhostItem ----
@@ -31,6 +32,7 @@ void MeshInfo::Dispose() {
     for (auto& m : _Materials)
         if (m) engine::Object::Destroy(m.get());
     _Materials.clear();
+    tinted_.clear();
 }
 
 GhostItem::GhostItem(float alpha, float duration) : _Alpha(alpha), _Duration(duration) { SetStartTime(); }
@@ -148,7 +150,10 @@ void GhostShadow::makeSnapshot() {
         MeshInfo info;
         info._Mesh = std::make_shared<engine::Mesh>("Ghost");
         r->BakeMesh(*info._Mesh);
-        for (const auto& source : r->sharedMaterials()) info._Materials.push_back(ghostMaterial(source));
+        for (const auto& source : r->sharedMaterials()) {
+            info._Materials.push_back(ghostMaterial(source));
+            info.tinted_.push_back(info._Materials.back() && info._Materials.back()->HasProperty(kTint));
+        }
         info._Matrix = matrix;
         item->_meshInfoList.push_back(std::move(info));
     }
@@ -169,7 +174,7 @@ void GhostShadow::ageAndDraw() {
             for (size_t k = 0; k < info._Materials.size(); ++k) {
                 const auto& m = info._Materials[k];
                 if (!m) continue;
-                if (m->HasProperty(kTint)) {
+                if (info.tinted_[k]) {
                     engine::Color c = m->GetColor(kTint);
                     c.a = item->_Alpha;
                     m->SetColor(kTint, c);

@@ -37,6 +37,9 @@ public:
     std::shared_ptr<engine::Mesh> _Mesh;
     std::vector<std::shared_ptr<engine::Material>> _Materials;
     engine::Matrix4x4 _Matrix;
+    // Per slot: the material has "_TintColor" (read once when it is made; the trail's own
+    // materials do not change their properties).
+    std::vector<bool> tinted_;
 
     // Destroys the mesh and every material, and forgets them.
     void Dispose();
