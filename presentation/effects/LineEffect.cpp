@@ -56,12 +56,7 @@ std::shared_ptr<engine::Mesh> LineEffect::BuildStrip(float thickness) {
 }
 
 void LineEffect::onRoleSpawned(const std::string& urlRef, bool success, engine::GameObject* o) {
-    if (!o || isDestroy) {
-        SimpleEffect::onRoleSpawned(urlRef, success, o);  // the missing-template and disposed cases
-        return;
-    }
-    loading_ = false;
-    _effectGameObj = engine::Ref<engine::GameObject>(o);
+    if (!takeTemplate(urlRef, success, o)) return;
     _scaler = 1;
     attachSelf();
     playEffect();

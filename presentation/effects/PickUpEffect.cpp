@@ -30,12 +30,7 @@ void PickUpEffect::Initilize(std::shared_ptr<EffectData> record, engine::Vector3
 }
 
 void PickUpEffect::onRoleSpawned(const std::string& urlRef, bool success, engine::GameObject* o) {
-    if (!o || isDestroy) {
-        SimpleEffect::onRoleSpawned(urlRef, success, o);  // the missing-template and disposed cases
-        return;
-    }
-    loading_ = false;
-    _effectGameObj = engine::Ref<engine::GameObject>(o);
+    if (!takeTemplate(urlRef, success, o)) return;
     scaleObject();
     setPosition();
     placed_ = true;
