@@ -17,6 +17,7 @@
 #include "entities/states/StateFlagsString.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/physics/CharacterController.h"
+#include "presentation/effects/GhostShadow.h"
 #include "platform/engine/scene/GameObject.h"
 
 std::shared_ptr<RoleData> Role::Data() const { return RolesPool::FindRecord(id_, this); }
@@ -26,6 +27,24 @@ std::shared_ptr<RoleData> Role::Data() const { return RolesPool::FindRecord(id_,
 void Role::buildRole() {
     DynamicEntity::buildRole();
     setCharacterController();
+    setGhostShadow();
+}
+
+GhostShadow* Role::Ghost() {
+    if (_ghostShadow.IsLive()) return _ghostShadow.get();
+    setGhostShadow();
+    return _ghostShadow.get();
+}
+
+void Role::setGhostShadow() {
+    engine::GameObject* own = gameObject();
+    if (!own || own->IsDestroyed()) return;
+    GhostShadow* ghost = own->GetComponent<GhostShadow>();
+    if (!ghost) {
+        ghost = own->AddComponent<GhostShadow>();
+        ghost->Initilize();
+    }
+    _ghostShadow = engine::Ref<GhostShadow>(ghost);
 }
 
 void Role::createFSMState() {
@@ -218,5 +237,7 @@ void Role::Dispose() {
     cachePath_.clear();
     // A role that reported its moves leaves no sync entry behind.
     SyncHelper::RemoveCache(id_);
+    if (GhostShadow* ghost = _ghostShadow.get()) ghost->Dispose();
+    _ghostShadow.Reset();
     DynamicEntity::Dispose();
 }

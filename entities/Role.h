@@ -19,6 +19,7 @@ class CharacterController;
 }
 class AttackData;
 class BaseState;
+class GhostShadow;
 class BeAttackData;
 class BuffStateData;
 
@@ -104,7 +105,15 @@ public:
     // Plays the material effect through the installed player; nothing without one.
     void PlayRoleEffect(int32_t effectType, const std::vector<float>& args);
 
+    // The afterimage trail on the entity's object, made on first use while the object exists
+    // (a new one is initialised); null without an object.
+    GhostShadow* Ghost();
+    // Gets the trail of the entity's object, or adds one and initialises it.
+    void setGhostShadow();
+
+    // The entity's build, then the character controller and the afterimage trail.
     void buildRole() override;
+    // Disposes the afterimage trail with the role.
     void Dispose() override;
 
 protected:
@@ -123,6 +132,7 @@ protected:
     int64_t _lastAttacker = 0;
     NaviType _naviType = NaviType::Normal;
     bool isInMerge = false;
+    engine::Ref<GhostShadow> _ghostShadow;
 
 private:
     static PathRequester& pathRequester_() {

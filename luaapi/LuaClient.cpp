@@ -15,6 +15,7 @@
 #include "luaapi/AppAnalyze.h"
 #include "luaapi/AppUIExtend.h"
 #include "luaapi/EntityExtend.h"
+#include "luaapi/EntityExtendWarnings.h"
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaExtend.h"
@@ -82,6 +83,7 @@ void LuaClient::Awake() {
     AppPoolExtend::Bind(L);
     EffectExtend::Bind(L);
     EntityExtend::Bind(L);
+    EntityExtendWarnings::Bind(L);
     AppUIExtend::Bind(L);
     AppAnalyze::Bind(L);
     GVoiceExtend::Bind(L);

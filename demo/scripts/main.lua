@@ -45,6 +45,8 @@ local player = require("player")
 local parts = require("parts")
 -- The map m1 from its scene bundle, and the main player's walk into its trigger area (scene.lua).
 local sceneMap = require("scene")
+-- The monster's ground warning and the line joining the hero to it: warn.lua.
+local warn = require("warn")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -142,6 +144,7 @@ local function createHero(playerId)
             function(rid) print(string.format("demo: role %d jumps down", rid)) end)
         print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
         fight.Start(id)
+        warn.Start(id, 10002)
     end)
 end
 

@@ -3,14 +3,22 @@
 #include <string>
 
 #include "platform/engine/scene/GameObject.h"
+#include "presentation/effects/EffectType.h"
+#include "presentation/effects/FullScreenEffect.h"
+#include "presentation/effects/LineEffect.h"
+#include "presentation/effects/PathEffect.h"
+#include "presentation/effects/PickUpEffect.h"
+#include "presentation/effects/RevolutionEffect.h"
 #include "presentation/effects/SimpleEffect.h"
 
 SimpleEffect* EffectFactory::Create(int32_t eid, int32_t etype) {
     engine::GameObject* own = engine::GameObject::Create(std::to_string(eid));
     switch (etype) {
-        // The path (2), pick-up (3), line (4), revolution (5) and full-screen (6) kinds are
-        // made here once they exist; until then they play as simple effects.
-        default:
-            return own->AddComponent<SimpleEffect>();
+        case EffectType::Path: return own->AddComponent<PathEffect>();
+        case EffectType::pickUp: return own->AddComponent<PickUpEffect>();
+        case EffectType::Line: return own->AddComponent<LineEffect>();
+        case EffectType::Revolution: return own->AddComponent<RevolutionEffect>();
+        case EffectType::FullScreen: return own->AddComponent<FullScreenEffect>();
+        default: return own->AddComponent<SimpleEffect>();
     }
 }

@@ -7,6 +7,7 @@ class SimpleEffect;
 
 class EffectFactory {
 public:
-    // etype 1 and any kind not built yet or unknown: a SimpleEffect.
+    // Path 2, pick-up 3, line 4, revolution 5 and full-screen 6 get their own kind; etype 1
+    // and unknown kinds a SimpleEffect.
     static SimpleEffect* Create(int32_t eid, int32_t etype);
 };

@@ -191,6 +191,16 @@ void SimpleEffect::onRoleSpawned(const std::string& urlRef, bool /*success*/, en
     if (OnEffectBegin begin = onBegin) begin(id);
 }
 
+bool SimpleEffect::takeTemplate(const std::string& url, bool success, engine::GameObject* o) {
+    if (!o || isDestroy) {
+        SimpleEffect::onRoleSpawned(url, success, o);
+        return false;
+    }
+    loading_ = false;
+    _effectGameObj = engine::Ref<engine::GameObject>(o);
+    return true;
+}
+
 // ---- sizing ----
 
 void SimpleEffect::scaleObject() {

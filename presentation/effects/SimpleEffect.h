@@ -109,6 +109,10 @@ protected:
     // lives; its id is kept in _delayIDS. Returns the id.
     int32_t countDown(double seconds, std::function<void(SimpleEffect&)> step);
     engine::Transform* ownNode() const;
+    // The start of a kind's own onRoleSpawned: the missing-template and disposed cases are the
+    // simple effect's (false: nothing more to do); otherwise the object becomes the effect
+    // object (true).
+    bool takeTemplate(const std::string& url, bool success, engine::GameObject* o);
     static void face(engine::Transform* node, engine::Vector3 direction);
 
     float _scaler = 1;

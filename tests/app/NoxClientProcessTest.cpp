@@ -167,7 +167,7 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: intro video loop point reached at 1.5 s", started), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ConfMgr: 37 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ConfMgr: 38 rows read from 3 table types"), std::string::npos) << r.out;
     // The hero's attack plays the hit effect on the target's bone; it ends by its timer.
     const size_t hit = r.out.find("demo: effect 1 (hit) on role 10002, bone body");
     EXPECT_NE(hit, std::string::npos) << r.out;
@@ -182,6 +182,14 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("billboard of role 10002 arranged: 9 parts"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: role 10002 blood bar at 0.6"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("has no template to copy"), std::string::npos) << r.out;
+    // Before the monster strikes its ground warning is made under it, fed the strike's time and
+    // removed, while a line effect joins the hero to it.
+    const size_t warned = r.out.find("demo: trap warning 501 created under role 10002");
+    EXPECT_NE(warned, std::string::npos) << r.out;
+    const size_t fed = r.out.find("demo: trap warning 501 updated to 0.5 s", warned);
+    EXPECT_NE(fed, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: trap warning 501 removed, role 10002 strikes", fed), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: effect 3 (line) joins role 10001 to role 10002", warned), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;

@@ -58,7 +58,6 @@ public:
     bool allowHDR = true;
     bool allowMSAA = true;  // multi-sample anti-aliasing
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     // Where Render draws; null: the screen (nothing is kept headless).
     std::shared_ptr<RenderTexture> targetTexture;

@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "platform/engine/Time.h"
 #include "platform/engine/assets/Texture2D.h"
 #include "platform/engine/render/RenderLog.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
@@ -59,5 +62,33 @@ void Graphics::BlitMultiTap(const RenderTexture& source, RenderTexture& destinat
     RenderLog::RecordBlit(&source, source.width(), source.height(), destination, material, -1, offsets);
     Copy(source, destination);
 }
+
+namespace {
+// The draw list and the frame it belongs to; a draw or a read in a later frame starts it over.
+struct FrameDrawList {
+    int64_t frame = -1;
+    std::vector<MeshDraw> draws;
+};
+
+FrameDrawList& Draws() {
+    static FrameDrawList list;
+    const int64_t now = Time::frameCount();
+    if (list.frame != now) {
+        list.frame = now;
+        list.draws.clear();
+    }
+    return list;
+}
+}  // namespace
+
+void Graphics::DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix,
+                        const std::shared_ptr<Material>& material, int32_t layer, const Camera* camera,
+                        int32_t submesh, bool castShadows, bool receiveShadows) {
+    if (!mesh || !material || mesh->IsDestroyed() || material->IsDestroyed()) return;
+    if (submesh < 0 || submesh >= mesh->subMeshCount()) return;
+    Draws().draws.push_back(MeshDraw{mesh, material, matrix, layer, camera, submesh, castShadows, receiveShadows});
+}
+
+const std::vector<MeshDraw>& Graphics::FrameDraws() { return Draws().draws; }
 
 }  // namespace engine

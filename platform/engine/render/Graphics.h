@@ -7,17 +7,39 @@
 //
 // Every copy is written to the render log (RenderLog) with the sizes, the material and its
 // shader, the pass and the material's properties as they stand. Main thread.
+//
+// DrawMesh draws a mesh for the current frame only, with no scene object. Headless nothing is
+// drawn: each call is recorded in the frame's draw list, which the next frame starts empty, so
+// tests and benchmarks read what was drawn this frame.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
+#include <vector>
 
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Vector.h"
 
 namespace engine {
 
+class Camera;
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture2D;
+
+// One immediate mesh draw of the current frame. The mesh and the material are watched, not
+// kept: the draw owns neither.
+struct MeshDraw {
+    std::weak_ptr<Mesh> mesh;
+    std::weak_ptr<Material> material;
+    Matrix4x4 matrix;
+    int32_t layer = 0;
+    const Camera* camera = nullptr;  // null: every camera
+    int32_t submesh = 0;
+    bool castShadows = false;
+    bool receiveShadows = false;
+};
 
 class Graphics {
 public:
@@ -34,6 +56,14 @@ public:
                              std::initializer_list<Vector2> offsets) {
         BlitMultiTap(source, destination, material, std::span<const Vector2>(offsets.begin(), offsets.size()));
     }
+
+    // Draws sub-mesh `submesh` of mesh with material at matrix on layer for this frame. A null
+    // mesh or material, or a sub-mesh outside the mesh's, draws nothing.
+    static void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix,
+                         const std::shared_ptr<Material>& material, int32_t layer, const Camera* camera = nullptr,
+                         int32_t submesh = 0, bool castShadows = true, bool receiveShadows = true);
+    // The immediate draws of the current frame, in call order.
+    static const std::vector<MeshDraw>& FrameDraws();
 };
 
 }  // namespace engine

@@ -11,25 +11,61 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
         if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) {
             Debug::LogError("Mesh '" + name_ + "': triangles reference vertices that no longer exist; triangles cleared");
             triangles_.clear();
+            for (auto& sub : subMeshes_) sub.clear();
             break;
         }
     RecalculateBounds();
 }
 
-bool Mesh::SetTriangles(std::vector<int32_t> t) {
+bool Mesh::ValidTriangles(const std::string& name, const std::vector<int32_t>& t, size_t vertexCount) {
     if (t.size() % 3 != 0) {
-        Debug::LogError("Mesh '" + name_ + "': triangle index count " + std::to_string(t.size()) + " is not a multiple of 3");
+        Debug::LogError("Mesh '" + name + "': triangle index count " + std::to_string(t.size()) + " is not a multiple of 3");
         return false;
     }
     for (int32_t i : t)
-        if (i < 0 || static_cast<size_t>(i) >= vertices_.size()) {
-            Debug::LogError("Mesh '" + name_ + "': triangle index " + std::to_string(i) + " is outside the " +
-                            std::to_string(vertices_.size()) + " vertices");
+        if (i < 0 || static_cast<size_t>(i) >= vertexCount) {
+            Debug::LogError("Mesh '" + name + "': triangle index " + std::to_string(i) + " is outside the " +
+                            std::to_string(vertexCount) + " vertices");
             return false;
         }
+    return true;
+}
+
+bool Mesh::SetTriangles(std::vector<int32_t> t) {
+    if (!ValidTriangles(name_, t, vertices_.size())) return false;
+    subMeshes_.assign(1, t);
     triangles_ = std::move(t);
     ++revision_;
     return true;
+}
+
+bool Mesh::SetTriangles(std::vector<int32_t> t, int32_t submesh) {
+    if (submesh < 0 || submesh >= subMeshCount()) {
+        Debug::LogError("Mesh '" + name_ + "': sub-mesh " + std::to_string(submesh) + " is outside the " +
+                        std::to_string(subMeshCount()) + " sub-meshes");
+        return false;
+    }
+    if (!ValidTriangles(name_, t, vertices_.size())) return false;
+    subMeshes_[static_cast<size_t>(submesh)] = std::move(t);
+    JoinSubMeshes();
+    return true;
+}
+
+const std::vector<int32_t>& Mesh::GetTriangles(int32_t submesh) const {
+    static const std::vector<int32_t> kNone;
+    if (submesh < 0 || submesh >= subMeshCount()) return kNone;
+    return subMeshes_[static_cast<size_t>(submesh)];
+}
+
+void Mesh::SetSubMeshCount(int32_t count) {
+    subMeshes_.resize(static_cast<size_t>(count < 1 ? 1 : count));
+    JoinSubMeshes();
+}
+
+void Mesh::JoinSubMeshes() {
+    triangles_.clear();
+    for (const auto& sub : subMeshes_) triangles_.insert(triangles_.end(), sub.begin(), sub.end());
+    ++revision_;
 }
 
 template <class T>
@@ -75,6 +111,7 @@ void Mesh::RecalculateNormals() {
 void Mesh::Clear() {
     vertices_.clear();
     triangles_.clear();
+    subMeshes_.assign(1, {});
     uv_.clear();
     colors_.clear();
     normals_.clear();
