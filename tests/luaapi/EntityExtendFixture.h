@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/timers/TimerMgr.h"
 #include "entities/EntityBinding.h"
 #include "entities/EntityFixture.h"
 #include "luaapi/EntityExtend.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         EntityTest::SetUp();
         MakeGround();
+        VelaTimer::TimerMgr::Initilize();
         lua = std::make_unique<LuaBind::LuaState>();
         LuaByteArray::Bind(lua->L());
         EntityBinding::Bind(lua->L());
@@ -30,6 +32,7 @@ protected:
     void TearDown() override {
         lua.reset();
         PlayerCameraWidget::Release();
+        VelaTimer::TimerMgr::Release();
         EntityTest::TearDown();
     }
     void Run(const std::string& code) { ASSERT_TRUE(lua->DoString(code)) << code; }
