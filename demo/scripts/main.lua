@@ -39,6 +39,8 @@ local fight = require("fight")
 local walk = require("walk")
 -- The bag screen: a limit scroll and a recycling list, flung by the runner (bag.lua).
 local bag = require("bag")
+-- The main player steered by the joystick (drive.lua).
+local drive = require("drive")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -104,16 +106,13 @@ local heroCreated = false
 local function createHero()
     if heroCreated then return end
     heroCreated = true
-    local hero = DataCachePoolMgr.GetCacheRoleData()
+    local hero = EntityExtend.GetRoleData()
     hero.ID = 10001
     hero.Name = "demo hero"
     hero.type = 6
     hero.SkinId = 1001
-    hero:ChangModel(hero.SkinId)
-    EntityMgr.Roles:AddData(hero.ID, hero)
-    EntityMgr.addRoleFactory(hero, function(id)
-        local record = EntityMgr.Roles:GetData(id)
-        print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+    EntityExtend.create(hero, function(id)
+        print(string.format("demo: role %d created (%s, model %d)", id, hero.Name, hero.Model.ID))
         -- Its billboard shows the record's name above its head, in the scripts' colour.
         EntityExtend.SetPartColor(id, 1, "255,220,120,255")
         -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.
@@ -126,6 +125,7 @@ local function createHero()
             function(rid) print(string.format("demo: role %d jumps down", rid)) end)
         print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
         fight.Start(id)
+        drive.Start()
     end)
 end
 
