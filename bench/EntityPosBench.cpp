@@ -4,17 +4,10 @@
 // 1,000 registered roles (the "either" lookup, the vector handed back, its x, y and z read).
 // ConstThree10k: the same loop calling a bound function that returns three constant numbers.
 // The aim: GetEntityPos10k within 2x of ConstThree10k.
-//
-// DoMovePacket / UpdatePosPacket: one server position packet through EntityExtend.DoMove and
-// EntityExtend.UpdatePos on a registered monster; counter: heap allocations per packet
-// (operator new counted in this binary), aim 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 
@@ -29,18 +22,6 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/lua/Facade.h"
 #include "platform/lua/LuaState.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 

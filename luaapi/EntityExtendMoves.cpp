@@ -423,24 +423,28 @@ void EntityExtend::ControlDeActivate() {
 // ---- combat records ----
 
 namespace {
-// A state change the role took on: done now or kept to be served later.
-bool accepted(FSMChangeStatu s) { return s == FSMChangeStatu::Success || s == FSMChangeStatu::Pause; }
+// Hands a record to the role of that id; one the role does not take (or without a role) goes
+// back to its pool. Whether the role took it (the change done now or kept to be served later).
+template <class Record, class Take, class Recycle>
+bool handOver(int64_t roleId, const std::shared_ptr<Record>& data, Take take, Recycle recycle) {
+    Role* role = EntityLookup::GetRole<Role>(roleId);
+    const FSMChangeStatu s = role ? take(*role, data) : FSMChangeStatu::Invalid;
+    if (s == FSMChangeStatu::Success || s == FSMChangeStatu::Pause) return true;
+    recycle(data);
+    return false;
+}
 }  // namespace
 
 bool EntityExtend::Attack(std::shared_ptr<AttackData> data) {
     if (!data) return false;
-    Role* role = EntityLookup::GetRole<Role>(data->Launther);
-    if (role && accepted(role->Attack(data))) return true;
-    DataCachePoolMgr::RecycleAttackData(data);
-    return false;
+    return handOver(data->Launther, data, [](Role& r, const auto& d) { return r.Attack(d); },
+                    [](const auto& d) { DataCachePoolMgr::RecycleAttackData(d); });
 }
 
 bool EntityExtend::DoBuffState(std::shared_ptr<BuffStateData> data) {
     if (!data) return false;
-    Role* role = EntityLookup::GetRole<Role>(data->launther);
-    if (role && accepted(role->DoBuffState(data))) return true;
-    DataCachePoolMgr::RecycleBuffStateData(data);
-    return false;
+    return handOver(data->launther, data, [](Role& r, const auto& d) { return r.DoBuffState(d); },
+                    [](const auto& d) { DataCachePoolMgr::RecycleBuffStateData(d); });
 }
 
 void EntityExtend::BeAttack(std::shared_ptr<BeAttackData> data) {

@@ -191,3 +191,22 @@ TEST_F(EntityExtendQueriesTest, TouchPickingPrefersTheFirstUnmaskedRole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityExtendQueriesTest, RecordSwitchesReachTheRoleAndItsRecord) {
+    EntityRole* role = Spawn(1);
+    ASSERT_NE(role, nullptr);
+    Run(R"(EntityExtend.ChangeBoolAttr(1, 3, true) EntityExtend.ChangeNeedDoDeath(1, true)
+           EntityExtend.ChangeIsInDazuo(1, true) EntityExtend.ChangeMainJob(1, 4)
+           EntityExtend.ChangeMainJob(404, 4) EntityExtend.SetActive(1, false))");
+    std::shared_ptr<RoleData> record = EntityMgr::Roles().GetData(1);
+    EXPECT_TRUE(record->BeHitDown());
+    EXPECT_TRUE(record->IsNeedDoDeath());
+    EXPECT_TRUE(record->IsInDazuo());
+    EXPECT_EQ(record->MainJob, 4);
+    EXPECT_FALSE(role->gameObject()->activeSelf());
+    EXPECT_EQ(CountLog(engine::LogType::Error), 0);
+}
+
+}  // namespace
