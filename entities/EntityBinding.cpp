@@ -5,24 +5,16 @@
 #include <string>
 
 #include "entities/data/DataCachePoolMgr.h"
-#include "entities/move/MoveHelper.h"
 #include "entities/registry/EntityMgr.h"
 #include "entities/registry/StaticEntityMgr.h"
 #include "platform/lua/ClassBuilder.h"
 #include "platform/lua/Facade.h"
-#include "platform/lua/FunctionRef.h"
 
 namespace {
 
 template <class T>
 std::shared_ptr<T> New() {
     return std::make_shared<T>();
-}
-
-// A Lua creation callback; none for nil.
-Entity::CreatedCallback FromLua(const LuaBind::FunctionRef& f) {
-    if (!f.IsAlive()) return nullptr;
-    return [f](int64_t id) { f.Call(id); };
 }
 
 void BindRecords(lua_State* L) {
@@ -132,21 +124,10 @@ void BindRegistries(lua_State* L) {
         .Property("DataCount", [](const RolesPool& p) { return static_cast<int64_t>(p.DataCount()); })
         .Field("PlayerID", &RolesPool::PlayerID);
 
-    LuaBind::Facade(L, "EntityMgr")
-        .Property("Roles", [] { return EntityMgr::RolesShared(); })
-        .Function("addRoleFactory",
-                  [](std::shared_ptr<RoleData> record, LuaBind::FunctionRef created) {
-                      return EntityMgr::addRoleFactory(record, FromLua(created));
-                  },
-                  [](std::shared_ptr<RoleData> record) { return EntityMgr::addRoleFactory(record, nullptr); })
-        .Function("removeRoleFactory", &EntityMgr::removeRoleFactory);
+    // The registries' records; the scripts create, queue and remove roles through the entity
+    // facade of the Lua host.
+    LuaBind::Facade(L, "EntityMgr").Property("Roles", [] { return EntityMgr::RolesShared(); });
     LuaBind::Facade(L, "StaticEntityMgr").Property("Roles", [] { return StaticEntityMgr::RolesShared(); });
-
-    // Server-driven moves (the facade the entity API forwards to).
-    LuaBind::Facade(L, "MoveHelper")
-        .Function("InitMove", [](int64_t id, engine::Vector3 target) { MoveHelper::InitMove(id, target); })
-        .Function("DoMove", [](int64_t id, engine::Vector3 cur, engine::Vector3 target) { MoveHelper::DoMove(id, cur, target); })
-        .Function("StopMove", [](int64_t id, engine::Vector3 cur) { MoveHelper::StopMove(id, cur); });
 
     LuaBind::Facade(L, "DataCachePoolMgr")
         .Function("GetCacheRoleData", &DataCachePoolMgr::GetCacheRoleData)

@@ -1,30 +1,25 @@
 #include "luaapi/EntityExtend.h"
 
+#include <optional>
+#include <utility>
+
 #include "entities/Actor.h"
-#include "entities/BulletEntity.h"
+#include "entities/data/AttackData.h"
 #include "entities/data/BeAttackData.h"
-#include "entities/data/DataCachePoolMgr.h"
-#include "entities/player/MainPlayer.h"
-#include "entities/states/AttackState.h"
-#include "entities/states/FSMWidget.h"
-#include "entities/states/StateFlagsString.h"
+#include "entities/data/BuffStateData.h"
+#include "entities/data/RoleData.h"
 #include "entities/data/RoleType.h"
-#include "entities/registry/EntityMgr.h"
-#include "entities/registry/StaticEntityMgr.h"
+#include "luaapi/EntityLookup.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Facade.h"
+#include "platform/lua/FunctionRef.h"
 #include "world/scene/SceneAirWallHelp.h"
 
 namespace {
 BillboardType kind(int32_t ptype) { return static_cast<BillboardType>(ptype); }
+Actor* dynamicActor(int64_t id) { return EntityLookup::GetRole<Actor>(id); }
+Actor* eitherActor(int64_t id) { return EntityLookup::GetRole<Actor>(id, EntityLookup::Registry::Either); }
 }  // namespace
-
-Actor* EntityExtend::dynamicActor(int64_t id) { return EntityMgr::Roles().GetRole<Actor>(id); }
-
-Actor* EntityExtend::eitherActor(int64_t id) {
-    if (Actor* a = EntityMgr::Roles().GetRole<Actor>(id)) return a;
-    return StaticEntityMgr::Roles().GetRole<Actor>(id);
-}
 
 engine::Vector3 EntityExtend::GetBillboardPos(int64_t id) {
     Actor* a = eitherActor(id);
@@ -91,20 +86,130 @@ void EntityExtend::SetPartAni(int64_t id, int32_t ptype, bool isPlay) {
     if (Actor* a = dynamicActor(id)) a->setAni(kind(ptype), isPlay);
 }
 
-void EntityExtend::Kick(int64_t id, float x, float y, float z) {
-    if (Actor* a = dynamicActor(id)) a->Kick(engine::Vector3{x, y, z});
+namespace {
+// A Lua callback taking a role id; none for nil or a missing argument.
+EntityExtend::Created FromLua(const std::optional<LuaBind::FunctionRef>& f) {
+    if (!f || !f->IsAlive()) return nullptr;
+    return [fn = *f](int64_t id) { fn.Call(id); };
 }
-
-void EntityExtend::GoToTargetPos(int64_t id, float x, float y, float z) {
-    if (auto* bullet = EntityMgr::Roles().GetRole<BulletEntity>(id)) bullet->goToTargetPos(engine::Vector3{x, y, z});
-}
-
-void EntityExtend::GoToTarget(int64_t id, int64_t targetId) {
-    if (auto* bullet = EntityMgr::Roles().GetRole<BulletEntity>(id)) bullet->goToTarget(targetId);
-}
+}  // namespace
 
 void EntityExtend::Bind(lua_State* L) {
+    using Fn = std::optional<LuaBind::FunctionRef>;
     LuaBind::Facade(L, "EntityExtend")
+        // creation and removal
+        .Function("create", [](std::shared_ptr<RoleData> dt, Fn created) { return create(std::move(dt), FromLua(created)); })
+        .Function("createStatic",
+                  [](std::shared_ptr<RoleData> dt, Fn created) { return createStatic(std::move(dt), FromLua(created)); })
+        .Function("DestoryEntity", &EntityExtend::DestoryEntity)
+        .Function("DestoryStaticEntity", &EntityExtend::DestoryStaticEntity)
+        .Function("GetRoleData", &EntityExtend::GetRoleData)
+        // lookups and questions
+        .Function("HasEntity", &EntityExtend::HasEntity)
+        .Function("HasStaticEntity", &EntityExtend::HasStaticEntity)
+        .Function("GetEntityRole", &EntityExtend::GetEntityRole)
+        .Function("GetEntityPos", &EntityExtend::GetEntityPos)
+        .Function("EntityPositionIsInvaild", &EntityExtend::EntityPositionIsInvaild)
+        .Function("IsInvaildPosition", &EntityExtend::IsInvaildPosition)
+        .Function("GetEntityForward", &EntityExtend::GetEntityForward)
+        .Function("GetEntityRotation", &EntityExtend::GetEntityRotation)
+        .Function("GetEntityDistance", &EntityExtend::GetEntityDistance)
+        .Function("GetEntityDistanceByXZ", &EntityExtend::GetEntityDistanceByXZ)
+        .Function("GetEntityVector3Equal", &EntityExtend::GetEntityVector3Equal)
+        .Function("getMainPlayerRoadPath", &EntityExtend::getMainPlayerRoadPath)
+        .Function("GetForwardPos", &EntityExtend::GetForwardPos)
+        .Function("GetGroundPos", &EntityExtend::GetGroundPos)
+        .Function("RoleIsMask", &EntityExtend::RoleIsMask)
+        .Function("ActorIsMask", &EntityExtend::ActorIsMask)
+        .Function("ObserveActorIsMask", &EntityExtend::ObserveActorIsMask)
+        .Function("GetHits", &EntityExtend::GetHits)
+        // role data and state switches
+        .Function("SetActive", &EntityExtend::SetActive)
+        .Function("SetStaticActive", &EntityExtend::SetStaticActive)
+        .Function("ChangeBoolAttr", &EntityExtend::ChangeBoolAttr)
+        .Function("ChangeNeedDoDeath", &EntityExtend::ChangeNeedDoDeath)
+        .Function("ChangeIsInDazuo", &EntityExtend::ChangeIsInDazuo)
+        .Function("ChangeMainJob", &EntityExtend::ChangeMainJob)
+        .Function("AttachAudioListener", &EntityExtend::AttachAudioListener)
+        .Function("UnAttachAudioListener", &EntityExtend::UnAttachAudioListener)
+        // moves
+        .Function("DoMove", &EntityExtend::DoMove,
+                  [](int64_t id, float cx, float cy, float cz, float tx, float ty, float tz) {
+                      DoMove(id, cx, cy, cz, tx, ty, tz, 0);
+                  })
+        .Function("InitMove", &EntityExtend::InitMove)
+        .Function("StopMove", &EntityExtend::StopMove)
+        .Function("Kick", &EntityExtend::Kick)
+        .Function("KickStatic", &EntityExtend::KickStatic)
+        .Function("DropKick", &EntityExtend::DropKick)
+        .Function("DropToMainPlayer", &EntityExtend::DropToMainPlayer)
+        .Function("GoToTargetPos", &EntityExtend::GoToTargetPos)
+        .Function("GoToTarget", &EntityExtend::GoToTarget)
+        .Function("SetEntityRotate", &EntityExtend::SetEntityRotate)
+        .Function("SetStaticEntityRotate", &EntityExtend::SetStaticEntityRotate)
+        .Function("NavigateTo", &EntityExtend::NavigateTo)
+        .Function("NavigateToByClick", &EntityExtend::NavigateToByClick)
+        .Function("NavigateToUseHighWay", &EntityExtend::NavigateToUseHighWay)
+        .Function("StopMoveBySkill", &EntityExtend::StopMoveBySkill)
+        .Function("LookAtId", &EntityExtend::LookAtId)
+        .Function("BreakDodgeTo", &EntityExtend::BreakDodgeTo)
+        .Function("DodgeTo", &EntityExtend::DodgeTo)
+        .Function("DodgeToCallBack",
+                  [](int64_t id, float x, float y, float z, float speed, Fn callback) {
+                      return DodgeToCallBack(id, x, y, z, speed, FromLua(callback));
+                  })
+        .Function("SetMoveTo", &EntityExtend::SetMoveTo)
+        .Function("SetFlyTo", &EntityExtend::SetFlyTo)
+        .Function("CanMoveTo", &EntityExtend::CanMoveTo)
+        .Function("ChangeSpeed", &EntityExtend::ChangeSpeed)
+        .Function("SetMoveLock", &EntityExtend::SetMoveLock)
+        .Function("IsInFly", &EntityExtend::IsInFly)
+        .Function("FlashKick", &EntityExtend::FlashKick)
+        .Function("FlashKickLastDistance", &EntityExtend::FlashKickLastDistance)
+        .Function("verifyKickInit", &EntityExtend::verifyKickInit)
+        .Function("NavigateToByTrgger", &EntityExtend::NavigateToByTrgger)
+        .Function("UpdatePos", &EntityExtend::UpdatePos)
+        .Function("VerifyPos", &EntityExtend::VerifyPos)
+        .Function("LookAtPos", &EntityExtend::LookAtPos)
+        .Function("LookAtPosByMotion", &EntityExtend::LookAtPosByMotion)
+        .Function("MoveWithOutAni", &EntityExtend::MoveWithOutAni,
+                  [](int64_t id, float x, float y, float z, float speed) { MoveWithOutAni(id, x, y, z, speed, 0); })
+        .Function("EntityDeath", &EntityExtend::EntityDeath)
+        .Function("BreakMove", &EntityExtend::BreakMove)
+        // states and animation
+        .Function("IsInState", &EntityExtend::IsInState)
+        .Function("SetState", &EntityExtend::SetState)
+        .Function("EntityRevive", &EntityExtend::EntityRevive)
+        .Function("LockAttackByFSM", &EntityExtend::LockAttackByFSM)
+        .Function("BreakAttack", &EntityExtend::BreakAttack)
+        .Function("PlayJump",
+                  [](int64_t id, float dur, float x, float y, float z, Fn callback) {
+                      PlayJump(id, dur, x, y, z, FromLua(callback));
+                  })
+        .Function("PlayMerge",
+                  [](int64_t id, float dur, int32_t action, int32_t skinId, const std::string& appear, Fn callback) {
+                      PlayMerge(id, dur, action, skinId, appear, FromLua(callback));
+                  })
+        .Function("ChangeMergeState", &EntityExtend::ChangeMergeState)
+        .Function("ChangeAnimatorSpeed", &EntityExtend::ChangeAnimatorSpeed)
+        .Function("RestActionValue", &EntityExtend::RestActionValue)
+        .Function("PlayMotion", &EntityExtend::PlayMotion)
+        .Function("PlayStaticMotion", &EntityExtend::PlayStaticMotion)
+        .Function("PlayAnimator", &EntityExtend::PlayAnimator)
+        .Function("PlaySpeedAnimator", &EntityExtend::PlaySpeedAnimator)
+        .Function("ForceToStand", &EntityExtend::ForceToStand)
+        .Function("SetEntityAnimClip", &EntityExtend::SetEntityAnimClip)
+        .Function("RoleScaleTo", &EntityExtend::RoleScaleTo)
+        // the main player's joystick
+        .Function("ControlStart", &EntityExtend::ControlStart)
+        .Function("ControlActivate", &EntityExtend::ControlActivate)
+        .Function("ControlChangeDir", &EntityExtend::ControlChangeDir)
+        .Function("ControlDeActivate", &EntityExtend::ControlDeActivate)
+        // combat records
+        .Function("Attack", &EntityExtend::Attack)
+        .Function("BeAttack", &EntityExtend::BeAttack)
+        .Function("DoBuffState", &EntityExtend::DoBuffState)
+        // billboards
         .Function("GetBillboardPos", &EntityExtend::GetBillboardPos)
         .Function("SetBillBoardActive", &EntityExtend::SetBillBoardActive)
         .Function("SetBillBoardInfo", &EntityExtend::SetBillBoardInfo)
@@ -119,50 +224,9 @@ void EntityExtend::Bind(lua_State* L) {
         .Function("setPartColorHex", &EntityExtend::setPartColorHex)
         .Function("SetPartSize", &EntityExtend::SetPartSize)
         .Function("SetPartAni", &EntityExtend::SetPartAni)
-        .Function("Kick", &EntityExtend::Kick)
-        .Function("GoToTargetPos", &EntityExtend::GoToTargetPos)
-        .Function("GoToTarget", &EntityExtend::GoToTarget)
-        .Function("ControlStart", &EntityExtend::ControlStart)
-        .Function("ControlActivate", &EntityExtend::ControlActivate)
-        .Function("ControlChangeDir", &EntityExtend::ControlChangeDir)
-        .Function("ControlDeActivate", &EntityExtend::ControlDeActivate)
-        .Function("NavigateToByTrgger", &EntityExtend::NavigateToByTrgger)
-        .Function("IsInState", &EntityExtend::IsInState)
+        // the map's air walls
         .Function("AirWallSetActive", &EntityExtend::AirWallSetActive)
-        .Function("RemoveAllAirWall", &EntityExtend::RemoveAllAirWall)
-        .Function("BeAttack", &EntityExtend::BeAttack);
-}
-
-// ---- the main player ----
-
-MainPlayer* EntityExtend::mainPlayer() {
-    const int64_t id = EntityMgr::Roles().PlayerID;
-    return id != 0 ? EntityMgr::Roles().GetRole<MainPlayer>(id) : nullptr;
-}
-
-void EntityExtend::ControlStart() {
-    if (MainPlayer* p = mainPlayer()) p->ControlStart();
-}
-
-void EntityExtend::ControlActivate(float x, float y) {
-    if (MainPlayer* p = mainPlayer()) p->ControlActivate({x, y});
-}
-
-void EntityExtend::ControlChangeDir(float x, float y) {
-    if (MainPlayer* p = mainPlayer()) p->ControlChangeDir({x, y});
-}
-
-void EntityExtend::ControlDeActivate() {
-    if (MainPlayer* p = mainPlayer()) p->ControlDeActivate();
-}
-
-void EntityExtend::NavigateToByTrgger(int64_t id, engine::Vector3 target, float angle) {
-    MainPlayer* p = EntityMgr::Roles().GetRole<MainPlayer>(id);
-    if (!p) return;
-    if (angle < 0)
-        p->NavigateTo(target, true);
-    else
-        p->NavigateToByTrigger(target, angle);
+        .Function("RemoveAllAirWall", &EntityExtend::RemoveAllAirWall);
 }
 
 void EntityExtend::AirWallSetActive(int32_t index, bool active) {
@@ -173,37 +237,3 @@ void EntityExtend::AirWallSetActive(int32_t index, bool active) {
 }
 
 void EntityExtend::RemoveAllAirWall() { SceneAirWallHelp::removeAll(); }
-
-bool EntityExtend::IsInState(int64_t id, int32_t state) {
-    Role* role = EntityMgr::Roles().GetRole<Role>(id);
-    FSMWidget* fsm = role ? role->FSM() : nullptr;
-    if (!fsm) return false;
-    const std::string& name = StateFlagsString::FlagsToString(state);
-    if (fsm->CurrentStateFlag != name) return false;
-    if (name == StateFlagsString::SkillAttack())
-        if (auto* attack = dynamic_cast<AttackState*>(fsm->CurrentState())) {
-            const AttackActionState phase = attack->AttackStateFlag();
-            if (phase == AttackActionState::Backing || phase == AttackActionState::End) return false;
-        }
-    return true;
-}
-
-// ---- combat records ----
-
-void EntityExtend::BeAttack(std::shared_ptr<BeAttackData> data) {
-    if (!data) return;
-    Role* victim = EntityMgr::Roles().GetRole<Role>(data->beAttackId);
-    if (!victim) return;
-    if (data->isDeath) {
-        victim->setLastAttack(data->Launther);
-        if (auto* p = dynamic_cast<MainPlayer*>(victim)) p->ControlDeActivate();
-        victim->TransFSM(StateFlags::Dead);
-        DataCachePoolMgr::RecycleBeAttackData(data);
-        return;
-    }
-    if (victim->Initilized() && !victim->IsDispose()) {
-        victim->BeAttack(std::move(data));
-        return;
-    }
-    DataCachePoolMgr::RecycleBeAttackData(data);
-}

@@ -4,7 +4,8 @@
 -- "_" piece of the effect's bundle id names the bone); the effect ends by its timer and its
 -- template goes back to its pool. An aura plays on the hero while it attacks. When the hit
 -- lands the monster takes it (a flinch, its hit state) and its blood bar, a part of the
--- monster's billboard, drops to 60 %.
+-- monster's billboard, drops to 60 %. Roles are made, the attack handed over and the hit
+-- applied through the entity facade (EntityExtend).
 
 local fight = {}
 
@@ -56,16 +57,14 @@ end
 
 -- A bullet of the hero's, fired from beside it after the target.
 local function fire(heroId, targetId)
-    local bullet = DataCachePoolMgr.GetCacheRoleData()
+    local bullet = EntityExtend.GetRoleData()
     bullet.ID = BulletId
     bullet.Name = "demo bullet"
     bullet.type = 18
     bullet.MasterId = heroId
     bullet.MoveSpeed = 8
     bullet.SkinId = BulletModel
-    bullet:ChangModel(bullet.SkinId)
-    EntityMgr.Roles:AddData(bullet.ID, bullet)
-    EntityMgr.addRoleFactory(bullet, function(id)
+    EntityExtend.create(bullet, function(id)
         print(string.format("demo: bullet %d fired at role %d", id, targetId))
         EntityExtend.Kick(id, 3, 1, 2)
         EntityExtend.GoToTarget(id, targetId)
@@ -81,14 +80,12 @@ end
 
 -- Called with the hero's id once it is created.
 function fight.Start(heroId)
-    local target = DataCachePoolMgr.GetCacheRoleData()
+    local target = EntityExtend.GetRoleData()
     target.ID = TargetId
     target.Name = "demo target"
     target.type = 2  -- a monster
     target.SkinId = 2001
-    target:ChangModel(target.SkinId)
-    EntityMgr.Roles:AddData(target.ID, target)
-    EntityMgr.addRoleFactory(target, function(id)
+    EntityExtend.create(target, function(id)
         print(string.format("demo: role %d created (%s, model %d)", id, target.Name, target.Model.ID))
         EntityExtend.Kick(id, 9, 0, 2)
         attack(heroId, id)

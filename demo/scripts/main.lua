@@ -47,6 +47,8 @@ local parts = require("parts")
 local sceneMap = require("scene")
 -- The monster's ground warning and the line joining the hero to it: warn.lua.
 local warn = require("warn")
+-- The main player's attack on the target through the entity facade (drive.lua).
+local drive = require("drive")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -120,17 +122,14 @@ local heroCreated = false
 local function createHero(playerId)
     if heroCreated then return end
     heroCreated = true
-    local hero = DataCachePoolMgr.GetCacheRoleData()
+    local hero = EntityExtend.GetRoleData()
     hero.ID = playerId
     hero.Name = "demo hero"
     hero.type = 5
     hero.MoveSpeed = 6
     hero.SkinId = 1001
-    hero:ChangModel(hero.SkinId)
-    EntityMgr.Roles:AddData(hero.ID, hero)
-    EntityMgr.addRoleFactory(hero, function(id)
-        local record = EntityMgr.Roles:GetData(id)
-        print(string.format("demo: role %d created (%s, model %d)", id, record.Name, record.Model.ID))
+    EntityExtend.create(hero, function(id)
+        print(string.format("demo: role %d created (%s, model %d)", id, hero.Name, hero.Model.ID))
         player.Created(id)
         -- Its billboard shows the record's name above its head, in the scripts' colour.
         EntityExtend.SetPartColor(id, 1, "255,220,120,255")
@@ -140,6 +139,7 @@ local function createHero(playerId)
             function(rid)
                 print(string.format("demo: role %d landed", rid))
                 floatnum.Show(rid, 128)
+                drive.Start(rid)
             end,
             function(rid) print(string.format("demo: role %d jumps down", rid)) end)
         print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))

@@ -65,15 +65,13 @@ function parts.OnPartLoad(id, flag)
 end
 
 local function record(id, name, roleType, at)
-    local r = DataCachePoolMgr.GetCacheRoleData()
+    local r = EntityExtend.GetRoleData()
     r.ID = id
     r.Name = name
     r.type = roleType
     r.SkinId = 1003
-    r:ChangModel(r.SkinId)
     r.WeaponId = 5001
     r.MoveSpeed = 3
-    EntityMgr.Roles:AddData(id, r)
     return r
 end
 
@@ -85,11 +83,11 @@ function parts.Start()
     rider.WingId = 5101
     rider.MountId = 5201
     rider.MagicWeaponId = 5301
-    EntityMgr.addRoleFactory(rider, function(id)
+    EntityExtend.create(rider, function(id)
         print(string.format("demo: player %d created riding, with weapon, wing, mount and companion", id))
     end)
     local footman = record(footmanId, "demo footman", 1)
-    EntityMgr.addRoleFactory(footman, function(id)
+    EntityExtend.create(footman, function(id)
         print(string.format("demo: player %d created on foot with a weapon", id))
     end)
 end

@@ -27,15 +27,13 @@ local function onPlayerCreated(id)
 end
 
 local function createPlayer()
-    local player = DataCachePoolMgr.GetCacheRoleData()
+    local player = EntityExtend.GetRoleData()
     player.ID = playerId
     player.Name = "demo player"
     player.type = 5
     player.SkinId = 1001
     player.MoveSpeed = 8
-    player:ChangModel(player.SkinId)
-    EntityMgr.Roles:AddData(player.ID, player)
-    EntityMgr.addRoleFactory(player, onPlayerCreated)
+    EntityExtend.create(player, onPlayerCreated)
 end
 
 -- Loads "m1"; then(…) runs once the main player has entered the map's trigger area.

@@ -34,7 +34,7 @@ end
 local function onCreated(id)
     print(string.format("demo: walker %d created", id))
     -- Far from anywhere at creation: the server's stop position places it at once.
-    MoveHelper.StopMove(id, start)
+    EntityExtend.StopMove(id, start.x, start.y, start.z)
     moving = true
     walk.summary = "walking"
     PlayerCamera.CreateMianCamera()
@@ -43,7 +43,7 @@ local function onCreated(id)
     print("demo: the camera follows walker " .. id .. ": " .. tostring(camera.following))
     watchCamera()
     print(string.format("demo: walker %d goes from (%g, %g) to (%g, %g)", id, start.x, start.z, goal.x, goal.z))
-    MoveHelper.InitMove(id, goal)
+    EntityExtend.InitMove(id, goal.x, goal.y, goal.z)
 end
 
 function walk.OnSceneLoaded(scene)
@@ -51,15 +51,13 @@ function walk.OnSceneLoaded(scene)
     local installed = SceneNavmeshDataHelper.Parse("demo_map")
     print("demo: navigation map demo installed: " .. tostring(installed))
     OcclusionBoxHelper.Parse("demo")
-    local walker = DataCachePoolMgr.GetCacheRoleData()
+    local walker = EntityExtend.GetRoleData()
     walker.ID = walkerId
     walker.Name = "demo walker"
     walker.type = 30
     walker.SkinId = 1001
     walker.MoveSpeed = 8
-    walker:ChangModel(walker.SkinId)
-    EntityMgr.Roles:AddData(walker.ID, walker)
-    EntityMgr.addRoleFactory(walker, onCreated)
+    EntityExtend.create(walker, onCreated)
 end
 
 -- Command 24 (onIdle): the walker is back at rest.

@@ -44,12 +44,10 @@ TEST_F(EntityBindingTest, ARecordFilledInLuaBecomesAnEntity) {
         r.BeHitMove = false
         r:ChangModel(r.SkinId)
         EntityMgr.Roles:AddData(r.ID, r)
-        queued = EntityMgr.addRoleFactory(r, function(id) createdId = id end)
-        again = EntityMgr.addRoleFactory(r)
         record = r
     )"));
-    EXPECT_TRUE(Eval<bool>("queued"));
-    EXPECT_FALSE(Eval<bool>("again"));
+    ASSERT_TRUE(EntityMgr::addRoleFactory(EntityMgr::Roles().GetData(9007199254740993),
+                                          [this](int64_t id) { lua->DoString("createdId = " + std::to_string(id)); }));
     EXPECT_EQ(Eval<int64_t>("record.Type"), 44);
     EXPECT_EQ(Eval<int64_t>("record.type"), 300);
     EXPECT_EQ(Eval<int64_t>("record.Model.ID"), 1002);
@@ -65,7 +63,7 @@ TEST_F(EntityBindingTest, ARecordFilledInLuaBecomesAnEntity) {
     ASSERT_TRUE(role);
     EXPECT_EQ(role->Data()->Name, "Ann");
 
-    ASSERT_TRUE(lua->DoString("EntityMgr.removeRoleFactory(record.ID) EntityMgr.Roles:RemoveData(record.ID)"));
+    ASSERT_TRUE(lua->DoString("EntityMgr.Roles:RemoveData(record.ID)"));
     EXPECT_TRUE(role->IsDispose());
     // The record the script still holds was reset on its way back to the pool.
     EXPECT_EQ(Eval<int64_t>("record.ID"), 0);

@@ -377,7 +377,7 @@ void Animator::Update(float deltaTime) {
     firing_.clear();
     const std::shared_ptr<AnimatorController> keep = controller_;  // events refer into it
     const std::shared_ptr<AnimatorOverrideController> keepOverrides = overrides_;
-    for (LayerPlay& play : layers_) evaluateLayer(play, deltaTime);
+    for (LayerPlay& play : layers_) evaluateLayer(play, deltaTime * speed_);
     if (firing_.empty()) return;
     // Copies: a receiver may swap the controller or raise events itself.
     std::vector<const AnimationEvent*> events;

@@ -119,6 +119,10 @@ public:
                    float normalizedTimeOffset = 0);
     // Evaluates now (see above), deltaTime [s, >= 0].
     void Update(float deltaTime);
+    // The playback speed: every evaluation advances by deltaTime x speed (1 by default; 0
+    // holds the pose; negative values count as 0).
+    float speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
 
     // The full-path hash of layer 0's current state; 0 before any state.
     int32_t currentStateFullPathHash() const;
@@ -149,6 +153,7 @@ protected:
     void Awake() override;
 
 private:
+    float speed_ = 1;
     struct Parameter {
         int kind = 0;  // AnimatorParameterType's value; 0 while untyped (no controller, never set)
         float value = 0;  // floats; ints and bools as numbers; a set trigger as 1
