@@ -210,6 +210,17 @@ void Engine::DestroyNow(Component& c) {
 void Engine::DestroyNow(GameObject& object) {
     std::vector<GameObject*> subtree{&object};
     object.CollectChildren(subtree, true);
+    bool hooked = false;
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (c->IsBehaviour() && c->awoken_ && !c->IsDestroyed()) {
+                Guarded([&] { c->OnBeforeDestroy(); });
+                hooked = true;
+            }
+    if (hooked) {
+        subtree.assign(1, &object);
+        object.CollectChildren(subtree, true);
+    }
     for (GameObject* g : subtree) g->MarkDestroyed();
     for (GameObject* g : subtree)
         for (auto& c : g->components_)

@@ -65,6 +65,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Runs when the object (or an ancestor) is about to be destroyed, before its subtree is
+    // taken: a child moved out of the subtree here survives (a pooled object going back).
+    virtual void OnBeforeDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -1,0 +1,244 @@
+// The model views over the real object pools and camera pool: kept requests and their replay,
+// camera recovery after moveModel, release and its pool balance, drags, the scene view's point
+// and teardown, and the Lua facade's colour errors.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../resources/pools/PoolFixture.h"
+#include "PoolUILoader.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/DragEventListener.h"
+#include "ui/RenderTextureCamera.h"
+#include "ui/UIRenderTextureCameraPool.h"
+#include "ui/UISupport.h"
+#include "ui/model/UIModel.h"
+#include "ui/model/UIModelPartBase.h"
+#include "ui/modelview/ModelViewSupport.h"
+#include "ui/modelview/VelaModelView.h"
+#include "ui/modelview/VelaSceneModelView.h"
+
+namespace noxtest {
+namespace {
+
+using VelaUI::PartFlags;
+using VelaUI::UIRenderTextureCameraPool;
+using VelaUI::VelaModelView;
+using VelaUI::VelaSceneModelView;
+using json = nlohmann::json;
+
+int Borrowed() {
+    int n = 0;
+    for (const auto& c : UIRenderTextureCameraPool::pools())
+        if (c && c->GUID != -1) ++n;
+    return n;
+}
+
+class ModelViewTest : public PoolTest {
+protected:
+    void SetUp() override {
+        PoolTest::SetUp();
+        UIRenderTextureCameraPool::ResetForTests();
+        Bundle("models/body", {{"components", json::array({{{"type", "Animator"}}, {{"type", "CharacterController"}}})},
+                               {"children", json::array({{{"name", "weapon"}}, {{"name", "hest"}}})}});
+        Bundle("parts/sword");
+        Bundle("parts/wing");
+        Bundle("parts/horse", {{"children", json::array({{{"name", "saddle"}}})}});
+        Manifest({{"models/body", {}}, {"parts/sword", {}}, {"parts/wing", {}}, {"parts/horse", {}}});
+        ASSERT_TRUE(Start());
+        VelaUI::UISupport::initilize(nullptr, nullptr, "", &loader);
+    }
+    void TearDown() override {
+        VelaUI::UISupport::Release();
+        UIRenderTextureCameraPool::ResetForTests();
+        PoolTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 30) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Frames(1);
+        return done();
+    }
+    VelaModelView* MakeView() {
+        engine::GameObject* go = engine::GameObject::Create("view");
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 400});
+        return VelaModelView::Create(go);
+    }
+    static void Drag(engine::GameObject* area, float dx) {
+        engine::PointerEventData e;
+        e.delta = {dx, 0};
+        area->GetComponent<VelaUI::DragEventListener>()->OnDrag(e);
+    }
+    static float Yaw(engine::GameObject* body) { return body->transform()->localEulerAngles().y; }
+
+    PoolLoader loader;
+};
+
+TEST_F(ModelViewTest, APositionKeptBeforeTheBodyIsReplayedOnceAndALaterOneMovesAtOnce) {
+    VelaModelView* view = MakeView();
+    ASSERT_NE(view->camera(), nullptr);
+    EXPECT_EQ(view->image()->color().a, 0.0f);
+    view->Position({1, 2, 3});
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    engine::GameObject* body = view->model()->GetBody();
+    EXPECT_EQ(body->transform()->position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(view->image()->color().a, 1.0f);
+    EXPECT_NE(view->image()->renderTexture(), nullptr);
+
+    view->Position({4, 5, 6});
+    EXPECT_EQ(body->transform()->position(), (engine::Vector3{4, 5, 6}));
+    // Not kept: the next body stays where the model puts it.
+    view->moveModel();
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    EXPECT_NE(view->model()->GetBody()->transform()->position(), (engine::Vector3{4, 5, 6}));
+    view->release();
+}
+
+TEST_F(ModelViewTest, PartsBeforeTheBody) {
+    VelaModelView* view = MakeView();
+    view->setWing("");  // released at once: nothing pending
+    EXPECT_FALSE(view->model()->GetPart(PartFlags::Wing)->isLoading);
+    view->setWeaponPart("parts/sword", 1);
+    EXPECT_EQ(loader.loads["parts/sword"], 0);  // kept until the body
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    EXPECT_EQ(loader.loads["parts/sword"], 1);
+    view->release();
+}
+
+TEST_F(ModelViewTest, MoveModelThenAPartBorrowsAgainAndQualityCarriesOver) {
+    VelaModelView* view = MakeView();
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    view->moveModel();
+    EXPECT_EQ(view->camera(), nullptr);
+    EXPECT_EQ(Borrowed(), 0);
+    EXPECT_EQ(view->image()->renderTexture(), nullptr);
+    view->setRTQuality(true);  // no camera held: applies to the next
+    view->setWeaponPart("parts/sword", 1);
+    ASSERT_NE(view->camera(), nullptr);
+    EXPECT_TRUE(view->camera()->IsHighQuality());
+    EXPECT_EQ(view->model()->getRoot(), view->camera()->Root());
+    EXPECT_EQ(view->image()->color().a, 0.0f);
+    EXPECT_EQ(loader.loads["parts/sword"], 0);
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    EXPECT_EQ(view->image()->color().a, 1.0f);
+    EXPECT_EQ(loader.loads["parts/sword"], 1);
+    view->release();
+}
+
+TEST_F(ModelViewTest, ReleaseRunsOnceAndCreateBorrowsOnce) {
+    VelaModelView* view = MakeView();
+    engine::GameObject* go = view->gameObject();
+    EXPECT_EQ(VelaModelView::Create(go), view);
+    EXPECT_EQ(Borrowed(), 1);
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    VelaModelView::Destory(go);
+    VelaModelView::Destory(go);
+    EXPECT_EQ(Borrowed(), 0);
+    EXPECT_EQ(view->model(), nullptr);
+    EXPECT_EQ(view->image(), nullptr);
+    VelaModelView::Destory(engine::GameObject::Create("plain"));  // no view: nothing
+    // Create after release initialises it again.
+    EXPECT_EQ(VelaModelView::Create(go), view);
+    EXPECT_EQ(Borrowed(), 1);
+    engine::Object::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(Borrowed(), 0);
+}
+
+TEST_F(ModelViewTest, ACameraDestroyedFromOutsideIsBorrowedAgain) {
+    VelaModelView* view = MakeView();
+    engine::Object::Destroy(view->camera()->gameObject());
+    Frames(1);
+    EXPECT_EQ(view->camera(), nullptr);
+    view->ResId("models/body");
+    ASSERT_NE(view->camera(), nullptr);
+    EXPECT_EQ(view->model()->getRoot(), view->camera()->Root());
+    view->release();
+}
+
+TEST_F(ModelViewTest, DragsTurnTheLoadedBodyOnly) {
+    VelaModelView* view = MakeView();
+    engine::GameObject* area = view->dragArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{300, 400}));
+    Drag(area, 30);  // no body yet
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    engine::GameObject* body = view->model()->GetBody();
+    float yaw0 = Yaw(body);
+    view->setDragEnable(false);
+    Drag(area, 30);
+    EXPECT_NEAR(Yaw(body), yaw0, 1e-3);
+    view->setDragEnable(true);
+    Drag(area, -30);
+    EXPECT_NEAR(std::fmod(Yaw(body) - yaw0 + 360.0f, 360.0f), 30.0f, 1e-2);
+    view->release();
+    EXPECT_FALSE(area->GetComponent<VelaUI::DragEventListener>()->onDrag);
+}
+
+TEST_F(ModelViewTest, ControllerAndMaterialText) {
+    VelaModelView* view = MakeView();
+    view->SetCharacterController(false);  // before the body: nothing
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    view->SetCharacterController(false);
+    EXPECT_FALSE(view->model()->GetBody()->GetComponent<engine::CharacterController>()->enabled());
+    for (const char* bad : {"", "1,2,3", "1,2,3,256", "a,b,c,d", "1,2,3,4,5", "-1,2,3,4", "1,,3,4"})
+        EXPECT_THROW(view->changeMaterial("UI/RoleTint", bad, "1,2,3,4"), std::invalid_argument) << bad;
+    engine::Color32 c = VelaUI::ModelViewSupport::ParseColor32(" 255, 0,10 ,1");
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.b, 10);
+    EXPECT_EQ(c.a, 1);
+    view->release();
+}
+
+TEST_F(ModelViewTest, SceneViewPointInitTwiceAndTeardown) {
+    EXPECT_EQ(VelaSceneModelView::Create("p1", nullptr), nullptr);  // no static root
+    engine::GameObject* stat = engine::GameObject::Create("SceneStatic");
+    engine::GameObject* deep = engine::GameObject::Create("mid");
+    deep->transform()->SetParent(stat->transform());
+    engine::GameObject* p1 = engine::GameObject::Create("p1");
+    p1->transform()->SetParent(deep->transform());
+    engine::GameObject* dragObj = engine::GameObject::Create("drag");
+    auto* drag = dragObj->AddComponent<engine::RectTransform>();
+
+    VelaSceneModelView* view = VelaSceneModelView::Create("p1", drag);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->gameObject(), p1);
+    VelaSceneModelView* made = VelaSceneModelView::Create("p2", nullptr);
+    EXPECT_EQ(made->transform()->parent(), stat->transform());
+
+    VelaUI::UIModel* model = view->MModel();
+    EXPECT_EQ(VelaSceneModelView::Create("p1", drag), view);
+    EXPECT_EQ(view->MModel(), model);  // kept
+    int calls = 0;
+    engine::Transform* given = nullptr;
+    view->setMCall([&](engine::Transform* t) { given = t; });
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return model->IsComplete(); }));
+    EXPECT_EQ(given, model->ObjTrans());
+    view->SetResIDFromLua("models/body", [&] { ++calls; });
+    EXPECT_EQ(calls, 1);  // current id: at once
+    float yaw0 = Yaw(model->GetBody());
+    Drag(dragObj, -10);
+    EXPECT_NEAR(std::fmod(Yaw(model->GetBody()) - yaw0 + 360.0f, 360.0f), 10.0f, 1e-2);  // once
+
+    engine::Object::Destroy(p1);  // without onDispose: the teardown runs once, nothing is left on the drag area
+    Frames(1);
+    EXPECT_EQ(dragObj->GetComponent<VelaUI::DragEventListener>(), nullptr);
+
+    made->onDispose();
+    Frames(1);
+    EXPECT_EQ(stat->transform()->Find("p2"), nullptr);
+}
+
+}  // namespace
+}  // namespace noxtest

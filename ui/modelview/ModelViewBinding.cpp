@@ -1,0 +1,94 @@
+// The scripts' model views. Vectors are passed as three numbers; the write-only properties are
+// methods of the same name (view:Position(x, y, z)), ResId and MCall of the scene view are
+// properties.
+#include <optional>
+#include <stdexcept>
+
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/lua/ClassBuilder.h"
+#include "platform/lua/FunctionRef.h"
+#include "ui/model/UIModel.h"
+#include "ui/modelview/VelaModelView.h"
+#include "ui/modelview/VelaSceneModelView.h"
+
+namespace VelaUI {
+
+using LuaBind::FunctionRef;
+
+void VelaModelView::Bind(lua_State* L) {
+    using V = VelaModelView;
+    LuaBind::ClassBuilder<V>(L, "VelaUI.VelaModelView")
+        .Static("Create", [](engine::GameObject* go) { return engine::Ref<V>(Create(go)); })
+        .Static("Destory", [](engine::GameObject* go) { Destory(go); })
+        .Method("ResId", [](V& v, const std::string& id) { v.ResId(id); })
+        .Method("setModelId", [](V& v, int32_t id) { v.setModelId(id); })
+        .Method("Position", [](V& v, float x, float y, float z) { v.Position({x, y, z}); })
+        .Method("localPosition", [](V& v, float x, float y, float z) { v.localPosition({x, y, z}); })
+        .Method("localScale", [](V& v, float x, float y, float z) { v.localScale({x, y, z}); })
+        .Method("setRotate", [](V& v, float x, float y, float z) { v.setRotate(x, y, z); })
+        .Method("playMotion", [](V& v, const std::string& m) { v.playMotion(m); })
+        .Method("setSpeed", [](V& v, const std::string& n, float s) { v.setSpeed(n, s); })
+        .Method("setWing", [](V& v, const std::string& id) { v.setWing(id); })
+        .Method("setWeaponPart", [](V& v, const std::string& id, int32_t t) { v.setWeaponPart(id, t); })
+        .Method("setMagicWeaponPart", [](V& v, const std::string& id) { v.setMagicWeaponPart(id); })
+        .Method("setMountPart", [](V& v, const std::string& id) { v.setMountPart(id); })
+        .Method("setMagicWeaponPos", [](V& v, float x, float y, float z) { v.setMagicWeaponPos(x, y, z); })
+        .Method("setMountLocalPosition", [](V& v, float x, float y, float z) { v.setMountLocalPosition(x, y, z); })
+        .Method("setMountLocalScale", [](V& v, float x, float y, float z) { v.setMountLocalScale(x, y, z); })
+        .Method("setMountRotate", [](V& v, float x, float y, float z) { v.setMountRotate(x, y, z); })
+        .Method("setMountSitStyle", [](V& v, const std::string& n, float s) { v.setMountSitStyle(n, s); })
+        .Method("playMountMotion", [](V& v, const std::string& m) { v.playMountMotion(m); })
+        .Method("setEyeGlowColor", [](V& v, float r, float g, float b, float a) { v.setEyeGlowColor(r, g, b, a); })
+        .Method("changeMaterial", [](V& v, const std::string& shader, const std::string& c1, const std::string& c2) {
+            v.changeMaterial(shader, c1, c2);
+        })
+        .Method("Rotate", [](V& v, float x, float y, float z, float angle) { v.Rotate({x, y, z}, angle); })
+        .Method("Radius", [](V& v, float r) { v.Radius(r); })
+        .Method("SetCharacterController", [](V& v, bool on) { v.SetCharacterController(on); })
+        .Method("setDragEnable", [](V& v, bool on) { v.setDragEnable(on); })
+        .Method("setDragSize", [](V& v, float w, float h) { v.setDragSize(w, h); })
+        .Method("setGray", [](V& v, bool on) { v.setGray(on); })
+        .Method("setRTQuality", [](V& v, bool on) { v.setRTQuality(on); })
+        .Method("setOrthographic", [](V& v, float s) { v.setOrthographic(s); })
+        .Method("setRootRotate", [](V& v, float x, float y, float z) { v.setRootRotate(x, y, z); })
+        .Method("activeShadow", [](V& v, bool on) { v.activeShadow(on); })
+        .Method("setShadowOffsize", [](V& v, float o) { v.setShadowOffsize(o); })
+        .Method("moveModel", [](V& v) { v.moveModel(); })
+        .Method("release", [](V& v) { v.release(); })
+        .Property("getCameraRoot", [](const V& v) { return engine::Ref<engine::Transform>(v.getCameraRoot()); });
+
+    using S = VelaSceneModelView;
+    LuaBind::ClassBuilder<S>(L, "VelaUI.VelaSceneModelView")
+        .Static("Create", [](const std::string& point, engine::RectTransform* drag) {
+            return engine::Ref<S>(S::Create(point, drag));
+        })
+        .Method("init", [](S& s, engine::RectTransform* drag) { s.init(drag); })
+        .Property("ResId", [](const S& s) { return s.ResId(); }, [](S& s, const std::string& id) { s.ResId(id); })
+        .Method("SetResIDFromLua", [](S& s, const std::string& id, std::optional<FunctionRef> fn) {
+            std::function<void()> cb;
+            if (fn && fn->IsAlive()) cb = [f = *fn] { f.Call(); };
+            s.SetResIDFromLua(id, std::move(cb));
+        })
+        .Method("setModelId", [](S& s, int32_t id) { s.setModelId(id); })
+        .Method("Position", [](S& s, float x, float y, float z) { s.Position({x, y, z}); })
+        .Method("localPosition", [](S& s, float x, float y, float z) { s.localPosition({x, y, z}); })
+        .Method("localScale", [](S& s, float x, float y, float z) { s.localScale({x, y, z}); })
+        .Method("setRotate", [](S& s, float x, float y, float z) { s.setRotate(x, y, z); })
+        .Method("playMotion", [](S& s, const std::string& m) { s.playMotion(m); })
+        .Method("Rotate", [](S& s, float x, float y, float z, float angle) { s.Rotate({x, y, z}, angle); })
+        .Method("Radius", [](S& s, float r) { s.Radius(r); })
+        .Method("SetCharacterController", [](S& s, bool on) { s.SetCharacterController(on); })
+        .Method("setDragEnable", [](S& s, bool on) { s.setDragEnable(on); })
+        .Method("setWeaponPart", [](S& s, const std::string& id, int32_t t) { s.setWeaponPart(id, t); })
+        .Method("setFloat", [](S& s, const std::string& n, float v) { s.setFloat(n, v); })
+        .Method("PlayBackAnim", [](S& s, const std::string& a) { s.PlayBackAnim(a); })
+        .Method("setActive", [](S& s, bool on) { s.setActive(on); })
+        .Method("onDispose", [](S& s) { s.onDispose(); })
+        .Method("setMCall", [](S& s, std::optional<FunctionRef> fn) {
+            if (fn && fn->IsAlive()) s.setMCall([f = *fn](engine::Transform* t) { f.Call(engine::Ref<engine::Transform>(t)); });
+            else s.setMCall(nullptr);
+        })
+        .Property("Parent", [](const S& s) { return engine::Ref<engine::Transform>(s.Parent()); });
+}
+
+}  // namespace VelaUI

@@ -1,0 +1,199 @@
+#include "ui/modelview/VelaSceneModelView.h"
+
+#include <functional>
+
+#include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/DragEventListener.h"
+#include "ui/model/UIModel.h"
+
+namespace VelaUI {
+
+namespace {
+engine::Transform* FindDepthFirst(engine::Transform* t, const std::string& name) {
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::Transform* c = t->GetChild(i);
+        if (c->gameObject()->name() == name) return c;
+        if (engine::Transform* d = FindDepthFirst(c, name)) return d;
+    }
+    return nullptr;
+}
+}  // namespace
+
+VelaSceneModelView* VelaSceneModelView::Create(const std::string& pointName, engine::RectTransform* drag) {
+    engine::GameObject* root = engine::GameObject::Find("Static");
+    if (!root) root = engine::GameObject::Find("SceneStatic");
+    if (!root) return nullptr;
+    engine::Transform* point = FindDepthFirst(root->transform(), pointName);
+    if (!point) {
+        engine::GameObject* made = engine::GameObject::Create(pointName);
+        made->transform()->SetParent(root->transform(), true);
+        made->transform()->SetLocalPosition({0, 0, 0});
+        point = made->transform();
+    }
+    auto* view = point->gameObject()->GetComponent<VelaSceneModelView>();
+    if (!view) view = point->gameObject()->AddComponent<VelaSceneModelView>();
+    view->init(drag);
+    return view;
+}
+
+void VelaSceneModelView::init(engine::RectTransform* drag) {
+    _isDestory = false;
+    _mParent = engine::Ref<engine::Transform>(transform());
+    if (!_mModel) {
+        life_ = std::make_shared<int>(0);
+        std::weak_ptr<int> life = life_;
+        _mModel = std::make_shared<UIModel>(transform(), [this, life] {
+            if (!life.expired()) onLoadModel();
+        });
+    }
+    engine::GameObject* dragObj = drag ? drag->gameObject() : nullptr;
+    engine::GameObject* previous = _mDrag ? _mDrag->gameObject() : nullptr;
+    if (_mListener && previous != dragObj) {
+        // A listener this view added to an earlier drag area goes with it; one it found is
+        // only unsubscribed.
+        if (addedListener_) engine::Object::Destroy(_mListener.get());
+        else _mListener->onDrag = nullptr;
+        _mListener = {};
+        addedListener_ = false;
+    }
+    _mDrag = engine::Ref<engine::RectTransform>(drag);
+    if (dragObj && !_mListener) {
+        DragEventListener* l = dragObj->GetComponent<DragEventListener>();
+        addedListener_ = l == nullptr;
+        l = DragEventListener::Get(dragObj);
+        _mListener = engine::Ref<DragEventListener>(l);
+        std::weak_ptr<int> life = life_;
+        l->onDrag = [this, life](const engine::PointerEventData& e) {
+            if (!life.expired()) onDrag(e);
+        };
+    }
+}
+
+bool VelaSceneModelView::loaded() const { return _mModel && _mModel->IsComplete(); }
+
+const std::string& VelaSceneModelView::ResId() const {
+    static const std::string none;
+    return _mModel ? _mModel->ResId() : none;
+}
+void VelaSceneModelView::ResId(const std::string& id) {
+    if (_mModel) _mModel->ResId(id);
+}
+void VelaSceneModelView::SetResIDFromLua(const std::string& resId, std::function<void()> callback) {
+    if (_mModel) _mModel->SetResId(resId, std::move(callback));
+}
+void VelaSceneModelView::setModelId(int32_t id) {
+    if (_mModel) _mModel->setModelId(id);
+}
+void VelaSceneModelView::Position(engine::Vector3 p) {
+    if (loaded()) _mModel->setPostion(p.x, p.y, p.z);
+    else _mPosition.v = p;
+}
+void VelaSceneModelView::localPosition(engine::Vector3 p) {
+    if (loaded()) _mModel->setLocalPosition(p);
+    else _mlocalPosition.v = p;
+}
+void VelaSceneModelView::localScale(engine::Vector3 s) {
+    if (loaded()) _mModel->setLocalScale(s);
+    else _mlocalScale.v = s;
+}
+void VelaSceneModelView::setRotate(float x, float y, float z) {
+    if (loaded()) _mModel->setRotate(x, y, z);
+    else _mRotate.v = {x, y, z};
+}
+void VelaSceneModelView::playMotion(const std::string& motion) {
+    if (loaded()) _mModel->playMotion(motion);
+    else _mNeedPlayMotion = motion;
+}
+void VelaSceneModelView::Rotate(engine::Vector3 axis, float angle) {
+    if (loaded()) _mModel->Rotate(axis, angle);
+}
+void VelaSceneModelView::Radius(float r) {
+    if (_mModel) _mModel->setRadius(r);
+}
+void VelaSceneModelView::SetCharacterController(bool enabled) {
+    if (loaded()) _mModel->SetCharacterController(enabled);
+}
+void VelaSceneModelView::setWeaponPart(const std::string& id, int32_t type) {
+    weaponModelId.clear();
+    weaponType = 0;
+    if (!_mModel) return;
+    if (loaded() || id.empty()) {
+        _mModel->ChangePart(PartFlags::Weapon, id, type);
+    } else {
+        weaponModelId = id;
+        weaponType = type;
+    }
+}
+void VelaSceneModelView::setFloat(const std::string& name, float value) {
+    if (loaded()) _mModel->setSpeed(name, value);
+}
+void VelaSceneModelView::PlayBackAnim(const std::string& anim) {
+    if (loaded()) _mModel->playMotion(anim);
+}
+void VelaSceneModelView::setActive(bool isShow) { gameObject()->SetActive(isShow); }
+
+void VelaSceneModelView::onDrag(const engine::PointerEventData& e) {
+    if (!dragEnable || !loaded()) return;
+    _mModel->Rotate(_mAxis, e.delta.x);
+}
+
+void VelaSceneModelView::onLoadModel() { reInit(); }
+
+void VelaSceneModelView::reInit() {
+    engine::Vector3 v;
+    if (_mPosition.take(v)) Position(v);
+    if (_mlocalPosition.take(v)) localPosition(v);
+    if (_mlocalScale.take(v)) localScale(v);
+    if (_mRotate.take(v)) setRotate(v.x, v.y, v.z);
+    if (_mNeedPlayMotion) {
+        std::string m = *_mNeedPlayMotion;
+        _mNeedPlayMotion.reset();
+        playMotion(m);
+    }
+    if (_mCall && _mModel) {
+        TransformAction call = _mCall;
+        call(_mModel->ObjTrans());
+    }
+    if (!weaponModelId.empty()) setWeaponPart(std::string(weaponModelId), weaponType);
+}
+
+void VelaSceneModelView::clearView() {
+    life_.reset();
+    if (!_mModel) return;
+    std::shared_ptr<UIModel> model = std::move(_mModel);
+    model->Destroy();
+    model->restResId();
+}
+
+void VelaSceneModelView::onDispose() {
+    if (_isDestory) return;
+    _isDestory = true;
+    if (_mListener) {
+        if (addedListener_) engine::Object::Destroy(_mListener.get());
+        else _mListener->onDrag = nullptr;
+    }
+    _mListener = {};
+    addedListener_ = false;
+    _mCall = nullptr;
+    _mParent = {};
+    _mDrag = {};
+    clearView();
+    if (!disposing_) engine::Object::Destroy(gameObject());
+}
+
+void VelaSceneModelView::OnBeforeDestroy() {
+    // The object is going: the same teardown, without destroying it again; the body leaves
+    // the subtree for its pool before the subtree goes.
+    disposing_ = true;
+    onDispose();
+}
+
+void VelaSceneModelView::OnDestroy() {
+    // The object is already going: the same teardown, without destroying it again.
+    disposing_ = true;
+    onDispose();
+}
+
+}  // namespace VelaUI

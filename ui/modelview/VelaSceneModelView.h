@@ -1,0 +1,88 @@
+#pragma once
+// A rotatable role model placed in the loaded scene, under a named point of the scene's static
+// objects ("Static", else "SceneStatic"). A drag area given at init turns it. Transform and
+// motion requests and a weapon made before the body has loaded are kept and replayed when it
+// arrives; MCall receives the body's transform after every completion. onDispose is the final
+// teardown and destroys the view's object; destroying the object without it gives the body
+// back and withdraws a pending load. Main thread.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "ui/modelview/VelaModelView.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace VelaUI {
+
+class VelaSceneModelView : public engine::Component {
+public:
+    using TransformAction = std::function<void(engine::Transform*)>;
+
+    static VelaSceneModelView* Create(const std::string& pointName, engine::RectTransform* drag);
+
+    void init(engine::RectTransform* drag);
+    const std::string& ResId() const;
+    void ResId(const std::string& id);
+    void SetResIDFromLua(const std::string& resId, std::function<void()> callback);
+    void setModelId(int32_t id);
+    void Position(engine::Vector3 p);
+    void localPosition(engine::Vector3 p);
+    void localScale(engine::Vector3 s);
+    void setRotate(float x, float y, float z);
+    void playMotion(const std::string& motion);
+    void Rotate(engine::Vector3 axis, float angle);
+    void Radius(float r);
+    void SetCharacterController(bool enabled);
+    void setDragEnable(bool enabled) { dragEnable = enabled; }
+    void setWeaponPart(const std::string& id, int32_t weaponType);
+    void setFloat(const std::string& name, float value);
+    void PlayBackAnim(const std::string& anim);
+    TransformAction& MCall() { return _mCall; }
+    void setMCall(TransformAction call) { _mCall = std::move(call); }
+    engine::Transform* Parent() const { return _mParent.get(); }
+    UIModel* MModel() const { return _mModel.get(); }
+    void setActive(bool isShow);
+    void onDispose();
+
+    void onDrag(const engine::PointerEventData& e);
+    DragEventListener* listener() const { return _mListener.get(); }
+
+    static void Bind(struct lua_State* L);
+
+protected:
+    void OnBeforeDestroy() override;
+    void OnDestroy() override;
+
+private:
+    void onLoadModel();
+    void reInit();
+    bool loaded() const;
+    // Drops the model: pending load withdrawn, body and parts back to their pools.
+    void clearView();
+
+    std::shared_ptr<UIModel> _mModel;
+    engine::Ref<engine::Transform> _mParent;
+    KeptVector _mPosition, _mlocalPosition, _mlocalScale, _mRotate;
+    engine::Vector3 _mAxis{0, 1, 0};
+    std::optional<std::string> _mNeedPlayMotion;
+    std::string weaponModelId;
+    int32_t weaponType = 0;
+    bool dragEnable = true;
+    engine::Ref<DragEventListener> _mListener;
+    bool addedListener_ = false;
+    engine::Ref<engine::RectTransform> _mDrag;
+    TransformAction _mCall;
+    bool _isDestory = false;
+    bool disposing_ = false;
+    std::shared_ptr<int> life_;
+};
+
+}  // namespace VelaUI
