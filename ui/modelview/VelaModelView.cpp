@@ -92,26 +92,11 @@ void VelaModelView::setModelId(int32_t id) {
     if (_mModel) _mModel->setModelId(id);
 }
 
-void VelaModelView::Position(engine::Vector3 p) {
-    if (loaded()) _mModel->setPostion(p.x, p.y, p.z);
-    else _mPosition.v = p;
-}
-void VelaModelView::localPosition(engine::Vector3 p) {
-    if (loaded()) _mModel->setLocalPosition(p);
-    else _mlocalPosition.v = p;
-}
-void VelaModelView::localScale(engine::Vector3 s) {
-    if (loaded()) _mModel->setLocalScale(s);
-    else _mlocalScale.v = s;
-}
-void VelaModelView::setRotate(float x, float y, float z) {
-    if (loaded()) _mModel->setRotate(x, y, z);
-    else _mRotate.v = {x, y, z};
-}
-void VelaModelView::playMotion(const std::string& motion) {
-    if (loaded()) _mModel->playMotion(motion);
-    else _mNeedPlayMotion = motion;
-}
+void VelaModelView::Position(engine::Vector3 p) { kept_.Position(_mModel.get(), loaded(), p); }
+void VelaModelView::localPosition(engine::Vector3 p) { kept_.LocalPosition(_mModel.get(), loaded(), p); }
+void VelaModelView::localScale(engine::Vector3 s) { kept_.LocalScale(_mModel.get(), loaded(), s); }
+void VelaModelView::setRotate(float x, float y, float z) { kept_.Rotate(_mModel.get(), loaded(), {x, y, z}); }
+void VelaModelView::playMotion(const std::string& motion) { kept_.PlayMotion(_mModel.get(), loaded(), motion); }
 void VelaModelView::setSpeed(const std::string& name, float speed) {
     if (loaded()) {
         _mModel->setSpeed(name, speed);
@@ -242,16 +227,7 @@ void VelaModelView::onLoadModel() {
 }
 
 void VelaModelView::reInit() {
-    engine::Vector3 v;
-    if (_mPosition.take(v)) Position(v);
-    if (_mlocalPosition.take(v)) localPosition(v);
-    if (_mlocalScale.take(v)) localScale(v);
-    if (_mRotate.take(v)) setRotate(v.x, v.y, v.z);
-    if (_mNeedPlayMotion) {
-        std::string m = *_mNeedPlayMotion;
-        _mNeedPlayMotion.reset();
-        playMotion(m);
-    }
+    kept_.replay(_mModel.get());
     if (!wingModelId.empty()) setWing(std::string(wingModelId));
     if (!weaponModelId.empty()) setWeaponPart(std::string(weaponModelId), weaponType);
     if (!magicWeaponModelId.empty()) setMagicWeaponPart(std::string(magicWeaponModelId));

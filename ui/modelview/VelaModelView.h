@@ -38,6 +38,20 @@ struct KeptVector {
     }
 };
 
+// The transform and motion requests both views keep until the body has loaded: applied to
+// the model at once when loaded, otherwise kept (the last request wins) and replayed by
+// replay in the order position, local position, local scale, rotation, motion.
+struct KeptTransform {
+    KeptVector position, localPosition, localScale, rotate;
+    std::optional<std::string> motion;
+    void Position(UIModel* model, bool loaded, engine::Vector3 p);
+    void LocalPosition(UIModel* model, bool loaded, engine::Vector3 p);
+    void LocalScale(UIModel* model, bool loaded, engine::Vector3 s);
+    void Rotate(UIModel* model, bool loaded, engine::Vector3 e);
+    void PlayMotion(UIModel* model, bool loaded, const std::string& m);
+    void replay(UIModel* model);
+};
+
 class VelaModelView : public engine::Component {
 public:
     static constexpr const char* kWhiteMat = "mats/UIDetail2";
@@ -115,9 +129,8 @@ private:
     std::shared_ptr<engine::Material> whiteMat, grayMat;
     engine::Color _color{0, 0, 0, 1};
     engine::Color _unColor{0, 0, 0, 0};
-    KeptVector _mPosition, _mlocalPosition, _mlocalScale, _mRotate;
+    KeptTransform kept_;
     engine::Vector3 _mAxis{0, 1, 0};
-    std::optional<std::string> _mNeedPlayMotion;
     std::optional<std::string> _mActionName;
     float _mSpeed = 0;
     std::string wingModelId, weaponModelId, magicWeaponModelId, mountModelId;

@@ -86,26 +86,11 @@ void VelaSceneModelView::SetResIDFromLua(const std::string& resId, std::function
 void VelaSceneModelView::setModelId(int32_t id) {
     if (_mModel) _mModel->setModelId(id);
 }
-void VelaSceneModelView::Position(engine::Vector3 p) {
-    if (loaded()) _mModel->setPostion(p.x, p.y, p.z);
-    else _mPosition.v = p;
-}
-void VelaSceneModelView::localPosition(engine::Vector3 p) {
-    if (loaded()) _mModel->setLocalPosition(p);
-    else _mlocalPosition.v = p;
-}
-void VelaSceneModelView::localScale(engine::Vector3 s) {
-    if (loaded()) _mModel->setLocalScale(s);
-    else _mlocalScale.v = s;
-}
-void VelaSceneModelView::setRotate(float x, float y, float z) {
-    if (loaded()) _mModel->setRotate(x, y, z);
-    else _mRotate.v = {x, y, z};
-}
-void VelaSceneModelView::playMotion(const std::string& motion) {
-    if (loaded()) _mModel->playMotion(motion);
-    else _mNeedPlayMotion = motion;
-}
+void VelaSceneModelView::Position(engine::Vector3 p) { kept_.Position(_mModel.get(), loaded(), p); }
+void VelaSceneModelView::localPosition(engine::Vector3 p) { kept_.LocalPosition(_mModel.get(), loaded(), p); }
+void VelaSceneModelView::localScale(engine::Vector3 s) { kept_.LocalScale(_mModel.get(), loaded(), s); }
+void VelaSceneModelView::setRotate(float x, float y, float z) { kept_.Rotate(_mModel.get(), loaded(), {x, y, z}); }
+void VelaSceneModelView::playMotion(const std::string& motion) { kept_.PlayMotion(_mModel.get(), loaded(), motion); }
 void VelaSceneModelView::Rotate(engine::Vector3 axis, float angle) {
     if (loaded()) _mModel->Rotate(axis, angle);
 }
@@ -142,16 +127,7 @@ void VelaSceneModelView::onDrag(const engine::PointerEventData& e) {
 void VelaSceneModelView::onLoadModel() { reInit(); }
 
 void VelaSceneModelView::reInit() {
-    engine::Vector3 v;
-    if (_mPosition.take(v)) Position(v);
-    if (_mlocalPosition.take(v)) localPosition(v);
-    if (_mlocalScale.take(v)) localScale(v);
-    if (_mRotate.take(v)) setRotate(v.x, v.y, v.z);
-    if (_mNeedPlayMotion) {
-        std::string m = *_mNeedPlayMotion;
-        _mNeedPlayMotion.reset();
-        playMotion(m);
-    }
+    kept_.replay(_mModel.get());
     if (_mCall && _mModel) {
         TransformAction call = _mCall;
         call(_mModel->ObjTrans());

@@ -70,9 +70,8 @@ private:
 
     std::shared_ptr<UIModel> _mModel;
     engine::Ref<engine::Transform> _mParent;
-    KeptVector _mPosition, _mlocalPosition, _mlocalScale, _mRotate;
+    KeptTransform kept_;
     engine::Vector3 _mAxis{0, 1, 0};
-    std::optional<std::string> _mNeedPlayMotion;
     std::string weaponModelId;
     int32_t weaponType = 0;
     bool dragEnable = true;
