@@ -178,6 +178,19 @@ void Engine::QueueDestroy(GameObject& object) {
     CheckMainThread("Destroy");
     std::vector<GameObject*> subtree{&object};
     object.CollectChildren(subtree, true);
+    // Before the subtree is marked: a pooled child moved out by the hook survives.
+    bool hooked = false;
+    for (GameObject* g : subtree)
+        if (!g->IsDestroyed())
+            for (auto& c : g->components_)
+                if (c->IsBehaviour() && c->awoken_ && !c->IsDestroyed()) {
+                    Guarded([&] { c->OnBeforeDestroy(); });
+                    hooked = true;
+                }
+    if (hooked) {
+        subtree.assign(1, &object);
+        object.CollectChildren(subtree, true);
+    }
     for (GameObject* g : subtree) g->MarkDestroyed();
     destroyQueue_.emplace_back(&object);
 }

@@ -231,8 +231,10 @@ TEST_F(ModelViewTest, SceneViewPointInitTwiceAndTeardown) {
     Drag(dragObj, -10);
     EXPECT_NEAR(std::fmod(Yaw(model->GetBody()) - yaw0 + 360.0f, 360.0f), 10.0f, 1e-2);  // once
 
-    engine::Object::Destroy(p1);  // without onDispose: the teardown runs once, nothing is left on the drag area
+    engine::Ref<engine::GameObject> bodyRef(model->GetBody());
+    engine::Object::Destroy(p1);  // without onDispose: the body goes back to its pool
     Frames(1);
+    EXPECT_TRUE(bodyRef);
     EXPECT_EQ(dragObj->GetComponent<VelaUI::DragEventListener>(), nullptr);
 
     made->onDispose();
