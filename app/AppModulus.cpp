@@ -20,6 +20,7 @@
 #include "presentation/billboard/BillboardFactroy.h"
 #include "presentation/billboard/BillboardSprites.h"
 #include "presentation/camera/IPlayerCamera.h"
+#include "presentation/parts/RoleParts.h"
 #include "presentation/effects/EffectMgr.h"
 #include "luaapi/AppUIExtend.h"
 #include "resources/audio/AppAudioListenerWidget.h"
@@ -45,6 +46,8 @@ void AppModulus::initilize() {
                                 [](const std::shared_ptr<engine::Sprite>& sprite) { VelaUI::UIAltasMgr::ReleaseSprite(sprite); }});
     // Role presentation and the role states reach the player camera through its bridge.
     PlayerCameraBridge::Install();
+    // Part entities make their weapon, wing, mount and companion parts from these classes.
+    RoleParts::Install();
     // The UI resource service registers with the UI library, which sits above it.
     VelaCommon::UI::UIExtend::SetRegistrar([](auto* localization, auto* link, const std::string& atlasConfFile, auto* loader) {
         VelaUI::UISupport::initilize(localization, link, atlasConfFile, loader);
@@ -112,6 +115,7 @@ void AppModulus::Dispose() {
     AppSteps::Mark("StaticEntityMgr.Roles.RemoveAll");
     PlayerCameraWidget::Release();
     PlayerCameraBridge::Uninstall();
+    RoleParts::Uninstall();
     AppSteps::Mark("PlayerCameraWidget.Release");
     // The NPC camera's resources (NpcCameraWidget) and then the shadow (ShadowWidget) are
     // released here.

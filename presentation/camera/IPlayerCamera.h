@@ -40,4 +40,13 @@ public:
     virtual float GetDistance() const { return 0; }
     virtual float GetMaxDistance() const { return 0; }
     virtual void SetDistance(float /*distance*/) {}
+
+    // The focal point's default offset for a rider (true: mounted) or a role on foot. Kept
+    // by the camera side also while there is no camera.
+    virtual void SetDefaultFocalOffset(bool /*on*/) {}
+    // The three shakes of the camera's shake component (nothing without one): vertical, in
+    // depth, and in any direction for time seconds.
+    virtual void ShakeY(float /*amplitude*/) {}
+    virtual void ShakeZ(float /*amplitude*/) {}
+    virtual void ShaKeAny(float /*time*/, float /*amplitude*/, float /*frequency*/) {}
 };

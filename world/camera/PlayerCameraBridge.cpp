@@ -50,6 +50,8 @@ void PlayerCameraBridge::SetDistance(float distance) {
     if (PlayerCameraWidget* camera = PlayerCameraWidget::Instance()) camera->distance = distance;
 }
 
+void PlayerCameraBridge::SetDefaultFocalOffset(bool on) { PlayerCameraWidget::SetDefaultFocalOffset(on); }
+
 void PlayerCameraBridge::Install() { IPlayerCamera::Register(std::make_shared<PlayerCameraBridge>()); }
 
 void PlayerCameraBridge::Uninstall() { IPlayerCamera::Register(nullptr); }

@@ -16,6 +16,9 @@ public:
     float GetDistance() const override;
     float GetMaxDistance() const override;
     void SetDistance(float distance) override;
+    // Stored by the camera also while there is none. The shakes wait for a shake component:
+    // until the camera has one they do nothing.
+    void SetDefaultFocalOffset(bool on) override;
 
     static void Install();
     static void Uninstall();
