@@ -382,7 +382,11 @@ void Animator::Update(float deltaTime) {
     // Copies: a receiver may swap the controller or raise events itself.
     std::vector<const AnimationEvent*> events;
     events.swap(firing_);
-    for (const AnimationEvent* e : events) RaiseEvent(*e);
+    for (const AnimationEvent* e : events)
+        if (!RaiseEvent(*e) && gameObject() && !e->functionName.empty())
+            // As the engine does: a clip event that no component of the object receives is an error.
+            Debug::LogError("'" + gameObject()->name() + "' AnimationEvent '" + e->functionName +
+                            "' has no receiver: no component of the object answers to it");
     events.clear();
     if (firing_.empty()) firing_.swap(events);  // keep the storage for the next evaluation
 }

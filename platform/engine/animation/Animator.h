@@ -22,7 +22,8 @@
 // also fires the events at its very end, once), are sent afterwards, in order, through
 // SendMessage(functionName, argument) whose argument refers to the animator; the receiver reads
 // the event with Animator::EventOf(argument) during the call (no copy is made). A handler may
-// play, cross-fade or set parameters (the request waits for the next evaluation).
+// play, cross-fade or set parameters (the request waits for the next evaluation). An event
+// that no component of the object receives is logged as an error, as the engine does.
 //
 // Damped floats: SetFloat(name, target, dampTime, deltaTime) moves the value along a critically
 // damped spring (the smooth-damp of Game Programming Gems 4, 1.10) with a velocity kept per

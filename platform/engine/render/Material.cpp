@@ -29,7 +29,13 @@ Material::Material(const Material& other)
       vectors_(other.vectors_),
       textures_(other.textures_),
       keywords_(other.keywords_),
-      renderQueue_(other.renderQueue_) {}
+      renderQueue_(other.renderQueue_) {
+    ++liveCount_;
+}
+
+Material::Material(const std::shared_ptr<Shader>& shader) : shaderName_(shader ? shader->name() : std::string()) {
+    ++liveCount_;
+}
 
 Color Material::GetColor(const std::string& p) const {
     auto it = colors_.find(p);

@@ -2,6 +2,8 @@
 // A material: a shader name, named properties (colours, floats, vectors), keywords and a
 // render queue. Nothing is drawn; the values are what the client set, read back as set.
 // Held by shared_ptr. Main thread.
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,15 +12,23 @@
 #include "platform/engine/JsonFields.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector.h"
+#include "platform/engine/render/Shader.h"
 #include "platform/engine/scene/Object.h"
 
 namespace engine {
 
 class Material : public Object {
 public:
-    explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
+    explicit Material(std::string shaderName) : shaderName_(std::move(shaderName)) { ++liveCount_; }
+    // A new material drawn with the shader (a null shader gives a material with no shader name).
+    explicit Material(const std::shared_ptr<Shader>& shader);
     // A copy with the same shader and values (an instance of another material).
     Material(const Material& other);
+    ~Material() override { --liveCount_; }
+
+    // How many materials exist in the process (made in code, loaded or copied): what a leak
+    // of per-renderer materials shows up in.
+    static int64_t LiveCount() { return liveCount_; }
 
     // From a description {"shader": "Rhom Shaders/UI/OutlineEx", "renderQueue": 3000}: "shader"
     // (text) required, "renderQueue" optional. Null, with the reason in error, otherwise.
@@ -72,6 +82,7 @@ private:
     std::map<std::string, std::shared_ptr<Object>> textures_;
     std::set<std::string> keywords_;
     int32_t renderQueue_ = 2000;
+    static inline std::atomic<int64_t> liveCount_{0};  // materials may be decoded off the main thread
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     void SetVector(const std::string& property, Vector4 value) { Put(vectors_, property, value); }
     // The zero vector when the property was never set.
     Vector4 GetVector(const std::string& property) const { return Read(vectors_, property, Vector4{}); }
+    void SetVector(int32_t id, Vector4 value) { SetVector(Shader::PropertyName(id), value); }
+    Vector4 GetVector(int32_t id) const { return GetVector(Shader::PropertyName(id)); }
     void SetTexture(const std::string& property, std::shared_ptr<Object> texture) { Put(textures_, property, std::move(texture)); }
     void SetTexture(int32_t id, std::shared_ptr<Object> texture) { SetTexture(Shader::PropertyName(id), std::move(texture)); }
     // Null when the property was never set.

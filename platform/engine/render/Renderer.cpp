@@ -16,7 +16,19 @@ const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty()) materials_.push_back(std::move(m));
     else materials_[0] = std::move(m);
-    ownsFirst_ = false;
+    ownsFirst_ = ownsAll_ = false;
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    if (ownsAll_) return materials_;
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (!materials_[i] || (i == 0 && ownsFirst_)) continue;
+        auto copy = std::make_shared<Material>(*materials_[i]);
+        copy->SetName(materials_[i]->name() + " (Instance)");
+        materials_[i] = std::move(copy);
+    }
+    ownsFirst_ = ownsAll_ = true;
+    return materials_;
 }
 
 std::shared_ptr<Material> Renderer::material() {

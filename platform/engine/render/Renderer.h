@@ -28,7 +28,18 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) { materials_ = std::move(ms); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
+        materials_ = std::move(ms);
+        ownsFirst_ = ownsAll_ = false;
+    }
+    // This renderer's own copies of all its materials (each copied from the shared one on
+    // first use, as material() does for the first).
+    const std::vector<std::shared_ptr<Material>>& materials();
+    // Gives the renderer these materials as its own (no copy is made of them later).
+    void SetMaterials(std::vector<std::shared_ptr<Material>> ms) {
+        materials_ = std::move(ms);
+        ownsFirst_ = ownsAll_ = true;
+    }
     // This renderer's own first material (copied from the shared one on first use); null when
     // it has none.
     std::shared_ptr<Material> material();
@@ -55,6 +66,7 @@ private:
     std::string materialName_;
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsFirst_ = false;
+    bool ownsAll_ = false;
     MaterialPropertyBlock block_;
     int32_t sortingOrder_ = 0;
 };

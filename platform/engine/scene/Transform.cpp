@@ -40,6 +40,13 @@ void Transform::Rotate(Vector3 eulerDeg, bool worldSpace) {
     else localRotation_ = (localRotation_ * q).normalized();
 }
 
+void Transform::Rotate(Vector3 axis, float angleDeg, bool worldSpace) {
+    if (axis.sqrMagnitude() <= 0) return;
+    const Quaternion q = Quaternion::AngleAxis(angleDeg, axis.normalized());
+    if (worldSpace) SetRotation(q * rotation());
+    else localRotation_ = (localRotation_ * q).normalized();
+}
+
 void Transform::LookAt(Vector3 target, Vector3 up) {
     Vector3 dir = target - position();
     if (dir.sqrMagnitude() > 0) SetRotation(Quaternion::LookRotation(dir, up));

@@ -45,6 +45,8 @@ public:
 
     void Translate(Vector3 delta, bool worldSpace = false);
     void Rotate(Vector3 eulerDeg, bool worldSpace = false);
+    // Turns by angleDeg about axis, an axis of this transform's own space (or of world space).
+    void Rotate(Vector3 axis, float angleDeg, bool worldSpace = false);
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
 
     Transform* parent() const { return parent_; }
