@@ -41,6 +41,8 @@ local walk = require("walk")
 local bag = require("bag")
 -- The main player, steered by the joystick and a trigger point's button (player.lua).
 local player = require("player")
+-- A GPU-animated patrol NPC on the demo map (patrol.lua).
+local patrol = require("patrol")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -49,7 +51,9 @@ local function onRoadCommand(id, ...)
     elseif id == 24 then walk.OnIdle(...)
     elseif id == 3 then player.OnStop(...)
     elseif id == 9 then player.OnNavigateReached()
-    elseif id == 15 then fight.OnMoveReached(...)
+    elseif id == 15 then
+        fight.OnMoveReached(...)
+        patrol.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
@@ -157,6 +161,7 @@ function OnLevelWasLoaded(scene)
         road.WhenLoggedIn(10001, createHero)
         openPanels()
         walk.OnSceneLoaded(scene)
+        patrol.OnSceneLoaded(scene)
         utils.Run()
     end
 end
