@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "RoleEffectFixture.h"
+#include "core/scene/GameUtil.h"
+#include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
+#include "presentation/animation/AnimationComponents.h"
 #include "presentation/effects/Appear.h"
 #include "presentation/effects/ChangeFog.h"
 #include "presentation/effects/ChangeObjColor.h"
@@ -112,6 +116,32 @@ TEST_F(DissolveBehaviourTest, AColourChangeOfNoTimeReachesItsColourOnTheFirstFra
     Frames(1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(body->sharedMaterials()[0]->GetColor("_TintColor"), (engine::Color{0, 1, 0, 1}));
+}
+
+TEST_F(DissolveBehaviourTest, ABakedCopyOfARoleFadesItsColourAwayAndGoes) {
+    RegisterAnimationComponents();
+    auto* skinned = body->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+    auto mesh = std::make_shared<engine::Mesh>("pose");
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    skinned->SetSharedMesh(mesh);
+    auto texture = std::make_shared<engine::Material>("texture stand-in");
+    skinned->SetMaterials({std::make_shared<engine::Material>("tess/Character")});
+    skinned->sharedMaterial()->SetMainTexture(texture);
+    engine::GameObject* baked = GameUtil::meshBaker(skinned);
+    ASSERT_NE(baked, nullptr);
+    engine::Ref<engine::GameObject> ref(baked);
+    EXPECT_EQ(baked->name(), "Baker");
+    EXPECT_EQ(baked->GetComponent<engine::MeshFilter>()->sharedMesh()->vertexCount(), 3u);
+    auto mat = baked->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(mat->shaderName(), "tess/Character/ShadowMode");
+    EXPECT_EQ(mat->mainTexture(), texture);
+    Frames(12);  // about half of the 0.8 s
+    EXPECT_NEAR(mat->GetColor("_Color1").a, 0.5f, 0.06f);
+    EXPECT_FLOAT_EQ(mat->GetColor("_Color1").r, 1);
+    Frames(14);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(GameUtil::meshBaker(nullptr), nullptr);
 }
 
 }  // namespace
