@@ -19,6 +19,7 @@
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaExtend.h"
+#include "luaapi/StoryCGExtend.h"
 #include "luaapi/LuaHandlers.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -84,6 +85,7 @@ void LuaClient::Awake() {
     EffectExtend::Bind(L);
     EntityExtend::Bind(L);
     EntityExtendWarnings::Bind(L);
+    StoryCGExtend::Bind(L);
     AppUIExtend::Bind(L);
     AppAnalyze::Bind(L);
     GVoiceExtend::Bind(L);

@@ -51,6 +51,8 @@ local warn = require("warn")
 local drive = require("drive")
 -- A GPU-animated patrol NPC on the demo map (patrol.lua).
 local patrol = require("patrol")
+-- A story cut-scene played by two cut-scene actors (story.lua).
+local story = require("story")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -174,6 +176,7 @@ function OnLevelWasLoaded(scene)
         openPanels()
         walk.OnSceneLoaded(scene)
         patrol.OnSceneLoaded(scene)
+        story.OnSceneLoaded(scene)
         utils.Run()
     end
 end

@@ -17,6 +17,7 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "presentation/animation/AnimatorWidget.h"
+#include "presentation/effects/Appear.h"
 #include "presentation/effects/Dissolve.h"
 #include "entities/states/ActionFrameEvent.h"
 #include "world/cutscene/CGActorHelper.h"
@@ -237,6 +238,11 @@ TEST_F(CGActorHelperTest, DissolvesOnARoleReuseOneBehaviourOnAnObjectAddOneEachT
     CGActorHelper::GoDissolveEffect(object, 0.2f, 1, {1, 1, 1, 1});
     EXPECT_EQ(object->GetComponents<Dissolve>().size(), 2u);
     CGActorHelper::GoDissolveEffect(nullptr, 0.2f, 1, {1, 1, 1, 1});
+
+    CGActorHelper::EntityAppearEffect(61, 0.2f);
+    EXPECT_EQ(role->gameObject()->GetComponents<Appear>().size(), 1u);
+    CGActorHelper::ScaleEntity(61, 2, 3, 4);
+    EXPECT_EQ(role->Prefab()->transform()->localScale(), (Vector3{2, 3, 4}));
     CGActorHelper::EntityDissolveEffect(404, 0.2f, 1, {1, 1, 1, 1});
 }
 
