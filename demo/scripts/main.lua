@@ -49,6 +49,8 @@ local sceneMap = require("scene")
 local warn = require("warn")
 -- The main player's attack on the target through the entity facade (drive.lua).
 local drive = require("drive")
+-- A GPU-animated patrol NPC on the demo map (patrol.lua).
+local patrol = require("patrol")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -59,7 +61,9 @@ local function onRoadCommand(id, ...)
     elseif id == 3 then player.OnStop(...)
     elseif id == 9 then player.OnNavigateReached()
     elseif id == 22 then parts.OnPartLoad(...)
-    elseif id == 15 then fight.OnMoveReached(...)
+    elseif id == 15 then
+        fight.OnMoveReached(...)
+        patrol.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
@@ -169,6 +173,7 @@ function OnLevelWasLoaded(scene)
         parts.Start()
         openPanels()
         walk.OnSceneLoaded(scene)
+        patrol.OnSceneLoaded(scene)
         utils.Run()
     end
 end
