@@ -5,7 +5,7 @@
 -- at each point (back to "idle"). Each arrival is reported by command 15 (onMoveReached).
 local patrol = {}
 
-local npcId = 10005
+local npcId = 10007
 local route = {Vector3.New(20, 0, 5), Vector3.New(26, 0, 5), Vector3.New(20, 0, 5)}
 local leg = 0
 patrol.summary = "not started"
@@ -18,13 +18,13 @@ local function nextLeg(id)
         print(string.format("demo: gpu npc %d walked its route", id))
         return
     end
-    MoveHelper.InitMove(id, point)
+    EntityExtend.InitMove(id, point.x, point.y, point.z)
     print(string.format("demo: gpu npc %d walks to (%g, %g), in its run state: %s", id, point.x, point.z,
         tostring(EntityExtend.IsInState(id, 1))))
 end
 
 local function onCreated(id)
-    MoveHelper.StopMove(id, route[1])
+    EntityExtend.StopMove(id, route[1].x, route[1].y, route[1].z)
     print(string.format("demo: gpu npc %d created, in its idle state: %s", id, tostring(EntityExtend.IsInState(id, 0))))
     patrol.summary = "walking"
     LuaExtend.SetCountDown(1.0, function() nextLeg(id) end)
@@ -32,15 +32,13 @@ end
 
 function patrol.OnSceneLoaded(scene)
     if scene ~= "demo_map" then return end
-    local npc = DataCachePoolMgr.GetCacheRoleData()
+    local npc = EntityExtend.GetRoleData()
     npc.ID = npcId
     npc.Name = "demo gpu npc"
     npc.type = 69
     npc.SkinId = 6001
     npc.MoveSpeed = 4
-    npc:ChangModel(npc.SkinId)
-    EntityMgr.Roles:AddData(npc.ID, npc)
-    EntityMgr.addRoleFactory(npc, onCreated)
+    EntityExtend.create(npc, onCreated)
 end
 
 -- Command 15: the NPC reached a point of its route; it idles a moment, then walks on.
