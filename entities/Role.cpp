@@ -17,8 +17,8 @@
 #include "entities/states/StateFlagsString.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/physics/CharacterController.h"
-#include "platform/engine/scene/GameObject.h"
 #include "presentation/effects/GhostShadow.h"
+#include "platform/engine/scene/GameObject.h"
 #include "presentation/effects/RoleEffectWidget.h"
 
 std::shared_ptr<RoleData> Role::Data() const { return RolesPool::FindRecord(id_, this); }

@@ -5,7 +5,7 @@
 -- at each point (back to "idle"). Each arrival is reported by command 15 (onMoveReached).
 local patrol = {}
 
-local npcId = 10030
+local npcId = 10007
 local route = {Vector3.New(20, 0, 5), Vector3.New(26, 0, 5), Vector3.New(20, 0, 5)}
 local leg = 0
 patrol.summary = "not started"
