@@ -32,7 +32,8 @@
 
 namespace {
 
-EntityRole* FindRole(int64_t id) { return EntityMgr::Roles().GetRole<EntityRole>(id); }
+// Roles of another class are not acted on, silently: a script may name any role.
+EntityRole* FindRole(int64_t id) { return dynamic_cast<EntityRole*>(EntityMgr::Roles().GetRole(id)); }
 
 engine::GameObject* ObjectOf(EntityRole* role) {
     engine::GameObject* object = role ? role->gameObject() : nullptr;
