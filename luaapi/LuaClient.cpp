@@ -20,6 +20,7 @@
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaExtend.h"
 #include "luaapi/LuaHandlers.h"
+#include "luaapi/SkillExtend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -84,6 +85,7 @@ void LuaClient::Awake() {
     EffectExtend::Bind(L);
     EntityExtend::Bind(L);
     EntityExtendWarnings::Bind(L);
+    SkillExtend::Bind(L);
     AppUIExtend::Bind(L);
     AppAnalyze::Bind(L);
     GVoiceExtend::Bind(L);
