@@ -14,6 +14,7 @@
 #include "luaapi/EffectExtend.h"
 #include "luaapi/AppAnalyze.h"
 #include "luaapi/AppUIExtend.h"
+#include "luaapi/AudioExtend.h"
 #include "luaapi/EntityExtend.h"
 #include "luaapi/EntityExtendWarnings.h"
 #include "luaapi/LuaByteArray.h"
@@ -86,6 +87,7 @@ void LuaClient::Awake() {
     EntityExtend::Bind(L);
     EntityExtendWarnings::Bind(L);
     SkillExtend::Bind(L);
+    AudioExtend::Bind(L);
     AppUIExtend::Bind(L);
     AppAnalyze::Bind(L);
     GVoiceExtend::Bind(L);
