@@ -16,6 +16,7 @@
 #include "luaapi/AppUIExtend.h"
 #include "luaapi/AudioExtend.h"
 #include "luaapi/EntityExtend.h"
+#include "luaapi/EntityExtendLooks.h"
 #include "luaapi/EntityExtendWarnings.h"
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
@@ -86,6 +87,7 @@ void LuaClient::Awake() {
     EffectExtend::Bind(L);
     EntityExtend::Bind(L);
     EntityExtendWarnings::Bind(L);
+    EntityExtendLooks::Bind(L);
     SkillExtend::Bind(L);
     AudioExtend::Bind(L);
     AppUIExtend::Bind(L);
