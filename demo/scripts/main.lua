@@ -51,6 +51,8 @@ local warn = require("warn")
 local drive = require("drive")
 -- The hero's skill, effect and sound calls against the monster (skillfx.lua).
 local skillfx = require("skillfx")
+-- A GPU-animated patrol NPC on the demo map (patrol.lua).
+local patrol = require("patrol")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -61,7 +63,9 @@ local function onRoadCommand(id, ...)
     elseif id == 3 then player.OnStop(...)
     elseif id == 9 then player.OnNavigateReached()
     elseif id == 22 then parts.OnPartLoad(...)
-    elseif id == 15 then fight.OnMoveReached(...)
+    elseif id == 15 then
+        fight.OnMoveReached(...)
+        patrol.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
@@ -172,6 +176,7 @@ function OnLevelWasLoaded(scene)
         parts.Start()
         openPanels()
         walk.OnSceneLoaded(scene)
+        patrol.OnSceneLoaded(scene)
         utils.Run()
     end
 end

@@ -167,7 +167,7 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: intro video loop point reached at 1.5 s", started), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ConfMgr: 38 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ConfMgr: 40 rows read from 3 table types"), std::string::npos) << r.out;
     // The hero's attack plays the hit effect on the target's bone; it ends by its timer.
     const size_t hit = r.out.find("demo: effect 1 (hit) on role 10002, bone body");
     EXPECT_NE(hit, std::string::npos) << r.out;
