@@ -21,6 +21,8 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/lua/Facade.h"
 #include "presentation/animation/AnimatorWidget.h"
+#include "presentation/effects/RoleEffectArgs.h"
+#include "presentation/effects/RoleEffectWidget.h"
 #include "presentation/parts/MountPart.h"
 #include "presentation/parts/RolePartBase.h"
 #include "world/camera/ShadowWidget.h"
@@ -188,7 +190,10 @@ void EntityExtendLooks::ChangeToNormal(int64_t id) {
 }
 
 void EntityExtendLooks::PlayEffect(int64_t id, int32_t effectType, float dur) {
-    dynamicDo<Role>(id, [&](Role& role) { role.PlayRoleEffect(effectType, {dur}); });
+    dynamicDo<Role>(id, [&](Role& role) {
+        if (RoleEffectWidget* widget = role.Effect())
+            widget->PlayEffectImm(static_cast<RoleEffectType>(effectType), RoleEffectArgs::create({dur}));
+    });
 }
 
 void EntityExtendLooks::changeRoleLayer(int64_t id, int32_t layer) { layerOf(id, Registry::Dynamic, layer); }

@@ -9,6 +9,8 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Random.h"
 #include "platform/lua/Facade.h"
+#include "presentation/effects/RoleEffectArgs.h"
+#include "presentation/effects/RoleEffectWidget.h"
 #include "presentation/skill/SkillPositionUtils.h"
 #include "presentation/skill/SkillSearchUtils.h"
 
@@ -122,6 +124,14 @@ Vector3 SkillExtend::GetDodgePos(int64_t casterId, float dis, int64_t targetId) 
     return SkillMoveUtils::getNonTargetPoint2(caster, caster->Forward(), dis, caster->AttackMoveTarget());
 }
 
+void SkillExtend::HitColor(const std::string& color, int32_t pow, int64_t id) {
+    EntityLookup::Do<Role>(id, EntityLookup::Registry::Dynamic, [&](Role& role) {
+        if (RoleEffectWidget* widget = role.Effect())
+            widget->PlayEffectImm(RoleEffectType::Hit,
+                                  RoleEffectArgs::create({0.3f, GameUtil::StringToColor32(color), pow}));
+    });
+}
+
 std::shared_ptr<AttackData> SkillExtend::GetAttackData() { return DataCachePoolMgr::GetCacheAttackData(); }
 std::shared_ptr<BeAttackData> SkillExtend::GetBeAttackData() { return DataCachePoolMgr::GetCacheBeAttackData(); }
 std::shared_ptr<BuffStateData> SkillExtend::GetBuffStateData() { return DataCachePoolMgr::GetCacheBuffStateData(); }
@@ -143,6 +153,7 @@ void SkillExtend::Bind(lua_State* L) {
         .Function("GetDistanceByXZEnityId", &SkillExtend::GetDistanceByXZEnityId)
         .Function("RoleToRoleDistance", &SkillExtend::RoleToRoleDistance)
         .Function("GetDodgePos", &SkillExtend::GetDodgePos)
+        .Function("HitColor", &SkillExtend::HitColor)
         .Function("GetAttackData", &SkillExtend::GetAttackData)
         .Function("GetBeAttackData", &SkillExtend::GetBeAttackData)
         .Function("GetBuffStateData", &SkillExtend::GetBuffStateData);

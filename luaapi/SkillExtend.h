@@ -1,6 +1,6 @@
 #pragma once
 // The scripts' skill facade (Lua "SkillExtend"): the target searches of a skill, distances,
-// dodge, trap and bullet positions, a free point beside a target and the pooled
+// dodge, trap and bullet positions, a free point beside a target, the hit flash and the pooled
 // combat records. Static, no state; main thread.
 //
 // Roles are looked up in the dynamic registry. A distance to a missing role is kMissingDistance;
@@ -8,6 +8,7 @@
 // GetPointByTargetAround draws from the engine's shared random source.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/math/Vector.h"
@@ -47,6 +48,10 @@ public:
     // A dodge of dis towards the target, ending one unit short of it when dis reaches it; along
     // the caster's forward without a target. Zero without a caster.
     static engine::Vector3 GetDodgePos(int64_t casterId, float dis, int64_t targetId);
+
+    // The role's hit flash at once: 0.3 s of the colour at that strength. Nothing for a
+    // missing role.
+    static void HitColor(const std::string& color, int32_t pow, int64_t id);
 
     static std::shared_ptr<AttackData> GetAttackData();
     static std::shared_ptr<BeAttackData> GetBeAttackData();

@@ -1,6 +1,6 @@
 -- The fight through the skill, effect and sound facades: a moment after the fight starts the
 -- hero measures its distance to the monster, finds a free point beside it and a dodge point
--- towards it, plays an effect on its own node, turns the monster's name on and plays a sound.
+-- towards it, plays an effect on itself, flashes the hit colour on the monster, turns the monster's name on and plays a sound.
 
 local skillfx = {}
 
@@ -29,6 +29,8 @@ local function cast(heroId, targetId)
     EffectExtend.CreateSkillEffect(casterRecord(), heroId, heroId, 0, 0, 0,
         function(id) print(string.format("demo: effect %d (caster) ended", id)) end,
         function(id) print(string.format("demo: effect %d (caster) on role %d", id, heroId)) end)
+    SkillExtend.HitColor("255,64,64,255", 2, targetId)
+    print(string.format("demo: skill facade: hit colour flashed on role %d", targetId))
     EntityExtend.SetNameTitleActive(targetId, true)
     local uid = AudioExtend.PlayAudio("hit", 1, false)
     print(string.format("demo: sound facade play id %d, role %d playing: %s", uid, targetId,

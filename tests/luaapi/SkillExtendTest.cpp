@@ -8,6 +8,8 @@
 #include "entities/monster/Monster.h"
 #include "luaapi/SkillExtend.h"
 #include "platform/engine/math/Random.h"
+#include "presentation/effects/BaseRoleEffect.h"
+#include "presentation/effects/RoleEffectWidget.h"
 
 using engine::Vector3;
 
@@ -94,6 +96,21 @@ TEST_F(SkillExtendTest, GetPointByTargetAroundStopsAtTheFirstPointWithGround) {
     engine::Random::InitState(3);
     EXPECT_FLOAT_EQ(target->RandomAroundAngle(), float(engine::Random::RangeInt(0, 360)));
     EXPECT_NEAR(FromP(target), 1.0, 1e-3);
+}
+
+TEST_F(SkillExtendTest, HitColorPlaysTheHitFlashWithDurationColourAndStrength) {
+    Monster* target = At(2, {0, 0, 0});
+    ASSERT_NE(target, nullptr);
+    Run(R"(SkillExtend.HitColor("255,0,0,255", 3, 404) SkillExtend.HitColor("255,0,0,255", 3, 2))");
+    RoleEffectWidget* widget = target->Effect();
+    ASSERT_NE(widget, nullptr);
+    // The spawn's fade-in holds the current slot; the flash plays beside it.
+    BaseRoleEffect* hit = widget->ConcurrentEffect();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Rtype(), RoleEffectType::Hit);
+    EXPECT_FLOAT_EQ(hit->args().GetParam<float>(0), 0.3f);
+    EXPECT_EQ(hit->args().GetParam<engine::Color32>(1), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(hit->args().GetParam<int32_t>(2), 3);
 }
 
 TEST_F(SkillExtendTest, RecordGettersGiveDistinctPooledRecords) {
