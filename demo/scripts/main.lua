@@ -49,6 +49,8 @@ local sceneMap = require("scene")
 local warn = require("warn")
 -- The main player's attack on the target through the entity facade (drive.lua).
 local drive = require("drive")
+-- The hero's skill, effect and sound calls against the monster (skillfx.lua).
+local skillfx = require("skillfx")
 -- A GPU-animated patrol NPC on the demo map (patrol.lua).
 local patrol = require("patrol")
 -- A story cut-scene played by two cut-scene actors (story.lua).
@@ -151,6 +153,7 @@ local function createHero(playerId)
         print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
         fight.Start(id)
         warn.Start(id, 10002)
+        skillfx.Start(id, 10002)
     end)
 end
 
