@@ -12,6 +12,11 @@
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/lua/EngineTypes.h"
+#include "platform/lua/LuaState.h"
+#include "luaapi/LuaByteArray.h"
+#include "support/LuaEval.h"
+#include "ui/UILuaTypes.h"
 #include "ui/DragEventListener.h"
 #include "ui/RenderTextureCamera.h"
 #include "ui/UIRenderTextureCameraPool.h"
@@ -72,6 +77,19 @@ protected:
         area->GetComponent<VelaUI::DragEventListener>()->OnDrag(e);
     }
     static float Yaw(engine::GameObject* body) { return body->transform()->localEulerAngles().y; }
+    static float Turned(float from, float to) { return std::fmod(to - from + 360.0f, 360.0f); }
+    // A Lua state with the engine types, vectors and the UI classes, the object as global name.
+    std::unique_ptr<LuaBind::LuaState> Lua(engine::GameObject* go, const char* name) {
+        auto state = std::make_unique<LuaBind::LuaState>();
+        LuaBind::BindEngineTypes(state->L());
+        LuaByteArray::Bind(state->L());
+        VelaUI::BindUILuaTypes(state->L());
+        if (go) {
+            LuaBind::Push(state->L(), go);
+            lua_setglobal(state->L(), name);
+        }
+        return state;
+    }
 
     PoolLoader loader;
 };
@@ -235,11 +253,131 @@ TEST_F(ModelViewTest, SceneViewPointInitTwiceAndTeardown) {
     engine::Object::Destroy(p1);  // without onDispose: the body goes back to its pool
     Frames(1);
     EXPECT_TRUE(bodyRef);
+    EXPECT_EQ(Pool("models/body")->UsedCount(), 0);
     EXPECT_EQ(dragObj->GetComponent<VelaUI::DragEventListener>(), nullptr);
 
     made->onDispose();
     Frames(1);
     EXPECT_EQ(stat->transform()->Find("p2"), nullptr);
+}
+
+TEST_F(ModelViewTest, AMountedModelTurnsItsMountInsteadOfTheBody) {
+    VelaModelView* view = MakeView();
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    view->setMountPart("parts/horse");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->GetIsMount(); }));
+    engine::GameObject* body = view->model()->GetBody();
+    engine::GameObject* mount = view->model()->GetPart(PartFlags::Mount)->Prefab();
+    const float body0 = Yaw(body), mount0 = Yaw(mount);
+    Drag(view->dragArea(), -20);
+    EXPECT_NEAR(Turned(mount0, Yaw(mount)), 20.0f, 1e-2);
+    EXPECT_NEAR(Yaw(body), body0, 1e-3);
+    view->release();
+}
+
+TEST_F(ModelViewTest, TheDragHandlerIsTheViewsOwnAndLeavesTheScriptsCallbackAlone) {
+    engine::GameObject* go = engine::GameObject::Create("view");
+    go->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+    engine::GameObject* area = engine::GameObject::Create("drag");
+    area->transform()->SetParent(go->transform(), false);
+    int scripted = 0;
+    VelaUI::DragEventListener::Get(area)->onDrag = [&](const engine::PointerEventData&) { ++scripted; };
+    VelaModelView* view = VelaModelView::Create(go);
+    EXPECT_EQ(view->dragArea(), area);  // the existing child is the drag area
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    const float yaw0 = Yaw(view->model()->GetBody());
+    Drag(area, -15);
+    EXPECT_EQ(scripted, 1);
+    EXPECT_NEAR(Turned(yaw0, Yaw(view->model()->GetBody())), 15.0f, 1e-2);
+    auto* listener = area->GetComponent<VelaUI::DragEventListener>();
+    EXPECT_EQ(listener->dragHandlerCount(), 1u);
+    view->release();
+    EXPECT_EQ(listener->dragHandlerCount(), 0u);
+}
+
+TEST_F(ModelViewTest, LuaAssignsThePropertiesAndAMalformedColourIsALuaErrorThatChangesNothing) {
+    engine::GameObject* go = engine::GameObject::Create("view");
+    go->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+    auto lua = Lua(go, "go");
+    ASSERT_TRUE(lua->DoString(R"(
+        view = VelaUI.VelaModelView.Create(go)
+        view.Position = Vector3.New(1, 2, 3)
+        view:setRotate(0, 90, 0)
+        view.ResId = "models/body"
+        ok, err = pcall(function() view:changeMaterial("UI/Missing", "1,2,3", "1,2,3,4") end)
+        unreadable = view.ResId == nil
+    )"));
+    EXPECT_EQ(EvalLua<bool>(lua->L(), "ok"), false);
+    EXPECT_NE(EvalLua<std::string>(lua->L(), "err").value_or("").find("is not four values 0..255"), std::string::npos);
+    EXPECT_EQ(EvalLua<bool>(lua->L(), "unreadable"), true);
+    VelaModelView* view = go->GetComponent<VelaModelView>();
+    ASSERT_TRUE(RunUntil([&] { return view->model()->IsComplete(); }));
+    engine::GameObject* body = view->model()->GetBody();
+    EXPECT_EQ(body->transform()->position(), (engine::Vector3{1, 2, 3}));
+    EXPECT_NEAR(Yaw(body), 90.0f, 1e-2);
+    // The failed call kept nothing: the arrived body was not recoloured with its shader.
+    EXPECT_FALSE(HasLog(engine::LogType::Error, "no shader named 'UI/Missing'"));
+    ASSERT_TRUE(lua->DoString(R"(view:changeMaterial("UI/Missing", "1,2,3,4", "5,6,7,8"))"));
+    EXPECT_TRUE(HasLog(engine::LogType::Error, "no shader named 'UI/Missing'"));
+    ASSERT_TRUE(lua->DoString(R"(view:release())"));
+    EXPECT_EQ(Borrowed(), 0);
+}
+
+TEST_F(ModelViewTest, ASceneViewReleasesItsLuaFunctionsAtDispose) {
+    engine::GameObject* stat = engine::GameObject::Create("Static");
+    auto lua = Lua(nullptr, "");
+    ASSERT_TRUE(lua->DoString(R"(
+        local function holding(s, f) return function(...) local _ = s; f(...) end end
+        local sentinel = setmetatable({}, {__gc = function() collected = true end})
+        sv = VelaUI.VelaSceneModelView.Create("stage", nil)
+        sv.MCall = holding(sentinel, function(t) given = t.name end)
+        sv:SetResIDFromLua("models/body", holding(sentinel, function() loaded = (loaded or 0) + 1 end))
+        sentinel = nil
+    )"));
+    VelaSceneModelView* view = stat->transform()->Find("stage")->gameObject()->GetComponent<VelaSceneModelView>();
+    ASSERT_TRUE(RunUntil([&] { return view->MModel()->IsComplete(); }));
+    EXPECT_EQ(EvalLua<int>(lua->L(), "loaded"), 1);
+    EXPECT_EQ(EvalLua<std::string>(lua->L(), "given"), view->MModel()->ObjTrans()->gameObject()->name());
+    EXPECT_EQ(EvalLua<std::string>(lua->L(), "sv.ResId"), "models/body");
+    ASSERT_TRUE(lua->DoString("collectgarbage('collect') collectgarbage('collect')"));
+    EXPECT_EQ(EvalLua<bool>(lua->L(), "collected == nil and type(sv.MCall) == 'function'"), true);
+    ASSERT_TRUE(lua->DoString("sv:onDispose() collectgarbage('collect') collectgarbage('collect')"));
+    EXPECT_EQ(EvalLua<bool>(lua->L(), "collected"), true);
+    Frames(1);
+    EXPECT_EQ(stat->transform()->Find("stage"), nullptr);
+    EXPECT_EQ(Pool("models/body")->UsedCount(), 0);
+}
+
+TEST_F(ModelViewTest, ASceneViewMovedToAnotherDragAreaDropsTheListenerItAddedAndKeepsAFoundOne) {
+    engine::GameObject::Create("Static");
+    auto area = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::RectTransform>(); };
+    engine::RectTransform* added = area("a");
+    engine::RectTransform* found = area("b");
+    int scripted = 0;
+    VelaUI::DragEventListener::Get(found->gameObject())->onDrag = [&](const engine::PointerEventData&) { ++scripted; };
+
+    VelaSceneModelView* view = VelaSceneModelView::Create("p", added);
+    view->ResId("models/body");
+    ASSERT_TRUE(RunUntil([&] { return view->MModel()->IsComplete(); }));
+    view->init(found);
+    Frames(1);
+    EXPECT_EQ(added->gameObject()->GetComponent<VelaUI::DragEventListener>(), nullptr);
+    engine::GameObject* body = view->MModel()->GetBody();
+    const float yaw0 = Yaw(body);
+    Drag(found->gameObject(), -5);
+    EXPECT_EQ(scripted, 1);
+    EXPECT_NEAR(Turned(yaw0, Yaw(body)), 5.0f, 1e-2);
+    // Back to no drag area: the found listener stays, with the script's callback only.
+    view->init(nullptr);
+    Drag(found->gameObject(), -5);
+    EXPECT_EQ(scripted, 2);
+    EXPECT_NEAR(Turned(yaw0, Yaw(body)), 5.0f, 1e-2);
+    EXPECT_EQ(found->gameObject()->GetComponent<VelaUI::DragEventListener>()->dragHandlerCount(), 0u);
+    view->onDispose();
+    Frames(1);
+    EXPECT_EQ(Pool("models/body")->UsedCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The scripts' model views. Vectors are passed as three numbers; the write-only properties are
-// methods of the same name (view:Position(x, y, z)), ResId and MCall of the scene view are
-// properties.
+// The scripts' model views. Write-only properties are assigned (view.ResId = "models/x",
+// view.Position = Vector3.New(0, 1, 0)) and read as nil; operations are called with a colon.
+// The scene view's ResId and MCall are read and written.
 #include <optional>
 #include <stdexcept>
 
@@ -14,17 +14,20 @@
 namespace VelaUI {
 
 using LuaBind::FunctionRef;
+using engine::Vector3;
 
 void VelaModelView::Bind(lua_State* L) {
     using V = VelaModelView;
+    auto none = [](const V&) {};
     LuaBind::ClassBuilder<V>(L, "VelaUI.VelaModelView")
         .Static("Create", [](engine::GameObject* go) { return engine::Ref<V>(Create(go)); })
         .Static("Destory", [](engine::GameObject* go) { Destory(go); })
-        .Method("ResId", [](V& v, const std::string& id) { v.ResId(id); })
+        .Property("ResId", none, [](V& v, const std::string& id) { v.ResId(id); })
+        .Property("Position", none, [](V& v, Vector3 p) { v.Position(p); })
+        .Property("localPosition", none, [](V& v, Vector3 p) { v.localPosition(p); })
+        .Property("localScale", none, [](V& v, Vector3 s) { v.localScale(s); })
+        .Property("Radius", none, [](V& v, float r) { v.Radius(r); })
         .Method("setModelId", [](V& v, int32_t id) { v.setModelId(id); })
-        .Method("Position", [](V& v, float x, float y, float z) { v.Position({x, y, z}); })
-        .Method("localPosition", [](V& v, float x, float y, float z) { v.localPosition({x, y, z}); })
-        .Method("localScale", [](V& v, float x, float y, float z) { v.localScale({x, y, z}); })
         .Method("setRotate", [](V& v, float x, float y, float z) { v.setRotate(x, y, z); })
         .Method("playMotion", [](V& v, const std::string& m) { v.playMotion(m); })
         .Method("setSpeed", [](V& v, const std::string& n, float s) { v.setSpeed(n, s); })
@@ -42,8 +45,7 @@ void VelaModelView::Bind(lua_State* L) {
         .Method("changeMaterial", [](V& v, const std::string& shader, const std::string& c1, const std::string& c2) {
             v.changeMaterial(shader, c1, c2);
         })
-        .Method("Rotate", [](V& v, float x, float y, float z, float angle) { v.Rotate({x, y, z}, angle); })
-        .Method("Radius", [](V& v, float r) { v.Radius(r); })
+        .Method("Rotate", [](V& v, Vector3 axis, float angle) { v.Rotate(axis, angle); })
         .Method("SetCharacterController", [](V& v, bool on) { v.SetCharacterController(on); })
         .Method("setDragEnable", [](V& v, bool on) { v.setDragEnable(on); })
         .Method("setDragSize", [](V& v, float w, float h) { v.setDragSize(w, h); })
@@ -58,6 +60,7 @@ void VelaModelView::Bind(lua_State* L) {
         .Property("getCameraRoot", [](const V& v) { return engine::Ref<engine::Transform>(v.getCameraRoot()); });
 
     using S = VelaSceneModelView;
+    auto noneS = [](const S&) {};
     LuaBind::ClassBuilder<S>(L, "VelaUI.VelaSceneModelView")
         .Static("Create", [](const std::string& point, engine::RectTransform* drag) {
             return engine::Ref<S>(S::Create(point, drag));
@@ -69,26 +72,32 @@ void VelaModelView::Bind(lua_State* L) {
             if (fn && fn->IsAlive()) cb = [f = *fn] { f.Call(); };
             s.SetResIDFromLua(id, std::move(cb));
         })
+        .Property("Position", noneS, [](S& s, Vector3 p) { s.Position(p); })
+        .Property("localPosition", noneS, [](S& s, Vector3 p) { s.localPosition(p); })
+        .Property("localScale", noneS, [](S& s, Vector3 p) { s.localScale(p); })
+        .Property("Radius", noneS, [](S& s, float r) { s.Radius(r); })
+        .Property(
+            "MCall", [](const S& s) { return s.luaCall(); },
+            [](S& s, std::optional<FunctionRef> fn) {
+                if (!fn || !fn->IsAlive()) {
+                    s.setMCall(nullptr);
+                    return;
+                }
+                FunctionRef f = *fn;
+                s.setMCall([f](engine::Transform* t) { f.Call(engine::Ref<engine::Transform>(t)); }, f);
+            })
+        .Property("Parent", [](const S& s) { return engine::Ref<engine::Transform>(s.Parent()); })
         .Method("setModelId", [](S& s, int32_t id) { s.setModelId(id); })
-        .Method("Position", [](S& s, float x, float y, float z) { s.Position({x, y, z}); })
-        .Method("localPosition", [](S& s, float x, float y, float z) { s.localPosition({x, y, z}); })
-        .Method("localScale", [](S& s, float x, float y, float z) { s.localScale({x, y, z}); })
         .Method("setRotate", [](S& s, float x, float y, float z) { s.setRotate(x, y, z); })
         .Method("playMotion", [](S& s, const std::string& m) { s.playMotion(m); })
-        .Method("Rotate", [](S& s, float x, float y, float z, float angle) { s.Rotate({x, y, z}, angle); })
-        .Method("Radius", [](S& s, float r) { s.Radius(r); })
+        .Method("Rotate", [](S& s, Vector3 axis, float angle) { s.Rotate(axis, angle); })
         .Method("SetCharacterController", [](S& s, bool on) { s.SetCharacterController(on); })
         .Method("setDragEnable", [](S& s, bool on) { s.setDragEnable(on); })
         .Method("setWeaponPart", [](S& s, const std::string& id, int32_t t) { s.setWeaponPart(id, t); })
         .Method("setFloat", [](S& s, const std::string& n, float v) { s.setFloat(n, v); })
         .Method("PlayBackAnim", [](S& s, const std::string& a) { s.PlayBackAnim(a); })
         .Method("setActive", [](S& s, bool on) { s.setActive(on); })
-        .Method("onDispose", [](S& s) { s.onDispose(); })
-        .Method("setMCall", [](S& s, std::optional<FunctionRef> fn) {
-            if (fn && fn->IsAlive()) s.setMCall([f = *fn](engine::Transform* t) { f.Call(engine::Ref<engine::Transform>(t)); });
-            else s.setMCall(nullptr);
-        })
-        .Property("Parent", [](const S& s) { return engine::Ref<engine::Transform>(s.Parent()); });
+        .Method("onDispose", [](S& s) { s.onDispose(); });
 }
 
 }  // namespace VelaUI

@@ -62,9 +62,10 @@ void VelaModelView::init() {
     _mCustomRaycast = Raycast::VelaCustomRaycast::Get(drag);
     DragEventListener* listener = DragEventListener::Get(drag);
     _mListener = engine::Ref<DragEventListener>(listener);
-    listener->onDrag = [this, life](const engine::PointerEventData& e) {
+    dragHandler_ = DragEventListener::DragHandler(this, [this, life](const engine::PointerEventData& e) {
         if (!life.expired()) onDrag(e);
-    };
+    });
+    listener->AddDragHandler(dragHandler_);
 }
 
 bool VelaModelView::loaded() const { return _mModel && _mModel->IsComplete(); }
@@ -272,10 +273,11 @@ void VelaModelView::release() {
         _Image->SetColor(_color);
     }
     if (_mListener) {
-        _mListener->onDrag = nullptr;
+        _mListener->RemoveDragHandler(dragHandler_);
         _mListener->Dispose();
     }
     _mListener = {};
+    dragHandler_ = {};
     if (_mCustomRaycast) _mCustomRaycast->Release();
     _mCustomRaycast.reset();
     whiteMat.reset();

@@ -17,12 +17,12 @@
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RawImage.h"
+#include "ui/DragEventListener.h"
 
 namespace VelaUI {
 namespace Raycast {
 class VelaCustomRaycast;
 }
-class DragEventListener;
 class RenderTextureCamera;
 class UIModel;
 
@@ -137,6 +137,7 @@ private:
     int32_t weaponType = 0;
     bool dragEnable = true;
     engine::Ref<DragEventListener> _mListener;
+    DragEventListener::DragHandler dragHandler_;  // this view's subscription, removed by its id
     std::shared_ptr<Raycast::VelaCustomRaycast> _mCustomRaycast;
     engine::Ref<engine::GameObject> _mDrag;
     std::string dragName = "drag";

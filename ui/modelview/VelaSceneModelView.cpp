@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/DragEventListener.h"
@@ -22,8 +23,8 @@ engine::Transform* FindDepthFirst(engine::Transform* t, const std::string& name)
 }  // namespace
 
 VelaSceneModelView* VelaSceneModelView::Create(const std::string& pointName, engine::RectTransform* drag) {
-    engine::GameObject* root = engine::GameObject::Find("Static");
-    if (!root) root = engine::GameObject::Find("SceneStatic");
+    engine::GameObject* root = engine::SceneManager::FindInLoadedScenes("Static");
+    if (!root) root = engine::SceneManager::FindInLoadedScenes("SceneStatic");
     if (!root) return nullptr;
     engine::Transform* point = FindDepthFirst(root->transform(), pointName);
     if (!point) {
@@ -50,14 +51,7 @@ void VelaSceneModelView::init(engine::RectTransform* drag) {
     }
     engine::GameObject* dragObj = drag ? drag->gameObject() : nullptr;
     engine::GameObject* previous = _mDrag ? _mDrag->gameObject() : nullptr;
-    if (_mListener && previous != dragObj) {
-        // A listener this view added to an earlier drag area goes with it; one it found is
-        // only unsubscribed.
-        if (addedListener_) engine::Object::Destroy(_mListener.get());
-        else _mListener->onDrag = nullptr;
-        _mListener = {};
-        addedListener_ = false;
-    }
+    if (_mListener && previous != dragObj) dropListener();
     _mDrag = engine::Ref<engine::RectTransform>(drag);
     if (dragObj && !_mListener) {
         DragEventListener* l = dragObj->GetComponent<DragEventListener>();
@@ -65,10 +59,22 @@ void VelaSceneModelView::init(engine::RectTransform* drag) {
         l = DragEventListener::Get(dragObj);
         _mListener = engine::Ref<DragEventListener>(l);
         std::weak_ptr<int> life = life_;
-        l->onDrag = [this, life](const engine::PointerEventData& e) {
+        dragHandler_ = DragEventListener::DragHandler(this, [this, life](const engine::PointerEventData& e) {
             if (!life.expired()) onDrag(e);
-        };
+        });
+        l->AddDragHandler(dragHandler_);
     }
+}
+
+void VelaSceneModelView::dropListener() {
+    // A listener this view added goes; one it found only loses this view's handler.
+    if (_mListener) {
+        _mListener->RemoveDragHandler(dragHandler_);
+        if (addedListener_) engine::Object::Destroy(_mListener.get());
+    }
+    _mListener = {};
+    dragHandler_ = {};
+    addedListener_ = false;
 }
 
 bool VelaSceneModelView::loaded() const { return _mModel && _mModel->IsComplete(); }
@@ -146,13 +152,9 @@ void VelaSceneModelView::clearView() {
 void VelaSceneModelView::onDispose() {
     if (_isDestory) return;
     _isDestory = true;
-    if (_mListener) {
-        if (addedListener_) engine::Object::Destroy(_mListener.get());
-        else _mListener->onDrag = nullptr;
-    }
-    _mListener = {};
-    addedListener_ = false;
+    dropListener();
     _mCall = nullptr;
+    luaCall_.Release();
     _mParent = {};
     _mDrag = {};
     clearView();

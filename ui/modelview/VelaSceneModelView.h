@@ -14,6 +14,7 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/ui/PointerEventData.h"
+#include "platform/lua/FunctionRef.h"
 #include "ui/modelview/VelaModelView.h"
 
 namespace engine {
@@ -45,8 +46,16 @@ public:
     void setWeaponPart(const std::string& id, int32_t weaponType);
     void setFloat(const std::string& name, float value);
     void PlayBackAnim(const std::string& anim);
-    TransformAction& MCall() { return _mCall; }
-    void setMCall(TransformAction call) { _mCall = std::move(call); }
+    const TransformAction& MCall() const { return _mCall; }
+    // The action, and the script function it calls when set from Lua (read back by MCall).
+    void setMCall(TransformAction call, LuaBind::FunctionRef fromLua = {}) {
+        _mCall = std::move(call);
+        luaCall_ = _mCall ? std::move(fromLua) : LuaBind::FunctionRef{};
+    }
+    std::optional<LuaBind::FunctionRef> luaCall() const {
+        if (!luaCall_.IsAlive()) return std::nullopt;
+        return luaCall_;
+    }
     engine::Transform* Parent() const { return _mParent.get(); }
     UIModel* MModel() const { return _mModel.get(); }
     void setActive(bool isShow);
@@ -67,6 +76,8 @@ private:
     bool loaded() const;
     // Drops the model: pending load withdrawn, body and parts back to their pools.
     void clearView();
+    // Unsubscribes from the drag area's listener and destroys the listener if this view added it.
+    void dropListener();
 
     std::shared_ptr<UIModel> _mModel;
     engine::Ref<engine::Transform> _mParent;
@@ -76,9 +87,11 @@ private:
     int32_t weaponType = 0;
     bool dragEnable = true;
     engine::Ref<DragEventListener> _mListener;
+    DragEventListener::DragHandler dragHandler_;  // this view's subscription, removed by its id
     bool addedListener_ = false;
     engine::Ref<engine::RectTransform> _mDrag;
     TransformAction _mCall;
+    LuaBind::FunctionRef luaCall_;
     bool _isDestory = false;
     bool disposing_ = false;
     std::shared_ptr<int> life_;
