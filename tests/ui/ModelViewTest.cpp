@@ -3,6 +3,8 @@
 // and teardown, and the Lua facade's colour errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +91,12 @@ protected:
             lua_setglobal(state->L(), name);
         }
         return state;
+    }
+
+    void PutResource(const std::string& relative, const std::string& text) {
+        const auto path = root / "package" / "Resources" / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
     }
 
     PoolLoader loader;
@@ -378,6 +386,40 @@ TEST_F(ModelViewTest, ASceneViewMovedToAnotherDragAreaDropsTheListenerItAddedAnd
     view->onDispose();
     Frames(1);
     EXPECT_EQ(Pool("models/body")->UsedCount(), 0);
+}
+
+TEST_F(ModelViewTest, TheImageWearsTheBuiltInMaterialsOrOnesMadeOnTheNamedShaders) {
+    // The white material is packaged; of the gray one only its shader is.
+    PutResource("mats/UIDetail2.mat", R"({"shader": "UI/Unlit/Detail2"})");
+    PutResource("shaders/UI/Unlit/UIDetail3.shader", R"({"name": "UI/Unlit/UIDetail3"})");
+    VelaModelView* view = MakeView();
+    const std::shared_ptr<engine::Material> white = view->image()->material();
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(white->name(), "UIDetail2");
+    EXPECT_EQ(white->shaderName(), "UI/Unlit/Detail2");
+    view->setGray(true);
+    const std::shared_ptr<engine::Material> gray = view->image()->material();
+    ASSERT_NE(gray, nullptr);
+    EXPECT_NE(gray, white);
+    EXPECT_EQ(gray->shaderName(), "UI/Unlit/UIDetail3");
+    view->setGray(false);
+    EXPECT_EQ(view->image()->material(), white);
+    view->setGray(true);
+    EXPECT_EQ(view->image()->material(), gray);  // made once
+    view->release();
+    EXPECT_EQ(engine::GameObject::Find("view")->GetComponent<engine::RawImage>()->material(), nullptr);
+}
+
+TEST_F(ModelViewTest, DestroyingASceneViewBeforeItsBodyArrivesWithdrawsTheLoad) {
+    engine::GameObject::Create("Static");
+    VelaSceneModelView* view = VelaSceneModelView::Create("p", nullptr);
+    int calls = 0;
+    view->setMCall([&](engine::Transform*) { ++calls; });
+    view->ResId("models/body");
+    engine::Object::Destroy(view->gameObject());
+    Frames(10);
+    EXPECT_EQ(calls, 0);
+    if (VelaBundle::BasePool* pool = Pool("models/body")) EXPECT_EQ(pool->UsedCount(), 0);
 }
 
 }  // namespace

@@ -16,23 +16,35 @@ namespace VelaUI {
 using LuaBind::FunctionRef;
 using engine::Vector3;
 
-void VelaModelView::Bind(lua_State* L) {
-    using V = VelaModelView;
+namespace {
+// What both views expose the same way.
+template <class V>
+void BindShared(LuaBind::ClassBuilder<V>& b) {
     auto none = [](const V&) {};
-    LuaBind::ClassBuilder<V>(L, "VelaUI.VelaModelView")
-        .Static("Create", [](engine::GameObject* go) { return engine::Ref<V>(Create(go)); })
-        .Static("Destory", [](engine::GameObject* go) { Destory(go); })
-        .Property("ResId", none, [](V& v, const std::string& id) { v.ResId(id); })
-        .Property("Position", none, [](V& v, Vector3 p) { v.Position(p); })
+    b.Property("Position", none, [](V& v, Vector3 p) { v.Position(p); })
         .Property("localPosition", none, [](V& v, Vector3 p) { v.localPosition(p); })
         .Property("localScale", none, [](V& v, Vector3 s) { v.localScale(s); })
         .Property("Radius", none, [](V& v, float r) { v.Radius(r); })
         .Method("setModelId", [](V& v, int32_t id) { v.setModelId(id); })
         .Method("setRotate", [](V& v, float x, float y, float z) { v.setRotate(x, y, z); })
         .Method("playMotion", [](V& v, const std::string& m) { v.playMotion(m); })
+        .Method("Rotate", [](V& v, Vector3 axis, float angle) { v.Rotate(axis, angle); })
+        .Method("SetCharacterController", [](V& v, bool on) { v.SetCharacterController(on); })
+        .Method("setDragEnable", [](V& v, bool on) { v.setDragEnable(on); })
+        .Method("setWeaponPart", [](V& v, const std::string& id, int32_t t) { v.setWeaponPart(id, t); });
+}
+}  // namespace
+
+void VelaModelView::Bind(lua_State* L) {
+    using V = VelaModelView;
+    LuaBind::ClassBuilder<V> view(L, "VelaUI.VelaModelView");
+    BindShared(view);
+    view
+        .Static("Create", [](engine::GameObject* go) { return engine::Ref<V>(Create(go)); })
+        .Static("Destory", [](engine::GameObject* go) { Destory(go); })
+        .Property("ResId", [](const V&) {}, [](V& v, const std::string& id) { v.ResId(id); })
         .Method("setSpeed", [](V& v, const std::string& n, float s) { v.setSpeed(n, s); })
         .Method("setWing", [](V& v, const std::string& id) { v.setWing(id); })
-        .Method("setWeaponPart", [](V& v, const std::string& id, int32_t t) { v.setWeaponPart(id, t); })
         .Method("setMagicWeaponPart", [](V& v, const std::string& id) { v.setMagicWeaponPart(id); })
         .Method("setMountPart", [](V& v, const std::string& id) { v.setMountPart(id); })
         .Method("setMagicWeaponPos", [](V& v, float x, float y, float z) { v.setMagicWeaponPos(x, y, z); })
@@ -45,9 +57,6 @@ void VelaModelView::Bind(lua_State* L) {
         .Method("changeMaterial", [](V& v, const std::string& shader, const std::string& c1, const std::string& c2) {
             v.changeMaterial(shader, c1, c2);
         })
-        .Method("Rotate", [](V& v, Vector3 axis, float angle) { v.Rotate(axis, angle); })
-        .Method("SetCharacterController", [](V& v, bool on) { v.SetCharacterController(on); })
-        .Method("setDragEnable", [](V& v, bool on) { v.setDragEnable(on); })
         .Method("setDragSize", [](V& v, float w, float h) { v.setDragSize(w, h); })
         .Method("setGray", [](V& v, bool on) { v.setGray(on); })
         .Method("setRTQuality", [](V& v, bool on) { v.setRTQuality(on); })
@@ -60,8 +69,9 @@ void VelaModelView::Bind(lua_State* L) {
         .Property("getCameraRoot", [](const V& v) { return engine::Ref<engine::Transform>(v.getCameraRoot()); });
 
     using S = VelaSceneModelView;
-    auto noneS = [](const S&) {};
-    LuaBind::ClassBuilder<S>(L, "VelaUI.VelaSceneModelView")
+    LuaBind::ClassBuilder<S> scene(L, "VelaUI.VelaSceneModelView");
+    BindShared(scene);
+    scene
         .Static("Create", [](const std::string& point, engine::RectTransform* drag) {
             return engine::Ref<S>(S::Create(point, drag));
         })
@@ -72,10 +82,6 @@ void VelaModelView::Bind(lua_State* L) {
             if (fn && fn->IsAlive()) cb = [f = *fn] { f.Call(); };
             s.SetResIDFromLua(id, std::move(cb));
         })
-        .Property("Position", noneS, [](S& s, Vector3 p) { s.Position(p); })
-        .Property("localPosition", noneS, [](S& s, Vector3 p) { s.localPosition(p); })
-        .Property("localScale", noneS, [](S& s, Vector3 p) { s.localScale(p); })
-        .Property("Radius", noneS, [](S& s, float r) { s.Radius(r); })
         .Property(
             "MCall", [](const S& s) { return s.luaCall(); },
             [](S& s, std::optional<FunctionRef> fn) {
@@ -87,13 +93,6 @@ void VelaModelView::Bind(lua_State* L) {
                 s.setMCall([f](engine::Transform* t) { f.Call(engine::Ref<engine::Transform>(t)); }, f);
             })
         .Property("Parent", [](const S& s) { return engine::Ref<engine::Transform>(s.Parent()); })
-        .Method("setModelId", [](S& s, int32_t id) { s.setModelId(id); })
-        .Method("setRotate", [](S& s, float x, float y, float z) { s.setRotate(x, y, z); })
-        .Method("playMotion", [](S& s, const std::string& m) { s.playMotion(m); })
-        .Method("Rotate", [](S& s, Vector3 axis, float angle) { s.Rotate(axis, angle); })
-        .Method("SetCharacterController", [](S& s, bool on) { s.SetCharacterController(on); })
-        .Method("setDragEnable", [](S& s, bool on) { s.setDragEnable(on); })
-        .Method("setWeaponPart", [](S& s, const std::string& id, int32_t t) { s.setWeaponPart(id, t); })
         .Method("setFloat", [](S& s, const std::string& n, float v) { s.setFloat(n, v); })
         .Method("PlayBackAnim", [](S& s, const std::string& a) { s.PlayBackAnim(a); })
         .Method("setActive", [](S& s, bool on) { s.setActive(on); })

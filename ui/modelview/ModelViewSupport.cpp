@@ -6,8 +6,6 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/render/Shader.h"
-#include "ui/model/UIModel.h"
-#include "ui/modelview/VelaModelView.h"
 
 namespace VelaUI::ModelViewSupport {
 
@@ -42,41 +40,3 @@ engine::Color32 ParseColor32(const std::string& text) {
 }
 
 }  // namespace VelaUI::ModelViewSupport
-
-namespace VelaUI {
-
-void KeptTransform::Position(UIModel* model, bool loaded, engine::Vector3 p) {
-    if (loaded) model->setPostion(p.x, p.y, p.z);
-    else position.v = p;
-}
-void KeptTransform::LocalPosition(UIModel* model, bool loaded, engine::Vector3 p) {
-    if (loaded) model->setLocalPosition(p);
-    else localPosition.v = p;
-}
-void KeptTransform::LocalScale(UIModel* model, bool loaded, engine::Vector3 s) {
-    if (loaded) model->setLocalScale(s);
-    else localScale.v = s;
-}
-void KeptTransform::Rotate(UIModel* model, bool loaded, engine::Vector3 e) {
-    if (loaded) model->setRotate(e.x, e.y, e.z);
-    else rotate.v = e;
-}
-void KeptTransform::PlayMotion(UIModel* model, bool loaded, const std::string& m) {
-    if (loaded) model->playMotion(m);
-    else motion = m;
-}
-void KeptTransform::replay(UIModel* model) {
-    if (!model) return;
-    engine::Vector3 v;
-    if (position.take(v)) Position(model, true, v);
-    if (localPosition.take(v)) LocalPosition(model, true, v);
-    if (localScale.take(v)) LocalScale(model, true, v);
-    if (rotate.take(v)) Rotate(model, true, v);
-    if (motion) {
-        std::string m = *motion;
-        motion.reset();
-        PlayMotion(model, true, m);
-    }
-}
-
-}  // namespace VelaUI

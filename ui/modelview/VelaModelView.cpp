@@ -62,13 +62,10 @@ void VelaModelView::init() {
     _mCustomRaycast = Raycast::VelaCustomRaycast::Get(drag);
     DragEventListener* listener = DragEventListener::Get(drag);
     _mListener = engine::Ref<DragEventListener>(listener);
-    dragHandler_ = DragEventListener::DragHandler(this, [this, life](const engine::PointerEventData& e) {
-        if (!life.expired()) onDrag(e);
-    });
+    dragHandler_ = MakeDragHandler();
     listener->AddDragHandler(dragHandler_);
 }
 
-bool VelaModelView::loaded() const { return _mModel && _mModel->IsComplete(); }
 
 void VelaModelView::reCreateCamera() {
     // After moveModel, or when the camera was destroyed from outside.
@@ -89,15 +86,7 @@ void VelaModelView::ResId(const std::string& id) {
     if (_camera && !id.empty()) _camera->setCamerEnable(true);
 }
 
-void VelaModelView::setModelId(int32_t id) {
-    if (_mModel) _mModel->setModelId(id);
-}
 
-void VelaModelView::Position(engine::Vector3 p) { kept_.Position(_mModel.get(), loaded(), p); }
-void VelaModelView::localPosition(engine::Vector3 p) { kept_.LocalPosition(_mModel.get(), loaded(), p); }
-void VelaModelView::localScale(engine::Vector3 s) { kept_.LocalScale(_mModel.get(), loaded(), s); }
-void VelaModelView::setRotate(float x, float y, float z) { kept_.Rotate(_mModel.get(), loaded(), {x, y, z}); }
-void VelaModelView::playMotion(const std::string& motion) { kept_.PlayMotion(_mModel.get(), loaded(), motion); }
 void VelaModelView::setSpeed(const std::string& name, float speed) {
     if (loaded()) {
         _mModel->setSpeed(name, speed);
@@ -164,15 +153,6 @@ void VelaModelView::changeMaterial(const std::string& shader, const std::string&
     if (_mModel) _mModel->changeMaterial(shader, c1, c2);
 }
 
-void VelaModelView::Rotate(engine::Vector3 axis, float angle) {
-    if (loaded()) _mModel->Rotate(axis, angle);
-}
-void VelaModelView::Radius(float r) {
-    if (_mModel) _mModel->setRadius(r);
-}
-void VelaModelView::SetCharacterController(bool enabled) {
-    if (loaded()) _mModel->SetCharacterController(enabled);
-}
 
 engine::GameObject* VelaModelView::dragArea() const {
     engine::Transform* child = transform()->Find(dragName);
@@ -214,10 +194,6 @@ void VelaModelView::setRootRotate(float x, float y, float z) {
 
 engine::Transform* VelaModelView::getCameraRoot() const { return _camera ? _camera->Root() : nullptr; }
 
-void VelaModelView::onDrag(const engine::PointerEventData& e) {
-    if (!dragEnable || !loaded()) return;
-    _mModel->Rotate(_mAxis, e.delta.x);
-}
 
 void VelaModelView::onLoadModel() {
     if (_Image) {
@@ -228,7 +204,7 @@ void VelaModelView::onLoadModel() {
 }
 
 void VelaModelView::reInit() {
-    kept_.replay(_mModel.get());
+    replayKept();
     if (!wingModelId.empty()) setWing(std::string(wingModelId));
     if (!weaponModelId.empty()) setWeaponPart(std::string(weaponModelId), weaponType);
     if (!magicWeaponModelId.empty()) setMagicWeaponPart(std::string(magicWeaponModelId));

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RawImage.h"
 #include "ui/DragEventListener.h"
+#include "ui/modelview/ModelViewBase.h"
 
 namespace VelaUI {
 namespace Raycast {
@@ -26,33 +27,7 @@ class VelaCustomRaycast;
 class RenderTextureCamera;
 class UIModel;
 
-// A kept vector: set when its squared length is not below 1e-10; taking it resets it.
-struct KeptVector {
-    engine::Vector3 v{0, 0, 0};
-    bool isSet() const { return v.x * v.x + v.y * v.y + v.z * v.z >= 1e-10f; }
-    bool take(engine::Vector3& out) {
-        if (!isSet()) return false;
-        out = v;
-        v = {0, 0, 0};
-        return true;
-    }
-};
-
-// The transform and motion requests both views keep until the body has loaded: applied to
-// the model at once when loaded, otherwise kept (the last request wins) and replayed by
-// replay in the order position, local position, local scale, rotation, motion.
-struct KeptTransform {
-    KeptVector position, localPosition, localScale, rotate;
-    std::optional<std::string> motion;
-    void Position(UIModel* model, bool loaded, engine::Vector3 p);
-    void LocalPosition(UIModel* model, bool loaded, engine::Vector3 p);
-    void LocalScale(UIModel* model, bool loaded, engine::Vector3 s);
-    void Rotate(UIModel* model, bool loaded, engine::Vector3 e);
-    void PlayMotion(UIModel* model, bool loaded, const std::string& m);
-    void replay(UIModel* model);
-};
-
-class VelaModelView : public engine::Component {
+class VelaModelView : public ModelViewBase {
 public:
     static constexpr const char* kWhiteMat = "mats/UIDetail2";
     static constexpr const char* kWhiteShader = "UI/Unlit/Detail2";
@@ -67,12 +42,6 @@ public:
 
     void init();
     void ResId(const std::string& id);
-    void setModelId(int32_t id);
-    void Position(engine::Vector3 p);
-    void localPosition(engine::Vector3 p);
-    void localScale(engine::Vector3 s);
-    void setRotate(float x, float y, float z);
-    void playMotion(const std::string& motion);
     void setSpeed(const std::string& name, float speed);
     void setWing(const std::string& id);
     void setWeaponPart(const std::string& id, int32_t weaponType);
@@ -87,10 +56,6 @@ public:
     void setEyeGlowColor(float r, float g, float b, float a);
     // Each colour "r,g,b,a" of bytes; anything else throws std::invalid_argument before any change.
     void changeMaterial(const std::string& shader, const std::string& color1, const std::string& color2);
-    void Rotate(engine::Vector3 axis, float angle);
-    void Radius(float r);
-    void SetCharacterController(bool enabled);
-    void setDragEnable(bool enabled) { dragEnable = enabled; }
     void setDragSize(float width, float height);
     void setGray(bool isGray);
     void setRTQuality(bool high);
@@ -102,7 +67,6 @@ public:
     void moveModel();
     void release();
 
-    void onDrag(const engine::PointerEventData& e);
 
     UIModel* model() const { return _mModel.get(); }
     RenderTextureCamera* camera() const { return _camera.get(); }
@@ -120,22 +84,17 @@ private:
     void reCreateCamera();
     void onLoadModel();
     void reInit();
-    bool loaded() const;
 
-    std::shared_ptr<UIModel> _mModel;
     engine::Ref<RenderTextureCamera> _camera;
     engine::Ref<engine::Transform> _mParent;
     engine::Ref<engine::RawImage> _Image;
     std::shared_ptr<engine::Material> whiteMat, grayMat;
     engine::Color _color{0, 0, 0, 1};
     engine::Color _unColor{0, 0, 0, 0};
-    KeptTransform kept_;
-    engine::Vector3 _mAxis{0, 1, 0};
     std::optional<std::string> _mActionName;
     float _mSpeed = 0;
     std::string wingModelId, weaponModelId, magicWeaponModelId, mountModelId;
     int32_t weaponType = 0;
-    bool dragEnable = true;
     engine::Ref<DragEventListener> _mListener;
     DragEventListener::DragHandler dragHandler_;  // this view's subscription, removed by its id
     std::shared_ptr<Raycast::VelaCustomRaycast> _mCustomRaycast;

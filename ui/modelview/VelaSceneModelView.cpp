@@ -58,10 +58,7 @@ void VelaSceneModelView::init(engine::RectTransform* drag) {
         addedListener_ = l == nullptr;
         l = DragEventListener::Get(dragObj);
         _mListener = engine::Ref<DragEventListener>(l);
-        std::weak_ptr<int> life = life_;
-        dragHandler_ = DragEventListener::DragHandler(this, [this, life](const engine::PointerEventData& e) {
-            if (!life.expired()) onDrag(e);
-        });
+        dragHandler_ = MakeDragHandler();
         l->AddDragHandler(dragHandler_);
     }
 }
@@ -77,7 +74,6 @@ void VelaSceneModelView::dropListener() {
     addedListener_ = false;
 }
 
-bool VelaSceneModelView::loaded() const { return _mModel && _mModel->IsComplete(); }
 
 const std::string& VelaSceneModelView::ResId() const {
     static const std::string none;
@@ -88,23 +84,6 @@ void VelaSceneModelView::ResId(const std::string& id) {
 }
 void VelaSceneModelView::SetResIDFromLua(const std::string& resId, std::function<void()> callback) {
     if (_mModel) _mModel->SetResId(resId, std::move(callback));
-}
-void VelaSceneModelView::setModelId(int32_t id) {
-    if (_mModel) _mModel->setModelId(id);
-}
-void VelaSceneModelView::Position(engine::Vector3 p) { kept_.Position(_mModel.get(), loaded(), p); }
-void VelaSceneModelView::localPosition(engine::Vector3 p) { kept_.LocalPosition(_mModel.get(), loaded(), p); }
-void VelaSceneModelView::localScale(engine::Vector3 s) { kept_.LocalScale(_mModel.get(), loaded(), s); }
-void VelaSceneModelView::setRotate(float x, float y, float z) { kept_.Rotate(_mModel.get(), loaded(), {x, y, z}); }
-void VelaSceneModelView::playMotion(const std::string& motion) { kept_.PlayMotion(_mModel.get(), loaded(), motion); }
-void VelaSceneModelView::Rotate(engine::Vector3 axis, float angle) {
-    if (loaded()) _mModel->Rotate(axis, angle);
-}
-void VelaSceneModelView::Radius(float r) {
-    if (_mModel) _mModel->setRadius(r);
-}
-void VelaSceneModelView::SetCharacterController(bool enabled) {
-    if (loaded()) _mModel->SetCharacterController(enabled);
 }
 void VelaSceneModelView::setWeaponPart(const std::string& id, int32_t type) {
     weaponModelId.clear();
@@ -125,15 +104,11 @@ void VelaSceneModelView::PlayBackAnim(const std::string& anim) {
 }
 void VelaSceneModelView::setActive(bool isShow) { gameObject()->SetActive(isShow); }
 
-void VelaSceneModelView::onDrag(const engine::PointerEventData& e) {
-    if (!dragEnable || !loaded()) return;
-    _mModel->Rotate(_mAxis, e.delta.x);
-}
 
 void VelaSceneModelView::onLoadModel() { reInit(); }
 
 void VelaSceneModelView::reInit() {
-    kept_.replay(_mModel.get());
+    replayKept();
     if (_mCall && _mModel) {
         TransformAction call = _mCall;
         call(_mModel->ObjTrans());

@@ -15,7 +15,8 @@
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/lua/FunctionRef.h"
-#include "ui/modelview/VelaModelView.h"
+#include "ui/DragEventListener.h"
+#include "ui/modelview/ModelViewBase.h"
 
 namespace engine {
 class RectTransform;
@@ -23,7 +24,7 @@ class RectTransform;
 
 namespace VelaUI {
 
-class VelaSceneModelView : public engine::Component {
+class VelaSceneModelView : public ModelViewBase {
 public:
     using TransformAction = std::function<void(engine::Transform*)>;
 
@@ -33,16 +34,6 @@ public:
     const std::string& ResId() const;
     void ResId(const std::string& id);
     void SetResIDFromLua(const std::string& resId, std::function<void()> callback);
-    void setModelId(int32_t id);
-    void Position(engine::Vector3 p);
-    void localPosition(engine::Vector3 p);
-    void localScale(engine::Vector3 s);
-    void setRotate(float x, float y, float z);
-    void playMotion(const std::string& motion);
-    void Rotate(engine::Vector3 axis, float angle);
-    void Radius(float r);
-    void SetCharacterController(bool enabled);
-    void setDragEnable(bool enabled) { dragEnable = enabled; }
     void setWeaponPart(const std::string& id, int32_t weaponType);
     void setFloat(const std::string& name, float value);
     void PlayBackAnim(const std::string& anim);
@@ -61,7 +52,6 @@ public:
     void setActive(bool isShow);
     void onDispose();
 
-    void onDrag(const engine::PointerEventData& e);
     DragEventListener* listener() const { return _mListener.get(); }
 
     static void Bind(struct lua_State* L);
@@ -73,19 +63,14 @@ protected:
 private:
     void onLoadModel();
     void reInit();
-    bool loaded() const;
     // Drops the model: pending load withdrawn, body and parts back to their pools.
     void clearView();
     // Unsubscribes from the drag area's listener and destroys the listener if this view added it.
     void dropListener();
 
-    std::shared_ptr<UIModel> _mModel;
     engine::Ref<engine::Transform> _mParent;
-    KeptTransform kept_;
-    engine::Vector3 _mAxis{0, 1, 0};
     std::string weaponModelId;
     int32_t weaponType = 0;
-    bool dragEnable = true;
     engine::Ref<DragEventListener> _mListener;
     DragEventListener::DragHandler dragHandler_;  // this view's subscription, removed by its id
     bool addedListener_ = false;
