@@ -168,6 +168,9 @@ TEST_F(ModelViewTest, ReleaseRunsOnceAndCreateBorrowsOnce) {
     VelaModelView::Destory(go);
     VelaModelView::Destory(go);
     EXPECT_EQ(Borrowed(), 0);
+    view->setWeaponPart("parts/sword", 1);  // a released view borrows nothing
+    view->setWing("");
+    EXPECT_EQ(Borrowed(), 0);
     EXPECT_EQ(view->model(), nullptr);
     EXPECT_EQ(view->image(), nullptr);
     VelaModelView::Destory(engine::GameObject::Create("plain"));  // no view: nothing

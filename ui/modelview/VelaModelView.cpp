@@ -66,10 +66,10 @@ void VelaModelView::init() {
     listener->AddDragHandler(dragHandler_);
 }
 
-
 void VelaModelView::reCreateCamera() {
-    // After moveModel, or when the camera was destroyed from outside.
-    if (_camera) return;
+    // After moveModel, or when the camera was destroyed from outside; a released view borrows
+    // nothing.
+    if (_camera || !_mModel) return;
     isUnUse = false;
     if (_Image) _Image->SetColor(_unColor);
     _camera = UIRenderTextureCameraPool::getModelCamera();
