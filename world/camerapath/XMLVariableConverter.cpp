@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,13 @@ std::string Element(std::string_view name, const std::string& body) {
     return "<" + std::string(name) + ">\n" + body + "</" + std::string(name) + ">\n";
 }
 
+// The element holding one child per field, each on a line of its own.
+std::string Fields(std::string_view name, std::initializer_list<std::pair<const char*, float>> fields) {
+    std::string body;
+    for (const auto& [field, value] : fields) Child(body, field, value);
+    return Element(name, body);
+}
+
 bool ReadChild(const cp::xml::XMLNode& node, std::string_view name, float& out) {
     const cp::xml::XMLNode* child = node.GetNode(name);
     return child && XMLVariableConverter::ParseFloat(child->text(), out);
@@ -40,48 +49,28 @@ std::string XMLVariableConverter::FloatToText(float value) {
 }
 
 std::string XMLVariableConverter::ToXML(std::string_view name, engine::Vector2 v) {
-    std::string body;
-    Child(body, "x", v.x);
-    Child(body, "y", v.y);
-    return Element(name, body);
+    return Fields(name, {{"x", v.x}, {"y", v.y}});
 }
 
 std::string XMLVariableConverter::ToXML(std::string_view name, engine::Vector3 v) {
-    std::string body;
-    Child(body, "x", v.x);
-    Child(body, "y", v.y);
-    Child(body, "z", v.z);
-    return Element(name, body);
+    return Fields(name, {{"x", v.x}, {"y", v.y}, {"z", v.z}});
 }
 
 std::string XMLVariableConverter::ToXML(std::string_view name, engine::Quaternion q) {
-    std::string body;
-    Child(body, "x", q.x);
-    Child(body, "y", q.y);
-    Child(body, "z", q.z);
-    Child(body, "w", q.w);
-    return Element(name, body);
+    return Fields(name, {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}});
 }
 
 std::string XMLVariableConverter::ToXML(std::string_view name, engine::Color c) {
-    std::string body;
-    Child(body, "r", c.r);
-    Child(body, "g", c.g);
-    Child(body, "b", c.b);
-    Child(body, "a", c.a);
-    return Element(name, body);
+    return Fields(name, {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
 }
 
 std::string XMLVariableConverter::ToXML(std::string_view name, const engine::AnimationCurve& curve) {
     std::string body;
-    for (const engine::Keyframe& key : curve.keys()) {
-        std::string k;
-        Child(k, "inTangent", key.inTangent);
-        Child(k, "outTangent", key.outTangent);
-        Child(k, "time", key.time);
-        Child(k, "value", key.value);
-        body += Element("keyframe", k);
-    }
+    for (const engine::Keyframe& key : curve.keys())
+        body += Fields("keyframe", {{"inTangent", key.inTangent},
+                                    {"outTangent", key.outTangent},
+                                    {"time", key.time},
+                                    {"value", key.value}});
     return Element(name, body);
 }
 
