@@ -19,12 +19,14 @@
 #include "platform/engine/physics/CharacterController.h"
 #include "presentation/effects/GhostShadow.h"
 #include "platform/engine/scene/GameObject.h"
+#include "presentation/effects/RoleEffectWidget.h"
 
 std::shared_ptr<RoleData> Role::Data() const { return RolesPool::FindRecord(id_, this); }
 
 // ---- building ----
 
 void Role::buildRole() {
+    Effect();
     DynamicEntity::buildRole();
     setCharacterController();
     setGhostShadow();
@@ -228,8 +230,31 @@ void Role::PathRequestComplete(std::deque<engine::Vector3> points) {
     TransRunFSM(FSMArgs::create({first, record ? record->MoveSpeed : 0.0f, true}));
 }
 
+RoleEffectWidget* Role::Effect() {
+    if (auto* widget = static_cast<RoleEffectWidget*>(_effect.get())) return widget;
+    engine::GameObject* go = gameObject();
+    if (!go || go->IsDestroyed()) return nullptr;
+    RoleEffectWidget* widget = go->GetComponent<RoleEffectWidget>();
+    if (!widget) widget = go->AddComponent<RoleEffectWidget>();
+    widget->Initilize();
+    _effect = engine::Ref<engine::Component>(widget);
+    return widget;
+}
+
+namespace {
+std::shared_ptr<RoleEffectArgs> Boxed(const std::vector<float>& args) {
+    return RoleEffectArgs::create(std::vector<RoleEffectArgs::Value>(args.begin(), args.end()));
+}
+}  // namespace
+
 void Role::PlayRoleEffect(int32_t effectType, const std::vector<float>& args) {
-    if (effectPlayer_()) effectPlayer_()(*this, effectType, args);
+    if (isDispose_) return;
+    if (RoleEffectWidget* widget = Effect()) widget->PlayEffect(static_cast<RoleEffectType>(effectType), Boxed(args));
+}
+
+void Role::AddRoleEffect(int32_t effectType, const std::vector<float>& args) {
+    if (isDispose_) return;
+    if (RoleEffectWidget* widget = Effect()) widget->AddEffect(static_cast<RoleEffectType>(effectType), Boxed(args));
 }
 
 void Role::Dispose() {
@@ -239,5 +264,7 @@ void Role::Dispose() {
     SyncHelper::RemoveCache(id_);
     if (GhostShadow* ghost = _ghostShadow.get()) ghost->Dispose();
     _ghostShadow.Reset();
+    if (auto* widget = static_cast<RoleEffectWidget*>(_effect.get())) widget->Dispose();
+    _effect.Reset();
     DynamicEntity::Dispose();
 }

@@ -22,6 +22,7 @@ class BaseState;
 class GhostShadow;
 class BeAttackData;
 class BuffStateData;
+class RoleEffectWidget;
 
 class Role : public DynamicEntity, public IMoveAgent {
 public:
@@ -98,12 +99,16 @@ public:
     // How the main player's position reaches the server at once (the position sync service).
     using PositionSender = std::function<void(Role& role)>;
     static void SetPositionSender(PositionSender sender) { positionSender_() = std::move(sender); }
-    // How a material effect plays on a role (role, RoleEffectType value, its arguments: FadeIn 5
-    // and FadeOut 6 take one float, the duration); installed by role presentation's effects.
-    using EffectPlayer = std::function<void(Role& role, int32_t effectType, const std::vector<float>& args)>;
-    static void SetEffectPlayer(EffectPlayer player) { effectPlayer_() = std::move(player); }
-    // Plays the material effect through the installed player; nothing without one.
+    // The role's material effects: the RoleEffectWidget on the entity object, added and
+    // initialised on first use; null once the entity object is gone.
+    RoleEffectWidget* Effect();
+    // Plays a material effect at once in place of the current one (RoleEffectWidget::PlayEffect)
+    // with float arguments: FadeIn 5 and FadeOut 6 take one, the duration. Nothing once
+    // disposed.
     void PlayRoleEffect(int32_t effectType, const std::vector<float>& args);
+    // The same, played at once when no effect runs and queued behind the current one otherwise
+    // (RoleEffectWidget::AddEffect).
+    void AddRoleEffect(int32_t effectType, const std::vector<float>& args);
 
     // The afterimage trail on the entity's object, made on first use while the object exists
     // (a new one is initialised); null without an object.
@@ -129,6 +134,7 @@ protected:
     IMove* _move = nullptr;
     engine::Ref<engine::Component> _moveComponent;  // the component _move belongs to
     engine::Ref<engine::CharacterController> _cc;
+    engine::Ref<engine::Component> _effect;  // the RoleEffectWidget
     int64_t _lastAttacker = 0;
     NaviType _naviType = NaviType::Normal;
     bool isInMerge = false;
@@ -142,9 +148,5 @@ private:
     static PositionSender& positionSender_() {
         static PositionSender sender;
         return sender;
-    }
-    static EffectPlayer& effectPlayer_() {
-        static EffectPlayer player;
-        return player;
     }
 };

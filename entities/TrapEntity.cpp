@@ -77,6 +77,7 @@ void TrapEntity::onLoadRoleComplate(const std::string& name, bool success, engin
 
 void TrapEntity::buildRole() {
     Entity::buildRole();  // the renderers
+    Effect();
     setBillboard();
     setFSM();
     setMove();

@@ -1,10 +1,10 @@
 #include "entities/Walker.h"
 
-#include "entities/RoleEffectRequest.h"
 #include "entities/states/FSMArgs.h"
+#include "presentation/effects/RoleEffectType.h"
 
 void Walker::FadeIn(engine::Vector3 start) {
-    RoleEffectRequest::Play(*this, RoleEffectRequest::FadeIn, kFadeSeconds);
+    AddRoleEffect(static_cast<int32_t>(RoleEffectType::FadeIn), {kFadeSeconds});
     Kick(start);
 }
 
@@ -16,7 +16,7 @@ void Walker::OnMoveReached(bool success) {
         TransFSM(StateFlags::Run, FSMArgs::create({next, record ? record->MoveSpeed : 0.0f, true}));
         return;
     }
-    RoleEffectRequest::Play(*this, RoleEffectRequest::FadeOut, kFadeSeconds);
+    AddRoleEffect(static_cast<int32_t>(RoleEffectType::FadeOut), {kFadeSeconds});
     cachePath_.clear();
     EntityRole::OnMoveReached(success);
 }

@@ -14,12 +14,16 @@
 #include "luaapi/EffectExtend.h"
 #include "luaapi/AppAnalyze.h"
 #include "luaapi/AppUIExtend.h"
+#include "luaapi/AudioExtend.h"
 #include "luaapi/EntityExtend.h"
+#include "luaapi/EntityExtendLooks.h"
 #include "luaapi/EntityExtendWarnings.h"
 #include "luaapi/LuaByteArray.h"
 #include "luaapi/LuaCallMgr.h"
 #include "luaapi/LuaExtend.h"
+#include "luaapi/StoryCGExtend.h"
 #include "luaapi/LuaHandlers.h"
+#include "luaapi/SkillExtend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -84,6 +88,10 @@ void LuaClient::Awake() {
     EffectExtend::Bind(L);
     EntityExtend::Bind(L);
     EntityExtendWarnings::Bind(L);
+    StoryCGExtend::Bind(L);
+    EntityExtendLooks::Bind(L);
+    SkillExtend::Bind(L);
+    AudioExtend::Bind(L);
     AppUIExtend::Bind(L);
     AppAnalyze::Bind(L);
     GVoiceExtend::Bind(L);

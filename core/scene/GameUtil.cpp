@@ -20,6 +20,11 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/SkinnedMeshRenderer.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -225,4 +230,22 @@ std::string GameUtil::passport_decrypt(std::string_view txt, std::string_view ke
     // Each pair gives one code point 0-255.
     for (size_t j = 0; j + 1 < t.size(); j += 2) base::AppendUtf8(out, static_cast<uint8_t>(t[j] ^ t[j + 1]));
     return out;
+}
+
+engine::GameObject* GameUtil::meshBaker(engine::SkinnedMeshRenderer* renderer) {
+    if (!renderer) return nullptr;
+    engine::GameObject* baker = engine::GameObject::Create("Baker");
+    auto mesh = std::make_shared<engine::Mesh>("Baker");
+    renderer->BakeMesh(*mesh);
+    baker->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
+    auto* drawn = baker->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>(std::string("tess/Character/ShadowMode"));
+    if (const auto& skinned = renderer->sharedMaterial()) material->SetMainTexture(skinned->mainTexture());
+    material->SetColor("_Color1", engine::Color{1, 0, 0, 1});
+    material->SetColor("_Color2", engine::Color{1, 0.92156863f, 0.015686275f, 1});
+    drawn->SetMaterials({std::move(material)});
+    // The fade lives with the role presentation above this folder: it is added by its name.
+    if (auto fade = engine::ComponentRegistry::Create("RoleFade")) baker->Attach(std::move(fade), nullptr);
+    else engine::Debug::LogError("GameUtil.meshBaker: the RoleFade component is not registered");
+    return baker;
 }

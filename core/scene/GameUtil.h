@@ -10,11 +10,19 @@
 #include "platform/engine/math/Vector.h"
 
 namespace engine {
+class GameObject;
+class SkinnedMeshRenderer;
 class Transform;
 }
 
 class GameUtil {
 public:
+    // A still copy of the skinned mesh in its current pose: a new object "Baker" with a mesh
+    // filter holding the snapshot and a mesh renderer drawing it with a new material of
+    // "tess/Character/ShadowMode" (the skinned material's main texture, "_Color1" (1, 0, 0, 1),
+    // "_Color2" (1, 0.92156863, 0.015686275, 1)), and the "RoleFade" component (added by its
+    // registered name), which fades the copy out and removes it. Null for a null renderer.
+    static engine::GameObject* meshBaker(engine::SkinnedMeshRenderer* renderer);
     // Depth-first, pre-order: the root itself when its name matches (ordinal), else the first
     // match among the descendants in child order; null when none.
     static engine::Transform* findChildsByName(engine::Transform* root, std::string_view name);

@@ -49,6 +49,12 @@ local sceneMap = require("scene")
 local warn = require("warn")
 -- The main player's attack on the target through the entity facade (drive.lua).
 local drive = require("drive")
+-- The hero's skill, effect and sound calls against the monster (skillfx.lua).
+local skillfx = require("skillfx")
+-- A GPU-animated patrol NPC on the demo map (patrol.lua).
+local patrol = require("patrol")
+-- A story cut-scene played by two cut-scene actors (story.lua).
+local story = require("story")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -59,7 +65,9 @@ local function onRoadCommand(id, ...)
     elseif id == 3 then player.OnStop(...)
     elseif id == 9 then player.OnNavigateReached()
     elseif id == 22 then parts.OnPartLoad(...)
-    elseif id == 15 then fight.OnMoveReached(...)
+    elseif id == 15 then
+        fight.OnMoveReached(...)
+        patrol.OnMoveReached(...)
     elseif id == 28 then
         road.PrintSummary()
         print("demo summary: walker " .. walk.summary)
@@ -145,6 +153,7 @@ local function createHero(playerId)
         print(string.format("demo: role %d jump started: %s", id, tostring(TweenLua.IsPlaying(jump))))
         fight.Start(id)
         warn.Start(id, 10002)
+        skillfx.Start(id, 10002)
     end)
 end
 
@@ -169,6 +178,8 @@ function OnLevelWasLoaded(scene)
         parts.Start()
         openPanels()
         walk.OnSceneLoaded(scene)
+        patrol.OnSceneLoaded(scene)
+        story.OnSceneLoaded(scene)
         utils.Run()
     end
 end

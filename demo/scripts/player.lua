@@ -58,7 +58,7 @@ local function bindControls()
         walking = true
         print(string.format("demo: main player %d goes from %s to the clicked point (%g, %g)", id, where(),
             ClickedPoint.x, ClickedPoint.z))
-        EntityExtend.NavigateToByTrgger(id, ClickedPoint, -1)
+        EntityExtend.NavigateToByTrgger(id, ClickedPoint.x, ClickedPoint.y, ClickedPoint.z, -1)
     end
 end
 

@@ -23,7 +23,7 @@ local function onPlayerCreated(id)
     PlayerCamera.Follow(id)
     state = "walking"
     print(string.format("demo: main player %d walks into the area at (%g, %g)", id, areaPoint.x, areaPoint.z))
-    EntityExtend.NavigateToByTrgger(id, areaPoint, -1)
+    EntityExtend.NavigateToByTrgger(id, areaPoint.x, areaPoint.y, areaPoint.z, -1)
 end
 
 local function createPlayer()

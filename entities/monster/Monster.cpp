@@ -9,6 +9,7 @@
 #include "entities/states/MonsterAttackState.h"
 #include "entities/states/MonsterDeadState.h"
 #include "entities/states/StateFlagsString.h"
+#include "presentation/effects/RoleEffectType.h"
 
 Monster::Monster() : _lastMoveTarget(MathHelper::Invalid3) {}
 
@@ -21,8 +22,8 @@ void Monster::SyncPosition(engine::Vector3 point) {
 }
 
 void Monster::doInitilize() {
-    // The default state; the fade-in of the role effects joins here once they are built.
     setDefaultState();
+    AddRoleEffect(static_cast<int32_t>(RoleEffectType::FadeIn), {kFadeInSeconds});
 }
 
 void Monster::createFSMState() {

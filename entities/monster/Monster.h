@@ -9,6 +9,9 @@
 
 class Monster : public EntityRole {
 public:
+    // How long a monster fades in when it appears.
+    static constexpr float kFadeInSeconds = 1.0f;
+
     Monster();
 
     // The target of the interrupted run; MathHelper::Invalid3 when none.
@@ -30,7 +33,7 @@ public:
 
 protected:
     void createFSMState() override;
-    // Idle, then the fade-in (the role effects' FadeIn, 1 s, once they exist).
+    // Idle, then the role effects' fade-in over kFadeInSeconds.
     void doInitilize() override;
     // The state sets after the part entity's four: hit, Buff, SkillAttack, the given Dead
     // state and Destroy; shared with the fleeing kind.

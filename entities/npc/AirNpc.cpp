@@ -9,6 +9,7 @@
 
 void AirNpc::buildRole() {
     Actor::buildRole();
+    Effect();
     addPointCollider();
 }
 

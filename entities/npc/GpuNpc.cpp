@@ -2,11 +2,11 @@
 
 #include "entities/states/CpuIdleState.h"
 #include "entities/states/FSMWidget.h"
-#include "entities/states/ICpuAnimator.h"
 #include "entities/states/IdleState.h"
 #include "entities/states/StateFlagsString.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/scene/GameObject.h"
+#include "presentation/animation/GpuAnimatorWidget.h"
 #include "resources/maps/UIPluginFactory.h"
 #include "resources/pools/ModelLoader.h"
 
@@ -50,19 +50,26 @@ void GpuNpc::reSetAnimationWidget() {
 }
 
 void GpuNpc::setGpuAnimatorWidget() {
-    // The GPU animator component is not built yet: the player is kept, and the crowd states
-    // run without a GPU driver (TheCpuAnimator null) until it is.
+    if (!HasGpuPlayer()) return;
+    engine::GameObject* model = Prefab();
+    if (!model) return;
+    GpuAnimatorWidget* widget = model->GetComponent<GpuAnimatorWidget>();
+    if (!widget || widget->isDispose()) widget = model->AddComponent<GpuAnimatorWidget>();
+    _cpuAnimator = engine::Ref<engine::Component>(widget);
+    widget->Init(_iGpuAnimPlayer);
+    widget->RandomBodys();
 }
 
 void GpuNpc::setCpuAnimatorEnabled(bool enabled) {
-    auto* gpu = dynamic_cast<ICpuAnimator*>(_cpuAnimator.get());
+    auto* gpu = static_cast<GpuAnimatorWidget*>(_cpuAnimator.get());
     if (!gpu) return;
     if (!enabled) {
-        gpu->StopAnimation();
+        gpu->Pause();
         return;
     }
+    gpu->Resume();
     FSMWidget* fsm = FSM();
-    gpu->Play(fsm && fsm->CurrentStateFlag == StateFlagsString::Run() ? "walk" : "idle", 0);
+    gpu->PlayAnimation(fsm && fsm->CurrentStateFlag == StateFlagsString::Run() ? "walk" : "idle", 0);
 }
 
 void GpuNpc::SetBodyMask(bool masked) {
@@ -78,7 +85,7 @@ void GpuNpc::SetBodyMaskAll(bool masked) {
 void GpuNpc::Dispose() {
     if (isDispose_) return;
     _iGpuAnimPlayer = nullptr;
-    if (engine::Component* gpu = _cpuAnimator.get()) engine::Object::Destroy(gpu);
+    if (auto* gpu = static_cast<GpuAnimatorWidget*>(_cpuAnimator.get())) gpu->Dispose();
     _cpuAnimator.Reset();
     Npc::Dispose();
 }

@@ -12,7 +12,7 @@ class IGpuAnimPlayer;
 
 class GpuNpc : public Npc {
 public:
-    // The GPU animator component; null until that component is built and found on the model.
+    // The GPU animator component (a GpuAnimatorWidget); null without a GPU player.
     engine::Component* TheCpuAnimator() const override { return _cpuAnimator.get(); }
     VelaCommon::UI::Interface::IGpuAnimPlayer* GpuAnimPlayer() const { return _iGpuAnimPlayer; }
     bool HasGpuPlayer() const { return _iGpuAnimPlayer != nullptr; }
@@ -27,7 +27,7 @@ public:
     // The Npc masks, then the GPU animator paused while masked.
     void SetBodyMask(bool masked) override;
     void SetBodyMaskAll(bool masked) override;
-    // False pauses the GPU animator; true resumes it with "walk" while in Run, else "idle".
+    // False pauses the GPU animator; true resumes it and plays "walk" while in Run, else "idle".
     // Nothing without a GPU animator.
     void setCpuAnimatorEnabled(bool enabled);
     void Dispose() override;
@@ -38,8 +38,8 @@ protected:
     void createFSMState() override;
     // Idle only, no fade.
     void doInitilize() override { setDefaultState(); }
-    // The GPU animator on the model, started with the player; a seam until that widget is
-    // built (no GPU animator is made, so TheCpuAnimator stays null).
+    // The GPU animator on the model (added when missing), started with the player and given
+    // random bodies and colours; nothing without a player.
     void setGpuAnimatorWidget();
     void lookUpPlayer();
 

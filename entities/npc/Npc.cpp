@@ -6,12 +6,16 @@
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/scene/GameObject.h"
 #include "presentation/animation/AnimatorWidget.h"
+#include "presentation/effects/RoleEffectType.h"
 
 void Npc::createFSMState() {
     if (FSMWidget* fsm = FSM()) fsm->AddState(std::make_shared<IdleState>());
 }
 
-void Npc::doInitilize() { setDefaultState(); }
+void Npc::doInitilize() {
+    setDefaultState();
+    AddRoleEffect(static_cast<int32_t>(RoleEffectType::FadeIn), {kFadeInSeconds});
+}
 
 void Npc::setLayer() {
     engine::GameObject* root = gameObject();

@@ -7,6 +7,9 @@
 
 class Npc : public EntityRole {
 public:
+    // How long a non-player character fades in when it appears.
+    static constexpr float kFadeInSeconds = 1.0f;
+
     bool isAbleToEnemy() const override { return false; }
     // Nothing: an NPC's idling is no news for the scripts.
     void InIdle() override {}
@@ -16,7 +19,7 @@ public:
 
 protected:
     void createFSMState() override;
-    // Idle; the role effects' fade-in (1 s) joins here once they are built.
+    // Idle, then the role effects' fade-in over kFadeInSeconds.
     void doInitilize() override;
     void setLayer() override;
     void pauseAnimator(bool masked);

@@ -11,6 +11,7 @@
 
 void PortalNpc::buildRole() {
     Actor::buildRole();
+    Effect();
     addPointCollider();
 }
 

@@ -42,7 +42,7 @@ public:
     // Cancels a queued creation; its entry stays in the queue and is skipped.
     static void removeRoleFactory(int64_t id);
     // Builds the entity now: nothing when the id already has a live entity or no longer has a
-    // registered record; a role type whose class is not built yet logs one error naming it.
+    // registered record; a role type without a class in the table logs one error naming it.
     static void create(const std::shared_ptr<RoleData>& record, CreatedCallback created);
 
     // One frame's creation attempts (what the task runs each frame). A failure inside an

@@ -1,10 +1,16 @@
 #include "platform/engine/Time.h"
 
+#include "platform/engine/SmoothTime.h"
+
 #include <cmath>
 #include <mutex>
 
 namespace engine {
 namespace {
+// The smoothed frame delta of the clock that began the last frame (SmoothTime.h).
+double smoothDeltaTime_ = 0;
+const Clock* smoothDeltaClock_ = nullptr;
+
 // The current clock: the owning share under gLock, and a raw copy for main-thread reads (only
 // the main thread changes it, so its own reads never see a clock that is gone).
 std::mutex gLock;
@@ -43,6 +49,8 @@ void Clock::BeginFrame() {
     unscaledDeltaTime_ = dt;
     unscaledTime_ += dt;
     deltaTime_ = dt * timeScale_;
+    smoothDeltaTime_ = frameCount_ == 1 || smoothDeltaClock_ != this ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2;
+    smoothDeltaClock_ = this;
     time_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;
 }
@@ -89,6 +97,10 @@ std::shared_ptr<const Clock> Time::CurrentShared() {
 
 float Time::time() { Clock* c = Current(); return c ? static_cast<float>(c->time()) : 0.0f; }
 float Time::deltaTime() { Clock* c = Current(); return c ? static_cast<float>(c->deltaTime()) : 0.0f; }
+float SmoothTime::smoothDeltaTime() {
+    Clock* c = Time::Current();
+    return c && c == smoothDeltaClock_ ? static_cast<float>(smoothDeltaTime_) : 0.0f;
+}
 float Time::unscaledTime() { Clock* c = Current(); return c ? static_cast<float>(c->unscaledTime()) : 0.0f; }
 float Time::unscaledDeltaTime() { Clock* c = Current(); return c ? static_cast<float>(c->unscaledDeltaTime()) : 0.0f; }
 float Time::fixedTime() { Clock* c = Current(); return c ? static_cast<float>(c->fixedTime()) : 0.0f; }

@@ -1,6 +1,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "platform/engine/math/Quaternion.h"
@@ -161,6 +162,22 @@ std::shared_ptr<ValueTween<float>> Tweens::MoveAxis(engine::Transform* target, i
                             t.SetPosition(p);
                         },
                         LerpFloat);
+}
+
+std::shared_ptr<ValueTween<Vector3>> Tweens::Jump(engine::Transform* target, Vector3 to, float jumpPower,
+                                                  int numJumps, float duration) {
+    const int hops = numJumps < 1 ? 1 : numJumps;
+    auto lerp = [jumpPower, hops](const Vector3& a, const Vector3& b, float t) {
+        Vector3 p = Vector3::LerpUnclamped(a, b, t);
+        if (t > 0 && t < 1) {
+            const float scaled = t * static_cast<float>(hops);
+            const float hop = scaled - std::floor(scaled);
+            p.y += jumpPower * 4.0f * hop * (1.0f - hop);
+        }
+        return p;
+    };
+    return Start<Vector3>(target, to, duration, [](engine::Transform& t) { return t.position(); },
+                          [](engine::Transform& t, const Vector3& v) { t.SetPosition(v); }, lerp);
 }
 
 std::shared_ptr<Sequence> Tweens::JumpTo(engine::Transform* target, Vector3 pos, Ease rise, float duration,

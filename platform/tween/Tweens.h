@@ -51,6 +51,11 @@ public:
     // max(start y, pos.y) + `height` over the first 55 % with ease `rise` and falls to pos.y
     // over the last 45 %, InSine; `onJumpDown` (when given) runs at 90 %. The start height is
     // read now. Shared by the jump of the roles and the scripts' RoleJumpTo.
+    // A jump to `to` in world space made of `numJumps` equal hops (at least one): the straight
+    // line from the start runs with the tween's ease, and each hop lifts the object along a
+    // parabola whose top is `jumpPower` above that line, landing on it at the hop's end.
+    static std::shared_ptr<ValueTween<engine::Vector3>> Jump(engine::Transform* target, engine::Vector3 to,
+                                                             float jumpPower, int numJumps, float duration);
     static std::shared_ptr<Sequence> JumpTo(engine::Transform* target, engine::Vector3 pos, Ease rise, float duration,
                                             std::function<void()> onJumpDown, float height = 20);
 };

@@ -15,6 +15,7 @@
 
 #include "core/base/Delegate.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorOverrideController.h"
 #include "platform/engine/assets/AnimationClip.h"
@@ -33,6 +34,8 @@ bool SameId(const std::string& a, const std::string& b) {
            });
 }
 }  // namespace
+
+engine::Animation* AnimatorWidget::animation() const { return GetComponent<engine::Animation>(); }
 
 void AnimatorWidget::Awake() {
     engine::Animator* animator = GetComponent<engine::Animator>();

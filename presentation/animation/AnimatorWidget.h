@@ -18,6 +18,7 @@
 #include "presentation/animation/AnimatorStandBlendValue.h"
 
 namespace engine {
+class Animation;
 class Animator;
 class AnimatorOverrideController;
 }  // namespace engine
@@ -27,6 +28,8 @@ public:
     static constexpr float kStandDampTime = 0.12f;  // seconds: idle and run blends
 
     engine::Animator* animator() const { return animator_.get(); }
+    // The legacy animation component on the driver's object, when the model carries one.
+    engine::Animation* animation() const;
     bool Pausing() const { return bPause_; }
 
     // Immediate set of a float parameter: nothing while paused, for an empty name or without a

@@ -1,35 +1,32 @@
 #pragma once
-// The GPU animation player of a model whose animation is baked into a texture: the clip list,
-// the bone count and the per-child renderer map the animator widget reads. Main thread.
+// The GPU animation player of a model whose animation is baked into textures: what the GPU
+// animator widget reads (bone count, cross-fading, the clip table, the child map in renderer
+// order, the colour sets). Without an asset the getters give 0, false and empty tables, and
+// the setters change nothing. Main thread.
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "resources/maps/GpuAnimRecords.h"
 
 namespace VelaCommon::UI::Interface {
 
-// One baked clip: its name, its first frame row and length in the texture, its rate.
-struct GpuAnimClip {
-    std::string name;
-    int32_t startFrame = 0;
-    int32_t frameCount = 0;
-    float frameRate = 30;
-    bool loop = false;
-};
-
 class IGpuAnimPlayer {
 public:
+    using GpuBoneNum = VelaCommon::Utils::GpuBoneNum;
+    using AnimatClip = VelaCommon::Utils::AnimatClip;
+    using ChildsMap = VelaCommon::Utils::ChildsMap;
+    using MatColorType = VelaCommon::Utils::MatColorType;
+
     virtual ~IGpuAnimPlayer() = default;
     // Texture pixels per baked frame.
     virtual int32_t PixelCountPerFrame() const = 0;
-    virtual int32_t mBoneNum() const = 0;
-    virtual void SetBoneNum(int32_t bones) = 0;
+    virtual GpuBoneNum mBoneNum() const = 0;
+    virtual void SetBoneNum(GpuBoneNum bones) = 0;
     virtual bool UseCrossAnimation() const = 0;
     virtual void SetUseCrossAnimation(bool on) = 0;
-    virtual const std::vector<GpuAnimClip>& mAnimatClips() const = 0;
-    // Paths of the child objects whose renderers play the animation.
-    virtual const std::vector<std::string>& mChildsMap() const = 0;
-    // Per material: the colour-type number the shader reads.
-    virtual const std::vector<int32_t>& mMatColorTpyes() const = 0;
+    virtual const std::vector<AnimatClip>& mAnimatClips() const = 0;
+    virtual const std::vector<ChildsMap>& mChildsMap() const = 0;
+    virtual const std::vector<MatColorType>& mMatColorTpyes() const = 0;
 };
 
 }  // namespace VelaCommon::UI::Interface

@@ -22,10 +22,12 @@ protected:
         std::error_code ec;
         fs::remove_all(root, ec);
     }
+    // 25 s on the wall clock: the scripted input counts frames from the game's start, and on a
+    // busy machine the joystick and button at frames 303 and 316 come late in a 15 s run.
     ProcessResult Play() {
         return RunProgram("bash",
                           {std::string(NOX_SOURCE_DIR) + "/scripts/demo-road.sh", NOX_BINARY_DIR,
-                           (root / "data").string(), "--seconds", "15"},
+                           (root / "data").string(), "--seconds", "25"},
                           root);
     }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

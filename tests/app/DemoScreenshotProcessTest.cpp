@@ -27,7 +27,7 @@ TEST(DemoScreenshotProcess, AnInjectedShotWritesTheDemoCameraAsAPng) {
                                   "Linux", "--frames", "200", "--input", (root / "input.json").string()},
                                  root);
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("ConfMgr: 38 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ConfMgr: 40 rows read from 3 table types"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("noxclient: press of the GUI button \"Shot\""), std::string::npos) << r.out;
     std::vector<fs::path> shots;
     if (fs::is_directory(root / "screenshot"))

@@ -167,7 +167,7 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(r.out.find("demo: intro video loop point reached at 1.5 s", started), std::string::npos) << r.out;
     // The demo's bundle manifest and three tables came from the package before the Lua host.
     EXPECT_NE(r.out.find("bundle manifest jar:file://"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ConfMgr: 38 rows read from 3 table types"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ConfMgr: 40 rows read from 3 table types"), std::string::npos) << r.out;
     // The hero's attack plays the hit effect on the target's bone; it ends by its timer.
     const size_t hit = r.out.find("demo: effect 1 (hit) on role 10002, bone body");
     EXPECT_NE(hit, std::string::npos) << r.out;
@@ -190,6 +190,12 @@ TEST_F(NoxClientRunThreads, TheDemoRunsAndExitsZeroAndZeroFramesStillQuitCleanly
     EXPECT_NE(fed, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: trap warning 501 removed, role 10002 strikes", fed), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: effect 3 (line) joins role 10001 to role 10002", warned), std::string::npos) << r.out;
+    // The hero measures and places itself through the skill facade, plays an effect on itself
+    // and a sound through the effect and sound facades.
+    EXPECT_NE(r.out.find("demo: skill facade: role 10001 is 6.0 from role 10002"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: effect 9 (caster) on role 10001"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: skill facade: hit colour flashed on role 10002"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: sound facade play id "), std::string::npos) << r.out;
     // The demo's share on the debug agent came back to its handler as a success, and its
     // summary shows the platform configuration's channel and the device id the Android stand-in gives.
     EXPECT_NE(r.out.find("demo: sdk result 1000 1 1 ''"), std::string::npos) << r.out;

@@ -13,9 +13,9 @@
 #include "entities/EarlyRobot.h"
 #include "entities/data/BeAttackData.h"
 #include "entities/EntityFixture.h"
-#include "entities/RoleEffectRequest.h"
 #include "entities/Robot.h"
 #include "entities/Walker.h"
+#include "presentation/effects/RoleEffectWidget.h"
 #include "entities/states/BeAttackState.h"
 #include "entities/states/BuffState.h"
 #include "entities/states/DestroyState.h"
@@ -49,12 +49,8 @@ protected:
         VelaLuaCallMgr::Register(sink);
         MakeGround();
         VelaTimer::TimerMgr::Initilize();
-        RoleEffectRequest::SetPlayer([this](Role& role, int32_t type, float value) {
-            effects.push_back({role.ID(), type, value});
-        });
     }
     void TearDown() override {
-        RoleEffectRequest::SetPlayer(nullptr);
         VelaTimer::TimerMgr::Release();
         EntityTest::TearDown();
     }
@@ -83,12 +79,13 @@ protected:
     }
     float Yaw(const Role* role) const { return role->Prefab()->transform()->eulerAngles().y; }
 
-    struct Effect {
-        int64_t id;
-        int32_t type;
-        float value;
-    };
-    std::vector<Effect> effects;
+    // The type of the role's current material effect (None when idle).
+    static RoleEffectType CurrentEffect(Role* role) {
+        BaseRoleEffect* e = role->Effect() ? role->Effect()->CurrentEffect() : nullptr;
+        return e ? e->Rtype() : RoleEffectType::None;
+    }
+    // Argument 0 of the current effect.
+    static float ArgOf(Role* role) { return role->Effect()->CurrentEffect()->args().GetParam<float>(0); }
 };
 
 TEST_F(RobotWalkerTest, TheQueueMakesRobotsEarlyRobotsAndWalkers) {
@@ -199,28 +196,29 @@ TEST_F(RobotWalkerTest, AnEarlyRobotReportsEveryArrival) {
 TEST_F(RobotWalkerTest, AWalkerFadesInWalksItsPointsAndFadesOutAtTheEnd) {
     auto* walker = Make<Walker>(30, RoleType::Walker, {50, 0, 50});
     walker->FadeIn({1, 0, 1});
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(effects[0].type, RoleEffectRequest::FadeIn);
-    EXPECT_FLOAT_EQ(effects[0].value, 1.0f);
+    EXPECT_EQ(CurrentEffect(walker), RoleEffectType::FadeIn);
     EXPECT_NEAR(walker->Position().x, 1, 1e-4);
     EXPECT_NEAR(walker->Position().y, 0.05f, 1e-3);  // on the ground
 
     Walk(walker, {{3, 0, 1}, {3, 0, 3}, {5, 0, 3}});
-    for (int i = 0; i < 300 && effects.size() < 2; ++i) Frames(1);
+    // The fade-out waits for the fade-in (queued behind it when the way is short); none runs
+    // between the legs.
+    for (int i = 0; i < 300 && CurrentEffect(walker) != RoleEffectType::FadeOut; ++i) {
+        Frames(1);
+        EXPECT_TRUE(walker->Effect()->queue().size() <= 1u);
+    }
     EXPECT_NEAR(walker->Position().x, 5, 0.05f);
     EXPECT_NEAR(walker->Position().z, 3, 0.05f);
-    ASSERT_EQ(effects.size(), 2u);  // no fade between the legs
-    EXPECT_EQ(effects[1].type, RoleEffectRequest::FadeOut);
+    EXPECT_EQ(CurrentEffect(walker), RoleEffectType::FadeOut);
+    EXPECT_FLOAT_EQ(ArgOf(walker), 1.0f);
     EXPECT_TRUE(RunUntilIdle(walker));
-    EXPECT_EQ(effects.size(), 2u);
 }
 
 TEST_F(RobotWalkerTest, AWalkerWithoutWayPointsFadesOutOnItsFirstArrival) {
     auto* walker = Make<Walker>(30, RoleType::Walker);
+    walker->Effect()->Dispose();  // the start's fade-in out of the way
     walker->OnMoveReached(true);
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(effects[0].type, RoleEffectRequest::FadeOut);
-    EXPECT_EQ(effects[0].id, 30);
+    EXPECT_EQ(CurrentEffect(walker), RoleEffectType::FadeOut);
 }
 
 }  // namespace

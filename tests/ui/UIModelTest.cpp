@@ -59,8 +59,10 @@ struct GpuFactory : MapPluginFactory {
     struct Player : GpuAnimPlayer {};
     GpuAnimPlayer player;
     GpuFactory() {
-        player.boneNum = 2;
-        player.clips = {{"idle", 0, 30, 30, true}, {"attack", 30, 20, 30, false}};
+        auto asset = std::make_shared<GpuAnimPlayer::GpuAnimationDate>();
+        asset->mBoneNum = 2;
+        asset->mAnimatClips = {{"idle", 0, 30, {}, {}}, {"attack", 30, 20, {}, {}}};
+        player.SetAsset(std::move(asset));
     }
     VelaCommon::UI::Interface::IGpuAnimPlayer* GetGpuAnimPlayer(engine::GameObject* obj) override {
         return obj && obj->name().find("gpubody") != std::string::npos ? &player : nullptr;

@@ -34,6 +34,7 @@ Bounds CharacterController::bounds() const {
 }
 
 bool CharacterController::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    if (!detectCollisions_) return false;
     Vector3 a, b, n;
     float t;
     Shape(transform()->position(), a, b);
@@ -43,6 +44,7 @@ bool CharacterController::Raycast(const Ray& ray, float maxDistance, RaycastHit&
 }
 
 bool CharacterController::ClosestPoint(Vector3 p, float maxDistance, Vector3& closest) const {
+    if (!detectCollisions_) return false;
     Vector3 a, b;
     Shape(transform()->position(), a, b);
     Vector3 axisPoint = ClosestOnSegment(p, a, b);
@@ -171,6 +173,7 @@ void CharacterController::OnDeserialize(const json::Value& fields) {
     SetStepOffset(json::ReadFloat(fields, "stepOffset", stepOffset_));
     slopeLimit_ = json::ReadFloat(fields, "slopeLimit", slopeLimit_);
     skinWidth_ = json::ReadFloat(fields, "skinWidth", skinWidth_);
+    detectCollisions_ = json::ReadBool(fields, "detectCollisions", detectCollisions_);
 }
 
 }  // namespace engine

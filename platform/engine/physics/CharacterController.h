@@ -42,6 +42,10 @@ public:
     void SetSlopeLimit(float degrees) { slopeLimit_ = degrees; }
     float skinWidth() const { return skinWidth_; }
     void SetSkinWidth(float w) { skinWidth_ = w; }
+    // The collision switch: while off, the capsule is no obstacle to ray queries and other
+    // shapes; its own Move still slides along the world. On by default.
+    bool detectCollisions() const { return detectCollisions_; }
+    void SetDetectCollisions(bool on) { detectCollisions_ = on; }
 
     // Moves by motion (see the header). A disabled controller, or a motion that is not finite
     // (logged), does not move and reports None.
@@ -71,6 +75,7 @@ private:
     float stepOffset_ = 0.3f;
     float slopeLimit_ = 45.0f;
     float skinWidth_ = 0.08f;
+    bool detectCollisions_ = true;
     CollisionFlags flags_ = CollisionFlags::None;
     bool grounded_ = false;
     Vector3 velocity_;

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/BuiltinComponents.h"
 
+#include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -83,6 +84,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<LoopHorizontalScrollRect>("LoopHorizontalScrollRect");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");

@@ -14,6 +14,7 @@
 #include "entities/EntityFixture.h"
 #include "entities/Role.h"
 #include "entities/data/BeAttackData.h"
+#include "presentation/effects/RoleEffectWidget.h"
 #include "entities/states/DeadState.h"
 #include "entities/states/DestroyState.h"
 #include "entities/states/FSMWidget.h"
@@ -40,12 +41,8 @@ protected:
         EntityTest::SetUp();
         noxtest::MakeGround();
         VelaTimer::TimerMgr::Initilize();
-        Role::SetEffectPlayer([this](Role& role, int32_t type, const std::vector<float>& args) {
-            effects.push_back({role.ID(), type, args.empty() ? -1.0f : args[0]});
-        });
     }
     void TearDown() override {
-        Role::SetEffectPlayer(nullptr);
         VelaTimer::TimerMgr::Release();
         EntityTest::TearDown();
     }
@@ -73,12 +70,12 @@ protected:
     }
     static const std::string& State(Role* role) { return role->FSM()->CurrentStateFlag; }
 
-    struct Effect {
-        int64_t id;
-        int32_t type;
-        float value;
-    };
-    std::vector<Effect> effects;
+    // The type and argument 0 of the role's current material effect ({None, -1} when idle).
+    static std::pair<int32_t, float> Effect(Role* role) {
+        BaseRoleEffect* e = role->Effect() ? role->Effect()->CurrentEffect() : nullptr;
+        if (!e) return {0, -1.0f};
+        return {static_cast<int32_t>(e->Rtype()), e->args().GetParam<float>(0)};
+    }
 };
 
 }  // namespace
@@ -264,22 +261,16 @@ TEST_F(DeathStatesTest, AvatarFadesOutThenTellsLua) {
     revived->FSM()->AddState(std::make_shared<AvatarReviveState>());
     avatar->TransFSM(StateFlags::Destroy);
     revived->TransFSM(StateFlags::Destroy);
-    ASSERT_EQ(effects.size(), 2u);
-    EXPECT_EQ(effects[0].type, AvatarDestroyState::kFadeOut);
-    EXPECT_FLOAT_EQ(effects[0].value, 2.0f);
+    EXPECT_EQ(Effect(avatar), std::make_pair(AvatarDestroyState::kFadeOut, 2.0f));
+    EXPECT_EQ(Effect(revived).first, AvatarDestroyState::kFadeOut);
     EXPECT_EQ(avatar->TransFSM(StateFlags::Idle), FSMChangeStatu::Fail);
     Seconds(1);
     ASSERT_EQ(revived->TransFSM(StateFlags::Revive), FSMChangeStatu::Success);
-    ASSERT_EQ(effects.size(), 3u);
-    EXPECT_EQ(effects[2].id, 2);
-    EXPECT_EQ(effects[2].type, AvatarDestroyState::kFadeIn);
+    EXPECT_EQ(Effect(revived).first, AvatarDestroyState::kFadeIn);  // in place of the fade-out
     Seconds(0.9f);
     EXPECT_EQ(DeathReports(1), 0);
-    Seconds(0.2f);
+    for (int i = 0; i < 6 && DeathReports(1) == 0; ++i) Frames(1);
     EXPECT_EQ(DeathReports(1), 1);
     EXPECT_EQ(DeathReports(2), 0);
-    ASSERT_EQ(effects.size(), 4u);
-    EXPECT_EQ(effects[3].id, 1);
-    EXPECT_EQ(effects[3].type, AvatarDestroyState::kFadeIn);
-    EXPECT_FLOAT_EQ(effects[3].value, AvatarDestroyState::kRestoreFade);
+    EXPECT_EQ(Effect(avatar), std::make_pair(AvatarDestroyState::kFadeIn, AvatarDestroyState::kRestoreFade));
 }

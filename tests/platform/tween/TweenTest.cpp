@@ -174,3 +174,19 @@ TEST_F(TweenTest, FrameLoopStepsTweensAndADestroyedTargetStopsThem) {
     EXPECT_EQ(goneDone, 0);
     EXPECT_EQ(TweenManager::Instance()->activeCount(), 0u);
 }
+
+TEST_F(TweenTest, AJumpHopsItsCountAlongTheStraightLineWithThePowerAsItsTop) {
+    GameObject* object = GameObject::Create("jumper");
+    auto jump = Tweens::Jump(object->transform(), Vector3{4, 0, 0}, 2.0f, 2, 1.0f);
+    jump->SetEase(Ease::Linear);
+    Advance(0.25f);  // the top of the first hop
+    EXPECT_NEAR(object->transform()->position().x, 1, 1e-4);
+    EXPECT_NEAR(object->transform()->position().y, 2, 1e-4);
+    Advance(0.25f);  // down between the hops
+    EXPECT_NEAR(object->transform()->position().y, 0, 1e-4);
+    Advance(0.25f);
+    EXPECT_NEAR(object->transform()->position().y, 2, 1e-4);
+    Advance(0.3f);
+    EXPECT_EQ(object->transform()->position(), (Vector3{4, 0, 0}));
+    EXPECT_TRUE(jump->IsComplete());
+}

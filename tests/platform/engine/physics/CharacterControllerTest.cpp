@@ -202,3 +202,19 @@ TEST_F(SweepTest, MeshQueriesFindTheRightTrianglesOfALargeGrid) {
     ASSERT_TRUE(Physics::Raycast({-40, 50, 0}, Vector3{1, -1, 0}.normalized(), hit, 500));
     EXPECT_NEAR(hit.point.y, 0.1f * hit.point.x, 1e-2f);
 }
+
+TEST_F(SweepTest, AControllerWithItsCollisionOffIsNoObstacleToRaysOrClosestPoints) {
+    GameObject* object = GameObject::Create("role");
+    auto* controller = object->AddComponent<CharacterController>();
+    object->transform()->SetPosition({0, 0, 5});
+    RaycastHit hit;
+    const Ray ray({0, 1, 0}, {0, 0, 1});
+    EXPECT_TRUE(controller->detectCollisions());
+    EXPECT_TRUE(controller->Raycast(ray, 20, hit));
+    controller->SetDetectCollisions(false);
+    EXPECT_FALSE(controller->Raycast(ray, 20, hit));
+    Vector3 closest;
+    EXPECT_FALSE(controller->ClosestPoint({0, 1, 4}, 5, closest));
+    controller->SetDetectCollisions(true);
+    EXPECT_TRUE(controller->ClosestPoint({0, 1, 4}, 5, closest));
+}

@@ -1,0 +1,36 @@
+// The demo's story cut-scene in the running client: two cut-scene actors on the demo map; the
+// first gets the weapon model on its bind point, walks, jumps, turns toward the other and
+// dissolves, each step's completion arriving once and in order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ClientProcess.h"
+#include "support/EngineFixture.h"
+
+namespace noxtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StoryCutSceneProcess, TheActorIsDressedWalksJumpsTurnsAndDissolvesEachCallbackOnce) {
+    const fs::path root = MakeTempDir("noxstory");
+    ProcessResult r = RunProgram(ClientPath(),
+                                 {"--package", DemoPackagePath(), "--data", (root / "data").string(), "--frames", "600"},
+                                 root);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    size_t at = r.out.find("demo: story actor 10040 created");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    for (const char* step : {"demo: story bind done (1)", "demo: story walk done (1)", "demo: story jump done (1)",
+                             "demo: story actor 10040 turns toward 10041", "demo: story actor 10040 dissolves"}) {
+        const size_t next = r.out.find(step, at);
+        EXPECT_NE(next, std::string::npos) << step << "\n" << r.out;
+        if (next != std::string::npos) at = next;
+    }
+    for (const char* twice : {"demo: story bind done (2)", "demo: story walk done (2)", "demo: story jump done (2)"})
+        EXPECT_EQ(r.out.find(twice), std::string::npos) << twice;
+}
+
+}  // namespace
+}  // namespace noxtest
