@@ -31,6 +31,16 @@ const XMLNode* XMLNodeList::Pop() {
     return last;
 }
 
+XMLNode::~XMLNode() {
+    std::vector<std::unique_ptr<XMLNode>> pending = std::move(children_);
+    while (!pending.empty()) {
+        std::unique_ptr<XMLNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->children_) pending.push_back(std::move(child));
+        node->children_.clear();
+    }
+}
+
 const XMLNode* XMLNode::GetNode(std::string_view name) const { return GetNodeList(name).at(0); }
 
 const XMLNodeList& XMLNode::GetNodeList(std::string_view name) const {

@@ -49,6 +49,12 @@ using XMLObject = std::variant<std::monostate, std::string, bool, const XMLNode*
 
 class XMLNode {
 public:
+    XMLNode() = default;
+    // Frees the subtree without recursion, so a deeply nested document cannot exhaust the stack.
+    ~XMLNode();
+    XMLNode(const XMLNode&) = delete;
+    XMLNode& operator=(const XMLNode&) = delete;
+
     const std::string& name() const { return name_; }
     // The character data directly inside the element, pieces concatenated in order.
     const std::string& text() const { return text_; }
