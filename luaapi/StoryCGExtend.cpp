@@ -3,13 +3,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Facade.h"
 #include "platform/lua/FunctionRef.h"
 #include "presentation/effects/EffectData.h"
+#include "platform/engine/render/Camera.h"
 #include "world/cutscene/CGActorHelper.h"
+#include "world/cutscene/CGCameraHelper.h"
+#include "world/cutscene/CGCameraPathHelper.h"
+#include "world/cutscene/CGPreloadHelper.h"
+#include "world/cutscene/StoryCGPoolMgr.h"
 
 namespace {
 using Fn = std::optional<LuaBind::FunctionRef>;
@@ -55,5 +61,36 @@ void StoryCGExtend::Bind(lua_State* L) {
                   [](engine::GameObject* object, float duration, int32_t type, float r, float g, float b, float a) {
                       CGActorHelper::GoDissolveEffect(object, duration, type, engine::Color{r, g, b, a});
                   })
-        .Function("EntityPlayEffect", &CGActorHelper::EntityPlayEffect);
+        .Function("EntityPlayEffect", &CGActorHelper::EntityPlayEffect)
+        // the cut-scene camera and the main camera
+        .Function("CGCameraCreate", [] {})  // the camera is made by its services on first use
+        .Function("CGCameraRemove", &StoryCGPoolMgr::CGCameraRemove)
+        .Function("CGCameraActive", &StoryCGPoolMgr::CGCameraActive)
+        .Function("GetCamera", &StoryCGPoolMgr::GetCamera)
+        .Function("EnableMainCamera", &StoryCGPoolMgr::EnableMainCamera)
+        .Function("StoryCGEnd", &StoryCGPoolMgr::CleanAll)
+        .Function("SetCamera", &CGCameraHelper::SetCamera)
+        .Function("SetGameObjectBind", &CGCameraHelper::SetGameObjectBind)
+        .Function("CameraReplace",
+                  [](bool isMainCamera, bool useFade, Fn complete) {
+                      CGCameraHelper::CameraReplace(isMainCamera, useFade, FromLua(complete));
+                  })
+        .Function("CameraCullingMask", &CGCameraHelper::CameraCullingMask)
+        .Function("DestoryCameraFadeWidget", &CGCameraHelper::DestoryCameraFadeWidget)
+        .Function("PlayCameraFade", [](int32_t fade, float time,
+                                       Fn complete) { CGCameraHelper::PlayCameraFade(fade, time, FromLua(complete)); })
+        .Function("MainCameraFade", [](int32_t fade, float time,
+                                       Fn complete) { CGCameraHelper::MainCameraFade(fade, time, FromLua(complete)); })
+        .Function("Shake", &CGCameraHelper::Shake)
+        .Function("DelShake", &CGCameraHelper::DelShake)
+        // preloading and camera paths
+        .Function("PreloadRes",
+                  [](std::optional<std::vector<std::string>> urls, std::optional<std::vector<int32_t>> ids, Fn complete) {
+                      CGPreloadHelper::Instance()->PreloadRes(urls, ids, FromLua(complete));
+                  })
+        .Function("PlayCameraPath",
+                  [](int32_t actionUid, int32_t cpid, Fn complete) {
+                      CGCameraPathHelper::PlayCameraPath(actionUid, cpid, FromLua(complete));
+                  })
+        .Function("StopCameraPath", &CGCameraPathHelper::StopCameraPath);
 }

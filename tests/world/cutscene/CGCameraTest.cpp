@@ -38,6 +38,7 @@ TEST_F(CGCameraTest, MadeFromTheTemplateAndSetUpWithTheFieldOfViewOfA16By9Screen
         EXPECT_NEAR(CG()->fieldOfView, c.expected, 1e-3);
     }
     engine::Camera* cg = CG();
+    EXPECT_FALSE(cg->enabled());  // the demo's template: off until the cut-scene switches to it
     EXPECT_EQ(cg->gameObject()->name(), StoryCGPoolMgr::kCameraName);
     EXPECT_EQ(engine::GameObject::Find(StoryCGPoolMgr::kCameraName), cg->gameObject());
     noxtest::ExpectNear(cg->transform()->position(), Vector3{1, 2, 3});
@@ -67,9 +68,9 @@ TEST_F(CGCameraTest, ReadingTheCameraMakesItFromTheMainCameraButGetCameraMakesNo
     noxtest::ExpectNear(cg->transform()->position(), Vector3{5, 6, 7});
     noxtest::ExpectNear(cg->transform()->eulerAngles(), Vector3{340, 90, 0}, 1e-3f);
     EXPECT_NEAR(cg->fieldOfView, 50, 1e-4);
+    EXPECT_EQ(StoryCGPoolMgr::GetCamera(), main);  // made switched off
+    cg->SetEnabled(true);
     EXPECT_EQ(StoryCGPoolMgr::GetCamera(), cg);
-    cg->SetEnabled(false);
-    EXPECT_EQ(StoryCGPoolMgr::GetCamera(), main);
 
     // Without a main camera nothing is made.
     StoryCGPoolMgr::CGCameraRemove();
@@ -86,21 +87,27 @@ TEST_F(CGCameraTest, ReadingTheCameraMakesItFromTheMainCameraButGetCameraMakesNo
 TEST_F(CGCameraTest, ActiveSwitchesTheCamerasAndCopiesThePoseOnlyWhenItChangesState) {
     StoryCGPoolMgr::CGCameraCreate(1, 1, 1, 0, 0, 0, 40);
     main->transform()->SetPosition({9, 9, 9});
-    // Already enabled: nothing changes, not even the main camera.
-    StoryCGPoolMgr::CGCameraActive(true);
-    EXPECT_TRUE(main->enabled());
-    noxtest::ExpectNear(CG()->transform()->position(), Vector3{1, 1, 1});
-
-    StoryCGPoolMgr::CGCameraActive(false);
-    EXPECT_FALSE(CG()->enabled());
-    EXPECT_TRUE(main->enabled());
-
     main->transform()->SetEulerAngles({0, 45, 0});
+    // Already in that state: nothing changes, not even the main camera.
+    main->SetEnabled(false);
+    StoryCGPoolMgr::CGCameraActive(false);
+    EXPECT_FALSE(main->enabled());
+
     StoryCGPoolMgr::CGCameraActive(true);
     EXPECT_TRUE(CG()->enabled());
     EXPECT_FALSE(main->enabled());
     noxtest::ExpectNear(CG()->transform()->position(), Vector3{9, 9, 9});
     EXPECT_NEAR(CG()->transform()->eulerAngles().y, 45, 1e-3);
+
+    main->SetEnabled(true);
+    main->transform()->SetPosition({0, 0, 0});
+    StoryCGPoolMgr::CGCameraActive(true);
+    EXPECT_TRUE(main->enabled());
+    noxtest::ExpectNear(CG()->transform()->position(), Vector3{9, 9, 9});
+
+    StoryCGPoolMgr::CGCameraActive(false);
+    EXPECT_FALSE(CG()->enabled());
+    EXPECT_TRUE(main->enabled());
 }
 
 TEST_F(CGCameraTest, ReplaceWithoutFadeSwapsAtOnceAndSwitchesTheShadow) {
@@ -133,6 +140,8 @@ TEST_F(CGCameraTest, ReplaceWithFadeFadesOutSwapsFadesInThenCompletesOnceLeaving
     ShadowWidget* shadow = MakeShadow();
     ASSERT_NE(shadow, nullptr);
     StoryCGPoolMgr::CGCameraCreate(0, 0, 0, 0, 0, 0, 40);
+    CG()->SetEnabled(true);
+    main->SetEnabled(false);
     shadow->Enable(false);
     int done = 0;
     CGCameraHelper::CameraReplace(true, true, [&] { ++done; });
