@@ -148,4 +148,15 @@ TEST(CpXmlParser, MalformedInputBuildsWhatWasRead) {
     }
 }
 
+TEST(CpXmlParser, ADeeplyNestedDocumentIsBuiltAndFreedWithoutExhaustingTheStack) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "<a>";
+    auto root = XMLParser::Parse(text);
+    const XMLNode* node = root.get();
+    int depth = 0;
+    while ((node = node->GetNode("a"))) ++depth;
+    EXPECT_EQ(depth, 200000);
+    root.reset();  // a recursive release would overflow the stack here
+}
+
 }  // namespace
