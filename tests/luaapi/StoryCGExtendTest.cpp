@@ -3,16 +3,12 @@
 // through the hook the entity facade sets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "EntityExtendFixture.h"
-#include "core/config/AppPath.h"
 #include "entities/EntityRole.h"
 #include "luaapi/EntityExtendLooks.h"
 #include "luaapi/StoryCGExtend.h"
 #include "platform/engine/render/Camera.h"
+#include "support/CutSceneSupport.h"
 #include "world/camera/ShadowWidget.h"
 #include "world/cutscene/CGPreloadHelper.h"
 #include "world/cutscene/StoryCGPoolMgr.h"
@@ -25,19 +21,11 @@ protected:
         EntityExtendTest::SetUp();
         EntityExtendLooks::Bind(lua->L());
         StoryCGExtend::Bind(lua->L());
-        const auto prefabs = root / "package" / "Resources" / "prefab";
-        std::filesystem::create_directories(prefabs);
-        std::ifstream in(std::filesystem::path(NOX_SOURCE_DIR) / "demo/Resources/prefab/StoryCamera.prefab");
-        std::ofstream(prefabs / "StoryCamera.prefab") << in.rdbuf();
-        AppPath::ScriptPath = (root / "scripts").string();
+        noxtest::SetUpCutScene(root);
         main = engine::GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
     }
     void TearDown() override {
-        StoryCGPoolMgr::SetShadowHook(nullptr);
-        CGPreloadHelper::Release();
-        StoryCGPoolMgr::Release();
-        ShadowWidget::Release();
-        AppPath::ScriptPath.clear();
+        noxtest::TearDownCutScene();
         Frames(1);
         EntityExtendTest::TearDown();
     }

@@ -6,28 +6,20 @@
 // after each test.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "core/config/AppPath.h"
 #include "entities/EntityFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "support/CutSceneSupport.h"
 #include "world/camera/ShadowWidget.h"
 #include "world/camerapath/CameraPathAnimator.h"
 #include "world/cutscene/CGPreloadHelper.h"
 #include "world/cutscene/StoryCGPoolMgr.h"
 
 namespace noxtest {
-
-inline std::string ReadSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(NOX_SOURCE_DIR) / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class CutSceneTest : public EntityTest {
 protected:
@@ -37,10 +29,7 @@ protected:
     }
     void SetUp() override {
         EntityTest::SetUp();
-        const auto prefabs = root / "package" / "Resources" / "prefab";
-        std::filesystem::create_directories(prefabs);
-        std::ofstream(prefabs / "StoryCamera.prefab") << ReadSource("demo/Resources/prefab/StoryCamera.prefab");
-        AppPath::ScriptPath = (root / "scripts").string();
+        SetUpCutScene(root);
         PathFile(1, ReadSource("demo/scripts/data/camerapath/1.xml"));
         engine::Screen::SetResolution(1920, 1080, true);
         engine::GameObject* object = engine::GameObject::Create("MainCamera");
@@ -48,11 +37,7 @@ protected:
         main->fieldOfView = 50;
     }
     void TearDown() override {
-        StoryCGPoolMgr::SetShadowHook(nullptr);
-        CGPreloadHelper::Release();
-        StoryCGPoolMgr::Release();
-        ShadowWidget::Release();
-        AppPath::ScriptPath.clear();
+        TearDownCutScene();
         EntityTest::TearDown();
     }
 
