@@ -6,7 +6,9 @@
 //     counts the allocations of one parse.
 //   - the whole CGPreloadHelper::LoadCameraPath of that file from disk: read, parse, build
 //     and the stored values. "frame_share_%" is its time as a share of a 33 ms frame (aim:
-//     under 100 %).
+//     under 100 %). The argument is the spacing of the control points: 1 unit (a 400-unit
+//     path, a long cut-scene shot) and 10 units (4,000 units); the stored values grow with
+//     the path's length, the rest with the file's size.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -98,7 +100,7 @@ void Curve(std::string& out, const char* name) {
     Close(out, name);
 }
 
-std::string MakeFile(int points, int entries) {
+std::string MakeFile(int points, int entries, double spacing) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     Open(out, "camerapath");
     Tag(out, "positionx", "0");
@@ -113,7 +115,7 @@ std::string MakeFile(int points, int entries) {
         Tag(out, "index", std::to_string(i));
         Tag(out, "percentage", Num(static_cast<double>(i) / (points - 1)));
         Tag(out, "normalisedPercentage", Num(static_cast<double>(i) / (points - 1)));
-        Tag(out, "_positionX", Num(i * 10.0));
+        Tag(out, "_positionX", Num(i * spacing));
         Tag(out, "_positionY", Num((i % 3) * 2.0));
         Tag(out, "_positionZ", (i % 2) ? "5" : "-5");
         Tag(out, "_splitControlPoints", "False");
@@ -173,9 +175,10 @@ std::string MakeFile(int points, int entries) {
     return out;
 }
 
-const std::string& File() {
-    static const std::string text = MakeFile(400, 100);
-    return text;
+const std::string& File(int spacing = 10) {
+    static const std::string near = MakeFile(400, 100, 1);
+    static const std::string far = MakeFile(400, 100, 10);
+    return spacing == 1 ? near : far;
 }
 
 void BM_CpXmlParse(benchmark::State& state) {
@@ -220,7 +223,7 @@ void BM_LoadCameraPathOfTheFile(benchmark::State& state) {
     engine::GameObject::Create("Cam")->AddComponent<engine::Camera>();
     const auto folder = std::filesystem::temp_directory_path() / ("noxbench-cpath-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "data" / "camerapath");
-    std::ofstream(folder / CGPreloadHelper::CameraPathFile(1), std::ios::binary) << File();
+    std::ofstream(folder / CGPreloadHelper::CameraPathFile(1), std::ios::binary) << File(static_cast<int>(state.range(0)));
     AppPath::ScriptPath = folder.string();
     auto& paths = StoryCGPoolMgr::Instance()->CPS;
     int64_t loads = 0;
@@ -242,7 +245,7 @@ void BM_LoadCameraPathOfTheFile(benchmark::State& state) {
     AppPath::ScriptPath.clear();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LoadCameraPathOfTheFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCameraPathOfTheFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -184,6 +184,12 @@ void Build(engine::GameObject* object, std::string_view xml) {
             path->SetNextPath(linked->GetComponent<CameraPath>());
     if (cp.Maybe("looped")) path->SetLooped(cp.Bool("looped"));
 
+    // The lists place their entries once, after the last one: placing after each would cost the
+    // square of their number on a long file.
+    CameraPathPointList* lists[] = {path->orientationList(), path->tiltList(), path->eventList(),
+                                    path->fovList(),         path->speedList(), path->delayList()};
+    for (CameraPathPointList* list : lists) list->HoldRecalculation(true);
+
     path->ClearPoints();
     size_t i = 0;
     for (const XMLNode* node : cp.Need("controlpoints").GetNodeList("controlpoint")) {
@@ -248,6 +254,7 @@ void Build(engine::GameObject* object, std::string_view xml) {
             if (const XMLNode* c = r.Maybe(name))
                 if (!XVC::FromXMLtoAnimationCurve(*c, *curve)) r.Bad(name, "curve");
     });
+    for (CameraPathPointList* list : lists) list->HoldRecalculation(false);
     path->RecalculateStoredValues();
 }
 

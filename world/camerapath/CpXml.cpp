@@ -1,13 +1,23 @@
 // One pass over the characters with a current node, a stack of open nodes and a text buffer.
 // The pass is a small state machine: outside tags, in a tag name, in a tag's attributes (with
-// an open quote or not). Children are owned by their parent in document order; the per-name
-// lists point into them, so a lookup by name is a short linear search over the few distinct
-// names an element of this format has.
+// an open quote or not); runs of text and of name characters are taken a run at a time.
+// Every node of a document, and the lists inside them, live in one monotonic arena that the
+// root holds, so a parse makes few allocations and frees its tree in one flat pass. A node
+// lists its children in document order, and per name; a lookup by name is a short linear
+// search over the few distinct names an element of this format has.
 #include "world/camerapath/CpXml.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory_resource>
 
 namespace cp::xml {
+
+struct XMLNode::Document {
+    explicit Document(size_t initialBytes) : memory(initialBytes) {}
+    std::pmr::monotonic_buffer_resource memory;
+    std::vector<XMLNode*> nodes;  // every node but the root
+};
 
 namespace {
 
@@ -31,14 +41,12 @@ const XMLNode* XMLNodeList::Pop() {
     return last;
 }
 
+XMLNode::XMLNode(std::pmr::memory_resource* memory) : lists_(memory), children_(memory) {}
+
 XMLNode::~XMLNode() {
-    std::vector<std::unique_ptr<XMLNode>> pending = std::move(children_);
-    while (!pending.empty()) {
-        std::unique_ptr<XMLNode> node = std::move(pending.back());
-        pending.pop_back();
-        for (auto& child : node->children_) pending.push_back(std::move(child));
-        node->children_.clear();
-    }
+    if (!document_) return;
+    std::pmr::polymorphic_allocator<XMLNode> nodes(&document_->memory);
+    for (XMLNode* node : document_->nodes) nodes.delete_object(node);
 }
 
 const XMLNode* XMLNode::GetNode(std::string_view name) const { return GetNodeList(name).at(0); }
@@ -51,7 +59,7 @@ const XMLNodeList& XMLNode::GetNodeList(std::string_view name) const {
 
 XMLNodeList XMLNode::ListNodes() const {
     XMLNodeList all;
-    for (const auto& child : children_) all.Push(child.get());
+    for (const XMLNode* child : children_) all.Push(child);
     return all;
 }
 
@@ -64,16 +72,17 @@ const XMLAttribute* XMLNode::GetAttribute(std::string_view name) const {
 XMLNodeList& XMLNode::ListFor(std::string_view name) {
     for (auto& [key, list] : lists_)
         if (key == name) return list;
-    return lists_.emplace_back(std::string(name), XMLNodeList()).second;
+    return lists_.emplace_back(name, XMLNodeList(lists_.get_allocator().resource())).second;
 }
 
-XMLNode* XMLNode::AddChild(std::string name) {
-    auto child = std::make_unique<XMLNode>();
-    child->name_ = std::move(name);
-    XMLNode* raw = child.get();
-    ListFor(raw->name_).Push(raw);
-    children_.push_back(std::move(child));
-    return raw;
+XMLNode* XMLNode::AddChild(Document& document, std::string_view name) {
+    std::pmr::polymorphic_allocator<XMLNode> nodes(&document.memory);
+    XMLNode* child = nodes.new_object<XMLNode>(&document.memory);
+    document.nodes.push_back(child);
+    child->name_.assign(name);
+    ListFor(child->name_).Push(child);
+    children_.push_back(child);
+    return child;
 }
 
 XMLObject XMLNode::GetObject(std::string_view path) const {
@@ -125,7 +134,11 @@ std::string XMLNode::GetValue(std::string_view path) const {
 }
 
 std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view s) {
-    auto root = std::make_unique<XMLNode>();
+    // About one node per 30 bytes of these files: the first arena block fits most documents.
+    auto document = std::make_unique<XMLNode::Document>(std::max<size_t>(1024, s.size() * 4));
+    auto root = std::make_unique<XMLNode>(&document->memory);
+    root->document_ = std::move(document);
+    XMLNode::Document& doc = *root->document_;
     XMLNode* current = root.get();
     std::vector<XMLNode*> stack;
     std::string text;
@@ -169,7 +182,7 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view s) {
             popCurrent();
         } else {
             flushText();
-            XMLNode* node = current->AddChild(std::move(tagName));
+            XMLNode* node = current->AddChild(doc, tagName);
             stack.push_back(current);
             current = node;
         }
@@ -203,7 +216,12 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view s) {
                     state = State::Name;
                     tagName.clear();
                 } else {
-                    text.push_back(c);
+                    // The run of text up to the next "<".
+                    size_t next = s.find('<', i);
+                    if (next == std::string_view::npos) next = n;
+                    text.append(s.data() + i, next - i);
+                    i = next;
+                    continue;
                 }
                 break;
             case State::Name:
@@ -213,7 +231,15 @@ std::unique_ptr<XMLNode> XMLParser::Parse(std::string_view s) {
                     havePending = nameDone = afterEquals = false;
                     attrName.clear();
                 } else {
-                    tagName.push_back(c);
+                    // The run of name characters; a declaration or comment start ends it, as
+                    // it ends any character outside quotes.
+                    size_t end = i + 1;
+                    while (end < n && s[end] != '>' && !IsBlank(s[end]) &&
+                           !(s[end] == '<' && end + 1 < n && (s[end + 1] == '?' || s[end + 1] == '!')))
+                        ++end;
+                    tagName.append(s.data() + i, end - i);
+                    i = end;
+                    continue;
                 }
                 break;
             case State::Attributes:

@@ -12,6 +12,7 @@
 // Parse never fails: malformed input gives whatever tree these rules build. Main thread or any
 // thread: the tree is a plain value.
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,9 @@ class XMLNode;
 // the nodes belong to their parent, the list is valid while the tree lives.
 class XMLNodeList {
 public:
+    XMLNodeList() = default;
+    explicit XMLNodeList(std::pmr::memory_resource* memory) : nodes_(memory) {}
+
     size_t size() const { return nodes_.size(); }
     bool empty() const { return nodes_.empty(); }
     // Null past the end.
@@ -37,7 +41,7 @@ public:
     auto end() const { return nodes_.end(); }
 
 private:
-    std::vector<const XMLNode*> nodes_;
+    std::pmr::vector<const XMLNode*> nodes_;
 };
 
 // An attribute value: its text, or true for one written without a value.
@@ -49,8 +53,9 @@ using XMLObject = std::variant<std::monostate, std::string, bool, const XMLNode*
 
 class XMLNode {
 public:
-    XMLNode() = default;
-    // Frees the subtree without recursion, so a deeply nested document cannot exhaust the stack.
+    explicit XMLNode(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    // The root frees every node of its document in one flat pass, so a deeply nested document
+    // cannot exhaust the stack.
     ~XMLNode();
     XMLNode(const XMLNode&) = delete;
     XMLNode& operator=(const XMLNode&) = delete;
@@ -78,14 +83,18 @@ public:
 
 private:
     friend class XMLParser;
-    XMLNode* AddChild(std::string name);
+    // The memory of one parsed document and every node made in it; the root holds it.
+    struct Document;
+    XMLNode* AddChild(Document& document, std::string_view name);
     XMLNodeList& ListFor(std::string_view name);
 
+    std::unique_ptr<Document> document_;  // first: its memory outlives the members below
     std::string name_;
     std::string text_;
     std::vector<std::pair<std::string, XMLAttribute>> attributes_;
-    std::vector<std::pair<std::string, XMLNodeList>> lists_;
-    std::vector<std::unique_ptr<XMLNode>> children_;
+    // Keys view the name of the list's first node, which never moves.
+    std::pmr::vector<std::pair<std::string_view, XMLNodeList>> lists_;
+    std::pmr::vector<const XMLNode*> children_;
 };
 
 class XMLParser {
