@@ -27,6 +27,9 @@ class Component : public Object {
 public:
     ~Component() override;
 
+    // Hidden from the authoring view (a flag only: nothing here shows components).
+    bool hideInInspector = false;
+
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const;
