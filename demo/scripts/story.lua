@@ -4,7 +4,8 @@
 -- each completion is counted, so a callback that came twice would show.
 -- Then the camera's part, once the other demo scenes have had the player camera: camera path 1
 -- (data/camerapath/1.xml) is preloaded, the cut-scene camera takes over, flies the path to its
--- end, and the story's end gives the player camera and the hero's ground shadow back.
+-- end, and the story's end gives the player camera and the hero's ground shadow back, and
+-- hands the main camera back with its fade.
 local player = require("player")
 local story = {}
 
@@ -30,6 +31,7 @@ local function ended()
         tostring(PlayerCamera.IsRendering()), tostring(GameObject.Find(cutSceneCamera) ~= nil),
         CameraEffects.ShadowTarget(), tostring(player.Id())))
     story.summary = "ended"
+    require("camera").HandBack()
 end
 
 local function flyPath()

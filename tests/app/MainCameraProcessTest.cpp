@@ -1,6 +1,6 @@
 // The demo's main camera in the running client: made through the entity facade, following the
-// main player on the first map and the walker on the demo map, and handed back after the
-// story with the main camera's fade, whose completion arrives once.
+// main player on the first map and the walker on the demo map, and handed back when the
+// story's camera path has ended, with the main camera's fade, whose completion arrives once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +23,7 @@ TEST(MainCameraProcess, TheCameraFollowsThePlayerThenTheWalkerAndIsHandedBackWit
     size_t at = 0;
     for (const char* step : {"demo: main camera follows main player 10009 (mode 1): in view true",
                              "demo: the camera follows walker 10003: true", "demo: story actor 10040 dissolves",
+                             "demo: story camera path done (1)", "demo: story ended:",
                              "demo: main camera handed back from the story", "demo: command 30 onCameraFade(0, 1.0)",
                              "demo: main camera fade done; switched on again"}) {
         const size_t next = r.out.find(step, at);
