@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
+#include <string>
 
 #include "ClientProcess.h"
 #include "support/EngineFixture.h"
@@ -40,15 +42,27 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
     for (const char* line : {
              "demo summary: connected yes",
              "demo summary: player id 10001",
-             "demo summary: messages sent 6, received 6 (echoes 3 of 3 back intact)",
-             "demo summary: heartbeats 2, answered 2",
              "demo summary: stored value demoRuns=1 (last run left nothing)",
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+    // The heartbeat runs on the clock, so how many beats a run sees depends on its length: each
+    // beat is one more message each way, and every beat must be answered.
+    std::smatch beat;
+    ASSERT_TRUE(std::regex_search(first.out, beat, std::regex(R"(demo summary: heartbeats (\d+), answered (\d+))")))
+        << first.out;
+    const int beats = std::stoi(beat[1]);
+    EXPECT_GE(beats, 2);
+    EXPECT_EQ(beat[2], beat[1]);
+    const std::string messages = std::to_string(4 + beats);
+    EXPECT_TRUE(Has(first.out, "demo summary: messages sent " + messages + ", received " + messages +
+                                   " (echoes 3 of 3 back intact)"))
+        << first.out;
     // The server's record: one login of the configured account, the frames the summary counts,
     // none ignored (the check values agree: both sides read the same constants).
+    const std::string pings = std::to_string(beats);
     EXPECT_TRUE(Has(first.out, R"(demo server record: {"connections":1,"logins":["demo"],"playerIds":[10001],)"
-                               R"("received":{"1001":1,"1003":3,"1005":2},"echoes":3,"pings":2,"ignored":0})"))
+                               R"("received":{"1001":1,"1003":3,"1005":)" +
+                                   pings + R"(},"echoes":3,"pings":)" + pings + R"(,"ignored":0})"))
         << first.out;
     EXPECT_FALSE(Has(first.out, "[Error]")) << first.out;
     // The settings panel under the runner's scripted taps and typing (demo/runner-input.json):
