@@ -104,7 +104,7 @@ TEST_F(EndToEndFaultsProcessThreads, TheMainRoadRecoversFromACutDownloadAndALost
              "ConfMgr: ",
              "demo main.lua loaded: handler registered",
              "demo: connect 127.0.0.1:",
-             "demo: the game connection was lost (SocketError_Disconnect)",
+             "demo: the game connection was lost (SocketError_",
              "demo: reconnecting in 1 s (attempt 1 of 3)",
              "demo: reconnected after 1 attempt(s)",
          })
@@ -125,7 +125,8 @@ TEST_F(EndToEndFaultsProcessThreads, TheMainRoadRecoversFromACutDownloadAndALost
              "demo: quit",
          })
         EXPECT_TRUE(Has(out, line)) << line << "\n" << out;
-    // The only error is the socket's own report of the server's close.
+    // The only error is the socket's own report of the server's close (an end of stream, or a
+    // reset should the close meet bytes of the client's on their way).
     std::smatch error;
     std::string rest = out;
     std::vector<std::string> errors;
@@ -133,7 +134,10 @@ TEST_F(EndToEndFaultsProcessThreads, TheMainRoadRecoversFromACutDownloadAndALost
         errors.push_back(error.str());
         rest = error.suffix();
     }
-    EXPECT_EQ(errors, std::vector<std::string>{"[Error] tcp stream ended by the server (receive bytes 0)"}) << out;
+    ASSERT_EQ(errors.size(), 1u) << out;
+    EXPECT_TRUE(errors[0] == "[Error] tcp stream ended by the server (receive bytes 0)" ||
+                errors[0].rfind("[Error] tcp read error: ", 0) == 0)
+        << errors[0];
 
     // The client's message counts against the game server's record: every beat answered, one
     // login on each connection for the same account and player, the echoes on the first, the
