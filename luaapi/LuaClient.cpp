@@ -16,6 +16,7 @@
 #include "luaapi/AppUIExtend.h"
 #include "luaapi/AudioExtend.h"
 #include "luaapi/EntityExtend.h"
+#include "luaapi/EntityExtendCamera.h"
 #include "luaapi/EntityExtendLooks.h"
 #include "luaapi/EntityExtendWarnings.h"
 #include "luaapi/LuaByteArray.h"
@@ -90,6 +91,7 @@ void LuaClient::Awake() {
     EntityExtendWarnings::Bind(L);
     StoryCGExtend::Bind(L);
     EntityExtendLooks::Bind(L);
+    EntityExtendCamera::Bind(L);
     SkillExtend::Bind(L);
     AudioExtend::Bind(L);
     AppUIExtend::Bind(L);

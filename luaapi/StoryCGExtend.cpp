@@ -3,13 +3,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "luaapi/LuaMgr.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/lua/Facade.h"
 #include "platform/lua/FunctionRef.h"
 #include "presentation/effects/EffectData.h"
+#include "presentation/effects/EffectMgr.h"
+#include "world/camera/CameraFadeWidget.h"
 #include "world/cutscene/CGActorHelper.h"
+#include "world/cutscene/StoryCGPoolMgr.h"
 
 namespace {
 using Fn = std::optional<LuaBind::FunctionRef>;
@@ -18,10 +24,44 @@ CGActorHelper::Complete FromLua(const Fn& f) {
     if (!f || !f->IsAlive()) return nullptr;
     return [fn = *f] { fn.Call(); };
 }
+
+// The collector option of a full collection, and how long after the last one the hand-back
+// fade runs another (ms).
+constexpr int kFullCollection = 2;
+constexpr double kCollectAfterMs = 60000;
+constexpr float kHandBackFadeSeconds = 1.0f;
 }  // namespace
+
+void StoryCGExtend::FadeMainCamera(Complete complete) {
+    engine::Camera* main = StoryCGPoolMgr::Instance()->MainCamera();
+    if (!main) {
+        if (complete) complete();
+        return;
+    }
+    if (LuaMgr* lua = LuaMgr::Instance(); lua && lua->GCInterval() > kCollectAfterMs) lua->LuaGC(kFullCollection, 0);
+    main->SetEnabled(true);
+    // The camera is held weakly: a camera destroyed during the fade is not touched, and the
+    // completion still reaches the script.
+    engine::Ref<engine::Camera> kept(main);
+    CameraFadeWidget::FadeOut(main->gameObject(), kHandBackFadeSeconds, [kept, complete = std::move(complete)] {
+        if (engine::Camera* camera = kept.get()) camera->SetEnabled(false);
+        if (complete) complete();
+    });
+}
 
 void StoryCGExtend::Bind(lua_State* L) {
     LuaBind::Facade(L, "StoryCGExtend")
+        // the main camera (the cut-scene camera is made by its services when first used)
+        .Function("CGCameraCreate", [] {})
+        .Function("EnableMainCamera", &StoryCGPoolMgr::EnableMainCamera)
+        .Function("FadeMainCamera", [](Fn complete) { FadeMainCamera(FromLua(complete)); })
+        // effects
+        .Function("PlayEffect",
+                  [](std::shared_ptr<EffectData> data, float x, float y, float z) {
+                      EffectMgr::createEffect(std::move(data), engine::Vector3{x, y, z}, nullptr);
+                  })
+        .Function("BreakFX", [](int32_t fxid) { EffectMgr::Instance()->Remove(fxid); })
+        // the actors
         .Function("LookAtAngle", &CGActorHelper::LookAtAngle)
         .Function("ScaleEntity", &CGActorHelper::ScaleEntity)
         .Function("FloatEntity", &CGActorHelper::FloatEntity)

@@ -10,16 +10,6 @@
 #include "world/scene/SceneNavmeshDataHelper.h"
 
 namespace {
-void CreateMianCamera() { PlayerCameraWidget::CreateMianCamera(); }
-
-bool Follow(int64_t id) {
-    PlayerCameraWidget* camera = PlayerCameraWidget::Instance();
-    Actor* role = EntityMgr::Roles().GetRole(id);
-    if (!camera || !role) return false;
-    camera->LookAtTargetImm(static_cast<IPlayerCameraTarget*>(role));
-    return true;
-}
-
 void ChangeMode(int32_t type) {
     if (PlayerCameraWidget* camera = PlayerCameraWidget::Instance()) camera->ChangeMode(type);
 }
@@ -53,8 +43,6 @@ void WorldBinding::Bind(lua_State* L) {
         .Function("Clear", &OcclusionBoxHelper::Clear)
         .Function("FadedCount", &FadedCount);
     LuaBind::Facade(L, "PlayerCamera")
-        .Function("CreateMianCamera", &CreateMianCamera)
-        .Function("Follow", &Follow)
         .Function("ChangeMode", &ChangeMode)
         .Function("UpdateAngle", &UpdateAngle)
         .Function("Yaw", &Yaw)

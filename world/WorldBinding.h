@@ -3,8 +3,7 @@
 //   SceneNavmeshDataHelper: Parse(mapid) -> bool (the map id must be one file name),
 //     EnanbleColliderWall(enable).
 //   OcclusionBoxHelper: Parse(mapid), Initilize(), Clear(), FadedCount() -> int.
-//   PlayerCamera (until the scripts' camera controls are bound): CreateMianCamera(),
-//     Follow(role id) -> bool (the registry's entity becomes the target), ChangeMode(type),
+//   PlayerCamera (the camera itself is made and steered through EntityExtend): ChangeMode(type),
 //     UpdateAngle(yaw, pitch), Yaw() -> number, DistanceTo(role id) -> number (-1 without the
 //     camera or the role).
 //   CameraEffects (CameraEffectsBinding.cpp): shakes, fades, gray, the scan wave and the shadow.

@@ -58,6 +58,9 @@ local skillfx = require("skillfx")
 local patrol = require("patrol")
 -- A story cut-scene played by two cut-scene actors (story.lua).
 local story = require("story")
+-- The main camera: made and following through the entity facade, handed back after the story
+-- (camera.lua).
+local camera = require("camera")
 
 -- The commands the main road answers.
 local function onRoadCommand(id, ...)
@@ -184,6 +187,7 @@ function OnLevelWasLoaded(scene)
         walk.OnSceneLoaded(scene)
         patrol.OnSceneLoaded(scene)
         story.OnSceneLoaded(scene)
+        camera.OnSceneLoaded(scene)
         utils.Run()
     end
 end

@@ -18,9 +18,8 @@ scene.summary = "not loaded"
 local function onPlayerCreated(id)
     print(string.format("demo: main player %d created on map m1", id))
     EntityExtend.Kick(id, start.x, start.y, start.z)
-    -- The player camera follows the main player (it is kept across map loads).
-    PlayerCamera.CreateMianCamera()
-    PlayerCamera.Follow(id)
+    -- The main camera follows the main player (it is kept across map loads).
+    require("camera").FollowPlayer(id)
     state = "walking"
     print(string.format("demo: main player %d walks into the area at (%g, %g)", id, areaPoint.x, areaPoint.z))
     EntityExtend.NavigateToByTrgger(id, areaPoint.x, areaPoint.y, areaPoint.z, -1)

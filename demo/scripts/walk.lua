@@ -6,7 +6,7 @@
 -- path-finding thread, walks it leg by leg in the run state, and the idle state it comes back
 -- to reports the arrival (command 24 onIdle).
 --
--- The player camera is made as the camera creator makes it and follows the walker; a swipe of
+-- The main camera (camera.lua) follows the walker, turned to its yaw; a swipe of
 -- the runner's input turns it, and the occlusion box of "data/occlus/demo.txt" (in front of the
 -- "Pillar" of the map, between the camera and the walker's start) fades while it stands between
 -- them. The walk's summary reports what the camera did.
@@ -37,8 +37,7 @@ local function onCreated(id)
     EntityExtend.StopMove(id, start.x, start.y, start.z)
     moving = true
     walk.summary = "walking"
-    PlayerCamera.CreateMianCamera()
-    camera.following = PlayerCamera.Follow(id)
+    camera.following = require("camera").FollowRole(id)
     camera.yawAtStart = PlayerCamera.Yaw()
     print("demo: the camera follows walker " .. id .. ": " .. tostring(camera.following))
     watchCamera()

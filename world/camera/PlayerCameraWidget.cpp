@@ -13,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/render/FlareLayer.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/scene/GameObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -142,6 +143,7 @@ PlayerCameraWidget* PlayerCameraWidget::CreateMianCamera() {
         object = engine::GameObject::Create(GameTagLayers::MainCamera);
         auto* camera = object->AddComponent<engine::Camera>();
         camera->cullingMask &= ~(MaskOf(LayerHelper::UI()) | MaskOf(LayerHelper::NoMainCamera()));
+        object->AddComponent<engine::FlareLayer>();
         widget = object->AddComponent<PlayerCameraWidget>();
         widget->initilize();
         engine::DontDestroyOnLoad(object);

@@ -75,8 +75,8 @@ public:
     // exists (its widget, added and initialised when it has none), else a new one with a camera
     // (culling all but "UI" and "NoMainCamera", field of view 60, depth -1, clip planes 0.1 and
     // 1500, HDR, multisampling and occlusion culling off, tag "MainCamera", kept across scene
-    // loads) and an initialised widget; then, in both cases, collision layers "BlockCameraMask"
-    // and "Ground", origin rotation (0, 10) and target offset up.
+    // loads), a flare layer and an initialised widget; then, in both cases, collision layers
+    // "BlockCameraMask" and "Ground", origin rotation (0, 10) and target offset up.
     static PlayerCameraWidget* CreateMianCamera();
 
     // ---- target and focal point ----

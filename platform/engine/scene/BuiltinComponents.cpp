@@ -10,6 +10,7 @@
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/FlareLayer.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
@@ -65,6 +66,7 @@ void RegisterBuiltinComponents() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<FlareLayer>("FlareLayer");
     ComponentRegistry::Register<Projector>("Projector");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RawImage>("RawImage");
