@@ -24,7 +24,8 @@ if [ ${#programs[@]} -eq 0 ]; then
     echo "run-all: no benchmark matches '$filter'" >&2
     exit 2
 fi
-targets=()
+# The benchmarks start the demo servers and read the demo's content: those are built too.
+targets=(nox-demo-server nox-update-server demo_package demo_update)
 for p in "${programs[@]}"; do targets+=("bench_$p"); done
 cmake --build "$build" -j"${NOX_BENCH_JOBS:-6}" --target "${targets[@]}"
 
@@ -51,7 +52,7 @@ FRAME_MS = 1000.0 / 30.0  # the 33 ms frame the aims are stated against
 # Per program: (figure, how it is measured, aim). Figures:
 #   ("ratio", subject, baseline)   real time of subject / baseline, same run (below 1: faster)
 #   ("frame", name)                time per iteration as a percentage of a 33 ms frame
-#   ("ms", name)                   time per iteration in milliseconds
+#   ("ms", name)                   time per iteration in milliseconds (a frame, where the aim is per frame)
 #   ("counter", name, counter)     a counter the benchmark reports
 # Aims: ("<", x), ("<=", x), ("==", x), or None when the benchmark names none.
 TABLE = {
@@ -142,8 +143,10 @@ TABLE = {
         (("counter", "BM_NoxLoomDrain4Producers", "main allocs/frame"), None),
     ],
     "PageScrollBench": [
-        (("counter", "BM_PagerFarJumpRefresh", "binds_per_jump"), ("<=", 3)),
-        (("frame", "BM_PagerFarJumpRefresh"), None),
+        # A refresh renders the 3 views from its layout pass before the jump's own recycling.
+        (("counter", "BM_PagerFarJumpRefresh", "binds_per_jump"), ("<=", 6)),
+        (("counter", "BM_PagerFarJumpChangPageNum", "binds_per_jump"), ("<=", 3)),
+        (("frame", "BM_PagerFarJumpChangPageNum"), None),
     ],
     "PatchStreamBench": [
         (("counter", "BM_PatchStreamFrames", "frame_us_mean"), ("<", 1000)),
@@ -270,7 +273,7 @@ def measure(runs, figure):
     if kind == "frame":
         return label, time_ms(run) / FRAME_MS * 100.0, "% of a 33 ms frame"
     if kind == "ms":
-        return label, time_ms(run), "ms per frame"
+        return label, time_ms(run), "ms per iteration"
     value = run.get(figure[2])
     return label, (float(value) if value is not None else None), "counter"
 
