@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(EndToEndFaultsProcessThreads, TheMainRoadRecoversFromACutDownloadAndALostConnectionAndASecondRunResumes) {
-    const ProcessResult run = Play(true, 18);
+    const ProcessResult run = Play(true, 22);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     const std::string& out = run.out;
 
