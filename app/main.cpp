@@ -31,6 +31,7 @@
 #include "app/NoxGameLaucher.h"
 #include "app/RenderPassReport.h"
 #include "app/RunnerInput.h"
+#include "app/RunnerReport.h"
 #include "launcher/loading/LoadingAgent.h"
 #include "launcher/start/AppLauncher.h"
 #include "launcher/version/NoxUpdateAgent.h"
@@ -317,6 +318,7 @@ int main(int argc, char** argv) {
             });
         input.Install(engine);
         RenderPassReport::Install(engine);
+        RunnerReport::Install();
         engine::SceneManager::LoadScene(options.scene);
 
         auto frameBudget = [&] {

@@ -9,6 +9,7 @@
 #include "entities/Pet.h"
 #include "entities/Role.h"
 #include "entities/data/RoleData.h"
+#include "entities/registry/EntityMgr.h"
 #include "entities/monster/Monster.h"
 #include "entities/player/NetPlayer.h"
 #include "entities/statics/BombermanBombEntity.h"
@@ -26,6 +27,7 @@
 #include "presentation/parts/MountPart.h"
 #include "presentation/parts/RolePartBase.h"
 #include "world/camera/ShadowWidget.h"
+#include "world/cutscene/StoryCGPoolMgr.h"
 
 using EntityLookup::Registry;
 
@@ -224,6 +226,8 @@ void EntityExtendLooks::ActiveShadowWidget(bool on) {
 
 void EntityExtendLooks::Bind(lua_State* L) {
     using L_ = EntityExtendLooks;
+    // A cut-scene's clean-up gives the main player his ground shadow back through this facade.
+    StoryCGPoolMgr::SetShadowHook([] { CreateShadow(EntityMgr::Roles().PlayerID); });
     LuaBind::Facade(L, "EntityExtend")
         .Function("ChangePart", &L_::ChangePart)
         .Function("UnPart", &L_::UnPart)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "luaapi/LuaMgr.h"
 #include "platform/engine/math/Color.h"
@@ -15,6 +16,9 @@
 #include "presentation/effects/EffectMgr.h"
 #include "world/camera/CameraFadeWidget.h"
 #include "world/cutscene/CGActorHelper.h"
+#include "world/cutscene/CGCameraHelper.h"
+#include "world/cutscene/CGCameraPathHelper.h"
+#include "world/cutscene/CGPreloadHelper.h"
 #include "world/cutscene/StoryCGPoolMgr.h"
 
 namespace {
@@ -55,6 +59,35 @@ void StoryCGExtend::Bind(lua_State* L) {
         .Function("CGCameraCreate", [] {})
         .Function("EnableMainCamera", &StoryCGPoolMgr::EnableMainCamera)
         .Function("FadeMainCamera", [](Fn complete) { FadeMainCamera(FromLua(complete)); })
+        // the cut-scene camera
+        .Function("CGCameraRemove", &StoryCGPoolMgr::CGCameraRemove)
+        .Function("CGCameraActive", &StoryCGPoolMgr::CGCameraActive)
+        .Function("GetCamera", &StoryCGPoolMgr::GetCamera)
+        .Function("StoryCGEnd", &StoryCGPoolMgr::CleanAll)
+        .Function("SetCamera", &CGCameraHelper::SetCamera)
+        .Function("SetGameObjectBind", &CGCameraHelper::SetGameObjectBind)
+        .Function("CameraReplace",
+                  [](bool isMainCamera, bool useFade, Fn complete) {
+                      CGCameraHelper::CameraReplace(isMainCamera, useFade, FromLua(complete));
+                  })
+        .Function("CameraCullingMask", &CGCameraHelper::CameraCullingMask)
+        .Function("DestoryCameraFadeWidget", &CGCameraHelper::DestoryCameraFadeWidget)
+        .Function("PlayCameraFade", [](int32_t fade, float time,
+                                       Fn complete) { CGCameraHelper::PlayCameraFade(fade, time, FromLua(complete)); })
+        .Function("MainCameraFade", [](int32_t fade, float time,
+                                       Fn complete) { CGCameraHelper::MainCameraFade(fade, time, FromLua(complete)); })
+        .Function("Shake", &CGCameraHelper::Shake)
+        .Function("DelShake", &CGCameraHelper::DelShake)
+        // preloading and camera paths
+        .Function("PreloadRes",
+                  [](std::optional<std::vector<std::string>> urls, std::optional<std::vector<int32_t>> ids, Fn complete) {
+                      CGPreloadHelper::Instance()->PreloadRes(urls, ids, FromLua(complete));
+                  })
+        .Function("PlayCameraPath",
+                  [](int32_t actionUid, int32_t cpid, Fn complete) {
+                      CGCameraPathHelper::PlayCameraPath(actionUid, cpid, FromLua(complete));
+                  })
+        .Function("StopCameraPath", &CGCameraPathHelper::StopCameraPath)
         // effects
         .Function("PlayEffect",
                   [](std::shared_ptr<EffectData> data, float x, float y, float z) {

@@ -1,7 +1,8 @@
 #pragma once
 // The Lua story facade "StoryCGExtend": the cut-scene actor members, each forwarding to
 // CGActorHelper with the same name and arguments; the main camera's switch and its hand-back
-// fade; effects played for a cut-scene. A completion the script passes may be nil; one that is
+// fade; the cut-scene camera (StoryCGPoolMgr, CGCameraHelper), preloading (CGPreloadHelper)
+// and camera paths (CGCameraPathHelper); effects played for a cut-scene. A completion the script passes may be nil; one that is
 // a function is called once. Main thread.
 #include <functional>
 

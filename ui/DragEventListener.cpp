@@ -20,6 +20,7 @@ void DragEventListener::Dispose() {
     onBeginDrag = nullptr;
     onEndDrag = nullptr;
     onDrop = nullptr;
+    dragHandlers_.Clear();
 }
 
 }  // namespace VelaUI

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/Delegate.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "ui/EventListener.h"
@@ -21,6 +22,7 @@ class DragEventListener : public engine::Component,
 public:
     using VoidDelegate = EventListener::VoidDelegate;
     using EventDelegate = EventListener::EventDelegate;
+    using DragHandler = Delegate<void(const engine::PointerEventData&)>;
 
     EventDelegate onDrag, onBeginDrag, onEndDrag, onDrop;
     int64_t intValue = 0;
@@ -31,7 +33,14 @@ public:
     // disposed one is enabled again. Null for a null object.
     static DragEventListener* Get(engine::GameObject* go, int64_t intValue = 0, float floatValue = 0,
                                   std::string stringValue = {});
-    // Clears the callbacks and the user values. Runs again on destroy; idempotent.
+    // Handlers other components subscribe to the drag event beside the scripts' onDrag field:
+    // each drag calls onDrag, then these in the order added (one whose owner is destroyed is
+    // skipped). A subscriber removes its own handler by the delegate it added (its id).
+    void AddDragHandler(const DragHandler& handler) { dragHandlers_.Add(handler); }
+    bool RemoveDragHandler(const DragHandler& handler) { return dragHandlers_.RemoveLast(handler); }
+    size_t dragHandlerCount() const { return dragHandlers_.size(); }
+    // Clears the callbacks (subscribed handlers included) and the user values. Runs again on
+    // destroy; idempotent.
     void Dispose();
     bool disposed() const { return disposed_; }
 
@@ -39,7 +48,10 @@ public:
     static void Bind(lua_State* L);
 
     void OnBeginDrag(engine::PointerEventData& e) override { Raise(onBeginDrag, e); }
-    void OnDrag(engine::PointerEventData& e) override { Raise(onDrag, e); }
+    void OnDrag(engine::PointerEventData& e) override {
+        Raise(onDrag, e);
+        dragHandlers_.Invoke(e);
+    }
     void OnEndDrag(engine::PointerEventData& e) override { Raise(onEndDrag, e); }
     void OnDrop(engine::PointerEventData& e) override { Raise(onDrop, e); }
 
@@ -55,6 +67,7 @@ private:
         cb(e);
     }
     bool disposed_ = false;
+    DelegateList<void(const engine::PointerEventData&)> dragHandlers_;
 };
 
 }  // namespace VelaUI

@@ -11,6 +11,7 @@
 #include "ui/UICanvasScaler.h"
 #include "ui/VelaRichText.h"
 #include "ui/VelaVideoPlayer.h"
+#include "ui/modelview/VelaModelView.h"
 #include "ui/raycast/VelaCanDragAndClick.h"
 #include "ui/raycast/VelaIgnoreRaycast.h"
 #include "ui/scroll/LimitScrollControl.h"
@@ -36,6 +37,7 @@ void BindUILuaTypes(lua_State* L) {
     LimitScrollControl::Bind(L);
     SortScrollControl::Bind(L);
     VelaVideoPlayer::Bind(L);
+    VelaModelView::Bind(L);
 }
 
 }  // namespace VelaUI

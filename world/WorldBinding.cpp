@@ -2,6 +2,7 @@
 
 #include "entities/Actor.h"
 #include "entities/registry/EntityMgr.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/lua/Facade.h"
 #include "world/camera/CameraEffectsBinding.h"
@@ -30,6 +31,12 @@ float DistanceTo(int64_t id) {
     return (t->position() - role->Position()).magnitude();
 }
 
+// Whether the player camera renders (a cut-scene camera switches it off while it plays).
+bool IsRendering() {
+    engine::Camera* camera = PlayerCameraWidget::GetCamera();
+    return camera && camera->enabled();
+}
+
 int32_t FadedCount() { return static_cast<int32_t>(OcclusionBoxHelper::fadedCount()); }
 }  // namespace
 
@@ -46,6 +53,7 @@ void WorldBinding::Bind(lua_State* L) {
         .Function("ChangeMode", &ChangeMode)
         .Function("UpdateAngle", &UpdateAngle)
         .Function("Yaw", &Yaw)
-        .Function("DistanceTo", &DistanceTo);
+        .Function("DistanceTo", &DistanceTo)
+        .Function("IsRendering", &IsRendering);
     CameraEffectsBinding::Bind(L);
 }

@@ -146,6 +146,7 @@ local function createHero(playerId)
     EntityExtend.create(hero, function(id)
         print(string.format("demo: role %d created (%s, model %d)", id, hero.Name, hero.Model.ID))
         player.Created(id)
+        require("character").Open(hero.SkinId)  -- the character screen (character.lua)
         -- Its billboard shows the record's name above its head, in the scripts' colour.
         EntityExtend.SetPartColor(id, 1, "255,220,120,255")
         -- The new role jumps through the tween facade: down at 90 %, landed 0.1 s after the end.

@@ -62,6 +62,11 @@ local function bindControls()
     end
 end
 
+-- The main player's role id; nil until the hero is made.
+function player.Id()
+    return id
+end
+
 -- The hero's creation callback: it is the main player now.
 function player.Created(roleId)
     id = roleId

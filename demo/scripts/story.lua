@@ -2,11 +2,18 @@
 -- first gets the weapon model on its "weapon_point", walks to a mark, jumps down the road,
 -- turns toward the second and dissolves. Each step starts from the last one's completion, and
 -- each completion is counted, so a callback that came twice would show.
+-- Then the camera's part, once the other demo scenes have had the player camera: camera path 1
+-- (data/camerapath/1.xml) is preloaded, the cut-scene camera takes over, flies the path to its
+-- end, and the story's end gives the player camera and the hero's ground shadow back.
+local player = require("player")
 local story = {}
 
 local leadId, partnerId = 10040, 10041
 local calls = {}
 story.summary = "not started"
+-- Seconds from the dissolve to the camera's part: the camera effects scene (camfx.lua) has the
+-- player camera and the shadow until then.
+story.cameraDelay = 6
 
 local function once(name, nextStep)
     return function()
@@ -16,10 +23,35 @@ local function once(name, nextStep)
     end
 end
 
+local cutSceneCamera = "__CGCamera"
+
+local function ended()
+    print(string.format("demo: story ended: player camera renders %s, cut-scene camera left %s, shadow follows %s (hero %s)",
+        tostring(PlayerCamera.IsRendering()), tostring(GameObject.Find(cutSceneCamera) ~= nil),
+        CameraEffects.ShadowTarget(), tostring(player.Id())))
+    story.summary = "ended"
+end
+
+local function flyPath()
+    StoryCGExtend.CGCameraActive(true)
+    print(string.format("demo: story camera on: cut-scene camera %s, player camera renders %s",
+        tostring(GameObject.Find(cutSceneCamera) ~= nil), tostring(PlayerCamera.IsRendering())))
+    StoryCGExtend.PlayCameraPath(1, 1, once("camera path", function()
+        StoryCGExtend.StoryCGEnd()
+        -- The removed camera goes at the end of the frame, the shadow draws from its next one.
+        LuaExtend.SetCountDown(0.5, ended)
+    end))
+end
+
+local function preloadPath()
+    StoryCGExtend.PreloadRes({}, {1}, once("preload", flyPath))
+end
+
 local function dissolve()
     StoryCGExtend.EntityDissolveEffect(leadId, 0.5, 1, 1, 1, 1, 1)
     story.summary = "dissolved"
     print(string.format("demo: story actor %d dissolves", leadId))
+    LuaExtend.SetCountDown(story.cameraDelay, preloadPath)
 end
 
 local function turn()

@@ -176,9 +176,7 @@ void Engine::QueueDestroy(Component& c) {
 
 void Engine::QueueDestroy(GameObject& object) {
     CheckMainThread("Destroy");
-    std::vector<GameObject*> subtree{&object};
-    object.CollectChildren(subtree, true);
-    for (GameObject* g : subtree) g->MarkDestroyed();
+    for (GameObject* g : SubtreeAfterBeforeDestroy(object)) g->MarkDestroyed();
     destroyQueue_.emplace_back(&object);
 }
 
@@ -207,9 +205,28 @@ void Engine::DestroyNow(Component& c) {
     }
 }
 
-void Engine::DestroyNow(GameObject& object) {
+std::vector<GameObject*> Engine::SubtreeAfterBeforeDestroy(GameObject& object) {
     std::vector<GameObject*> subtree{&object};
     object.CollectChildren(subtree, true);
+    // Before the subtree is marked: a pooled child moved out by the hook survives. Objects
+    // already marked had their hooks at their destroy request.
+    bool hooked = false;
+    for (GameObject* g : subtree)
+        if (!g->IsDestroyed())
+            for (auto& c : g->components_)
+                if (c->IsBehaviour() && c->awoken_ && !c->IsDestroyed()) {
+                    Guarded([&] { c->OnBeforeDestroy(); });
+                    hooked = true;
+                }
+    if (hooked) {
+        subtree.assign(1, &object);
+        object.CollectChildren(subtree, true);
+    }
+    return subtree;
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree = SubtreeAfterBeforeDestroy(object);
     for (GameObject* g : subtree) g->MarkDestroyed();
     for (GameObject* g : subtree)
         for (auto& c : g->components_)

@@ -126,6 +126,9 @@ public:
 
 private:
     void RunHooks(FramePhase phase);
+    // The object and its descendants after their live components' before-destroy hooks ran
+    // (those of objects not yet marked), collected again when a hook moved children out.
+    std::vector<GameObject*> SubtreeAfterBeforeDestroy(GameObject& object);
     void RunStarts();
     template <class Fn>
     void ForEachBehaviour(Fn fn);

@@ -164,6 +164,19 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
          })
         EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
 
+    // The character screen shows the main player's model in a model view: the image takes the
+    // camera's texture when the body has loaded (turned as asked before it came), the runner's
+    // drag of 90 px to the left turns it 90 degrees, and closing the screen gives the camera,
+    // the body and its weapon back.
+    for (const char* line : {
+             "demo: character screen open (prefabs/role/role_ui_1001), shown: false, cameras 1 borrowed of 1",
+             "demo: character model loaded, the image shows the camera texture, yaw 180.0",
+             "noxclient: drag on \"CharacterModel\" by (-90.000000, 0.000000)",
+             "demo: character model turned by the drag, yaw 270.0",
+             "demo: character screen closed: cameras 0 borrowed of 1, body 0 out, 1 idle, weapon 0 out, 1 idle",
+         })
+        EXPECT_TRUE(Has(first.out, line)) << line << "\n" << first.out;
+
     // The scripts' utilities: the chat reply wrapped by the panel's font (the emoticon whole),
     // the name checks, the screenshot in the phone's photo folder (under the data folder on
     // this machine) and the profiler's CSV under "NoxAnalyze/".

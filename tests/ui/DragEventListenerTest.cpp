@@ -41,5 +41,31 @@ TEST_F(DragEventListenerTest, ADragRaisesBeginDragEndAndDropAndDisposeClearsThem
     EXPECT_EQ(l->stringValue, "");
 }
 
+TEST_F(DragEventListenerTest, SubscribedHandlersRunAfterOnDragAndEachRemovesOnlyItself) {
+    DragEventListener* l = DragEventListener::Get(button);
+    std::vector<std::string> seen;
+    l->onDrag = [&](const engine::PointerEventData&) { seen.push_back("script"); };
+    DragEventListener::DragHandler first([&](const engine::PointerEventData&) { seen.push_back("first"); });
+    DragEventListener::DragHandler second([&](const engine::PointerEventData&) { seen.push_back("second"); });
+    engine::GameObject* owner = engine::GameObject::Create("owner");
+    DragEventListener::DragHandler owned(owner, [&](const engine::PointerEventData&) { seen.push_back("owned"); });
+    l->AddDragHandler(first);
+    l->AddDragHandler(second);
+    l->AddDragHandler(owned);
+    engine::PointerEventData e;
+    l->OnDrag(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"script", "first", "second", "owned"}));
+
+    seen.clear();
+    EXPECT_TRUE(l->RemoveDragHandler(first));
+    EXPECT_FALSE(l->RemoveDragHandler(first));
+    engine::Object::Destroy(owner);  // a destroyed owner's handler is skipped
+    l->OnDrag(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"script", "second"}));
+
+    l->Dispose();
+    EXPECT_EQ(l->dragHandlerCount(), 0u);
+}
+
 }  // namespace
 }  // namespace noxtest

@@ -74,6 +74,13 @@ bool CreateShadow(int64_t roleId) {
     if (!engine::GameObject::Find("AutoQualityWidget")) AutoQualityWidget::Create();
     return true;
 }
+// The name of the object the shadow follows ("" without a shadow or a target); role objects
+// are named by their id.
+std::string ShadowTarget() {
+    ShadowWidget* shadow = ShadowWidget::Instance();
+    engine::Transform* target = shadow ? shadow->target() : nullptr;
+    return target && target->gameObject() ? target->gameObject()->name() : std::string();
+}
 void EnableShadow(bool on) {
     if (ShadowWidget* shadow = ShadowWidget::Instance()) shadow->Enable(on);
 }
@@ -105,6 +112,7 @@ void Bind(lua_State* L) {
         .Function("CreateShadow", &CreateShadow)
         .Function("EnableShadow", &EnableShadow)
         .Function("ReleaseShadow", &ReleaseShadow)
-        .Function("ShadowCovers", &ShadowCovers);
+        .Function("ShadowCovers", &ShadowCovers)
+        .Function("ShadowTarget", &ShadowTarget);
 }
 }  // namespace CameraEffectsBinding

@@ -9,6 +9,8 @@
 // lengths and the table, and must follow changes of points, handles or the loop flag
 // (changing the interpolation does it itself). Main thread.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/Delegate.h"
@@ -63,6 +65,12 @@ public:
     // length, the samples, the normalisation table, the points' percentages and the bounds;
     // then the lists place their entries again.
     void RecalculateStoredValues();
+
+    // Builds a path object (a CameraPath and a CameraPathAnimator with its control points and
+    // lists) from the text of a camera-path XML file. On failure (a missing required element,
+    // a value that does not parse, a point index outside an open path) destroys what it built,
+    // puts the reason with the first bad element in error and returns null; logs nothing.
+    static engine::GameObject* InstanceForXML(std::string_view xml, std::string* error = nullptr);
 
     // Maps a percentage: 0 and 1 stay; a looped path takes it modulo 1, an open one clamps it
     // to 0..1; a normalised path then maps it through the table to a raw percentage.

@@ -34,7 +34,13 @@ void CameraPathPointList::AddPoint(CameraPathPoint* entry, float percent) {
 
 void CameraPathPointList::Insert(CameraPathPoint* entry) {
     points_.emplace_back(entry);
-    RecalculatePoints();
+    if (!held_) RecalculatePoints();
+}
+
+void CameraPathPointList::HoldRecalculation(bool hold) {
+    const bool release = held_ && !hold;
+    held_ = hold;
+    if (release) RecalculatePoints();
 }
 
 void CameraPathPointList::Clear() {

@@ -35,6 +35,10 @@ public:
     // each entry's world position and sorts by percent. CameraPath calls it after it has
     // recalculated its stored values.
     virtual void RecalculatePoints();
+    // While held, new entries are only appended, not placed; releasing places them all at
+    // once. For building a path with many entries, where placing after every entry would
+    // cost the square of their number.
+    void HoldRecalculation(bool hold);
 
     // The entries around p: from = the last entry at or before p, to = the next one, t = the
     // fraction of the way (clamped to 0..1). On an open path p before the first entry gives
@@ -56,4 +60,5 @@ protected:
 
 private:
     engine::Ref<CameraPath> path_;
+    bool held_ = false;
 };

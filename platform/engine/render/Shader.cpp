@@ -1,5 +1,7 @@
 #include "platform/engine/render/Shader.h"
 
+#include "platform/engine/Resources.h"
+
 #include <map>
 #include <set>
 #include <utility>
@@ -16,7 +18,11 @@ std::map<std::string, std::shared_ptr<Shader>>& Registered() {
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     auto at = Registered().find(name);
-    return at == Registered().end() ? nullptr : at->second;
+    if (at != Registered().end()) return at->second;
+    // The shaders the package carries: Resources/shaders/<name>.shader, naming itself the same.
+    if (name.empty()) return nullptr;
+    std::shared_ptr<Shader> packaged = Resources::Load<Shader>("shaders/" + name);
+    return packaged && packaged->name() == name ? packaged : nullptr;
 }
 
 void Shader::Register(std::shared_ptr<Shader> shader) {

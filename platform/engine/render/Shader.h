@@ -20,7 +20,8 @@ public:
     void SetSupported(bool supported) { supported_ = supported; }
 
     // The engine's shader search: the shader registered under the name (the ones the build
-    // includes); null when none.
+    // includes), else the one the package carries as Resources/shaders/<name>.shader whose
+    // description names it ({"name": "UI/Unlit/Detail2"}); null when none.
     static std::shared_ptr<Shader> Find(const std::string& name);
     // Makes a shader findable by its name (replacing one of the same name). Main thread.
     static void Register(std::shared_ptr<Shader> shader);

@@ -27,6 +27,9 @@ class Component : public Object {
 public:
     ~Component() override;
 
+    // Hidden from the authoring view (a flag only: nothing here shows components).
+    bool hideInInspector = false;
+
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const;
@@ -65,6 +68,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Runs when the object (or an ancestor) is about to be destroyed, before its subtree is
+    // taken: a child moved out of the subtree here survives (a pooled object going back).
+    virtual void OnBeforeDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

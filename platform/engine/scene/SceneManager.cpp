@@ -9,6 +9,7 @@
 #include "platform/engine/assets/SceneAsset.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/GameObject.h"
+#include "platform/engine/scene/Transform.h"
 
 namespace engine {
 Vector3 ReadVector3(const json::Value& value, Vector3 fallback) {
@@ -173,6 +174,30 @@ std::string SceneManager::activeSceneName() {
 void SceneManager::RegisterScene(const std::string& name, std::string jsonText) {
     if (Engine* e = Engine::Current()) e->scenes().RegisterScene(name, std::move(jsonText));
 }
+namespace {
+GameObject* FindDepthFirst(Transform* t, std::string_view name) {
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        GameObject* g = child->gameObject();
+        if (g->IsDestroyed()) continue;
+        if (g->name() == name) return g;
+        if (GameObject* found = FindDepthFirst(child, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* SceneManager::FindInLoadedScenes(std::string_view name) {
+    Engine* engine = Engine::Current();
+    if (!engine || name.empty()) return nullptr;
+    for (GameObject* root : engine->RootObjects()) {
+        if (root->IsDestroyed() || root->dontDestroyOnLoad() || root->isTemplate()) continue;
+        if (root->name() == name) return root;
+        if (GameObject* found = FindDepthFirst(root->transform(), name)) return found;
+    }
+    return nullptr;
+}
+
 int64_t SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
     Engine* e = Engine::Current();
     return e ? e->scenes().AddLoadedListener(std::move(listener)) : 0;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/JsonFields.h"
@@ -104,6 +105,10 @@ public:
     static void RegisterScene(const std::string& name, std::string jsonText);
     static int64_t AddSceneLoadedListener(std::function<void(const std::string&)> listener);
     static bool RemoveSceneLoadedListener(int64_t id);
+    // The first object of that name in the loaded scenes, searched depth-first from each root
+    // in creation order, inactive ones included; objects kept across scene loads are not part
+    // of a scene and are skipped. Null when none (or no engine).
+    static GameObject* FindInLoadedScenes(std::string_view name);
 };
 
 }  // namespace engine

@@ -127,3 +127,24 @@ TEST_F(ResourcesTest, TypedAssetsStayCachedUntilNobodyElseHoldsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, ShadersThePackageCarriesAreFoundByTheNameTheyGiveThemselves) {
+    Put("shaders/UI/Unlit/Detail2.shader", R"({"name": "UI/Unlit/Detail2"})");
+    Put("shaders/UI/Unlit/Misnamed.shader", R"({"name": "UI/Unlit/Other"})");
+    auto found = engine::Shader::Find("UI/Unlit/Detail2");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name(), "UI/Unlit/Detail2");
+    EXPECT_EQ(engine::Shader::Find("UI/Unlit/Detail2"), found);  // the cached asset
+    EXPECT_FALSE(engine::Shader::Find("UI/Unlit/Misnamed"));
+    EXPECT_FALSE(engine::Shader::Find("UI/Unlit/Missing"));
+    EXPECT_FALSE(engine::Shader::Find(""));
+    // A registered shader comes first.
+    auto registered = std::make_shared<engine::Shader>("UI/Unlit/Detail2");
+    engine::Shader::Register(registered);
+    EXPECT_EQ(engine::Shader::Find("UI/Unlit/Detail2"), registered);
+    engine::Shader::ClearRegistered();
+}
+
+}  // namespace

@@ -41,6 +41,19 @@ TEST_F(CameraPathLists, FieldOfViewIs60WithoutEntriesTheEntryWithOneAndASmoothst
     EXPECT_NEAR(path->GetPathFOV(0.3f), 50, 1e-4f);
 }
 
+TEST_F(CameraPathLists, AHeldListPlacesItsEntriesOnlyWhenReleased) {
+    CameraPathFOVList* list = path->fovList();
+    list->HoldRecalculation(true);
+    auto* late = AddEntry<CameraPathFOV>(path);
+    list->AddPoint(late, path->GetPoint(1), path->GetPoint(2), 0.5f);  // free: placed by the recalculation
+    At<CameraPathFOV>(list, 0.1f);
+    EXPECT_EQ(list->pointAt(0), late);  // appended, not yet sorted
+    EXPECT_FLOAT_EQ(late->percent(), 0);
+    list->HoldRecalculation(false);
+    EXPECT_NEAR(late->percent(), 0.75f, 1e-4f);
+    EXPECT_EQ(list->pointAt(1), late);
+}
+
 TEST_F(CameraPathLists, TiltBlendsByTheListsInterpolation) {
     EXPECT_FLOAT_EQ(path->GetPathTilt(0.5f), 0);
     At<CameraPathTilt>(path->tiltList(), 0.0f)->tilt = 10;

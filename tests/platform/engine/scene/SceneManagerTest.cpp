@@ -94,3 +94,25 @@ TEST_F(SceneManagerTest, TheMemoryCollectionIsACountedNoOp) {
     GC::Collect();
     EXPECT_EQ(GC::collectCount(), before + 2);
 }
+
+TEST_F(SceneManagerTest, FindInLoadedScenesSearchesTheScenesDepthFirstAndSkipsObjectsKeptAcrossLoads) {
+    GameObject* kept = GameObject::Create("Static");
+    DontDestroyOnLoad(kept);
+    EXPECT_EQ(SceneManager::FindInLoadedScenes("Static"), nullptr);
+    SceneManager::RegisterScene("s", R"({"objects":[
+        {"name":"World","children":[{"name":"Group","children":[{"name":"Point"}]},{"name":"Point"}]},
+        {"name":"Static","active":false,"children":[{"name":"Inner"}]}]})");
+    SceneManager::LoadScene("s");
+    Frames(1);
+    GameObject* found = SceneManager::FindInLoadedScenes("Static");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, kept);
+    EXPECT_FALSE(found->activeSelf());  // inactive objects are found too
+    EXPECT_EQ(SceneManager::FindInLoadedScenes("Inner")->transform()->parent()->gameObject(), found);
+    GameObject* point = SceneManager::FindInLoadedScenes("Point");
+    EXPECT_EQ(point->transform()->parent()->gameObject()->name(), "Group");  // depth first
+    Object::Destroy(point);
+    EXPECT_EQ(SceneManager::FindInLoadedScenes("Point")->transform()->parent()->gameObject()->name(), "World");
+    EXPECT_EQ(SceneManager::FindInLoadedScenes("Nothing"), nullptr);
+    EXPECT_EQ(SceneManager::FindInLoadedScenes(""), nullptr);
+}

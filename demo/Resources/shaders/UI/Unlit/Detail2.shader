@@ -1,0 +1,1 @@
+{"name": "UI/Unlit/Detail2"}
