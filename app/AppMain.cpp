@@ -1,7 +1,6 @@
-// The start-up chain, step by step; the quit chain is the table in QuitChain. Services that
-// are not built yet have their places in the chains marked by a comment that says what starts
-// there, in the order shown; what a step does while a later service does not exist is that
-// service's business, the order is fixed here.
+// The start-up chain, step by step; the quit chain is the table in QuitChain. The order is
+// fixed here; what a step does while a later service does not exist yet is that service's
+// business.
 //
 //   Awake (the awake steps): culture, time stamp and instance, the framework services (event
 //     queue, timers, input, app dispatcher, HTTP client), settings, upcall sink, loading

@@ -1,5 +1,4 @@
-// The modules that are not built yet have their places marked by a comment that says what
-// starts or is released there, in the order shown.
+// The game modules, started in the order shown.
 #include "app/AppModulus.h"
 
 #include <memory>

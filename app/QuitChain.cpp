@@ -1,5 +1,4 @@
-// The services that are not built yet have their places in the chain marked by a comment, in
-// the order shown.
+// The services released at quit, in the order shown.
 #include "app/QuitChain.h"
 
 #include "app/AppModulus.h"

@@ -1,6 +1,6 @@
 // Path requests and server-driven moves of many roles on the demo map.
 //
-// PathRequests200: 200 roles on the demo's navigation map (data/map/demo.txt, with its merged
+// PathRequests200: 200 roles on the demo's navigation map (data/map/demo_map.txt, with its merged
 // border wall) walk between random points: each role that stands asks for a path to a new
 // random target (NavigateTo: the straight-line test against the wall, else a search queued for
 // the seek thread), then runs the legs of the answer. One iteration is one frame on the
@@ -79,8 +79,8 @@ struct World {
             ground->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
         }
         LayerHelper::InitPhysicsManager();
-        ok = SceneNavmeshDataHelper::Parse("demo");
-        RolePathAgent::Install([] { return std::string("demo"); });
+        ok = SceneNavmeshDataHelper::Parse("demo_map");
+        RolePathAgent::Install([] { return std::string("demo_map"); });
     }
     ~World() {
         RolePathAgent::Install(nullptr);

@@ -9,6 +9,10 @@
 #
 # NOX_UPDATE_CONFIG names another server configuration of <build>/update (default
 # server.json: the two-patch chain; server-forced.json: a client that must be replaced).
+# NOX_UPDATE_SERVER_ARGS and NOX_DEMO_SERVER_ARGS add options (split at spaces) to the update
+# server and the game server: the faults a run must recover from, for example
+# "--drop-once res/patch_1.0.0_1.0.1.zip" and "--close-once-after 4". Without them the road
+# is played fault-free.
 #
 #   bash scripts/demo-road.sh BUILD_DIR DATA_DIR [noxclient options...]
 #
@@ -32,13 +36,15 @@ updaterecord=$data/update-server-record.json
 updatelog=$data/update-server.log
 updateportfile=$(mktemp)
 rm -f "$record" "$updaterecord"
+read -r -a updatefaults <<< "${NOX_UPDATE_SERVER_ARGS:-}"
+read -r -a gamefaults <<< "${NOX_DEMO_SERVER_ARGS:-}"
 
 "$build/tools/nox-demo-server" --port 0 --seconds 3600 --config "$package/Resources/config/netcheck.json" \
-    --record "$record" > "$portfile" 2> "$serverlog" &
+    --record "$record" ${gamefaults[@]+"${gamefaults[@]}"} > "$portfile" 2> "$serverlog" &
 server=$!
 "$build/tools/nox-update-server" --port 0 --seconds 3600 --config "$updates/${NOX_UPDATE_CONFIG:-server.json}" \
     --files "$updates/files" --patch-list "$updates/patch-list.json" --record "$updaterecord" \
-    > "$updateportfile" 2> "$updatelog" &
+    ${updatefaults[@]+"${updatefaults[@]}"} > "$updateportfile" 2> "$updatelog" &
 updateserver=$!
 stop_server() {
     kill "$server" "$updateserver" 2>/dev/null || true

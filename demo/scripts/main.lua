@@ -31,6 +31,9 @@ local function demoSdkShare()
         sdkSummary.channel, sdkSummary.deviceId, sdkSummary.share))
 end
 
+-- The stages' summary lines at quit, from what the scripts print (stages.lua); first, so it
+-- sees every line.
+local stages = require("stages")
 -- The main road (log in, messages, heartbeat, store, summary): road.lua.
 local road = require("road")
 -- The fight (a target, the hero's attack and its effects): fight.lua.
@@ -74,6 +77,7 @@ local function onRoadCommand(id, ...)
         print("demo summary: main player " .. player.summary)
         print("demo summary: camera " .. walk.CameraSummary())
         bag.PrintSummary()
+        stages.PrintSummary()
     end
 end
 

@@ -6,6 +6,8 @@
 -- (demo/protocol/DemoProtocol.h).
 
 local road = {}
+-- A lost connection: reported, then connected again as reconnect.lua decides.
+local reconnect = require("reconnect")
 
 local LoginRequest, LoginReply = 1001, 1002
 local EchoRequest, EchoReply = 1003, 1004
@@ -13,9 +15,9 @@ local PingRequest, PingReply = 1005, 1006
 local kEchoes = 3
 
 local state = {
-    configured = false, connected = false, code = "", playerId = -1,
+    configured = false, connected = false, up = false, code = "", playerId = -1,
     sent = 0, received = 0, echoes = 0, badEchoes = 0, heartbeats = 0, pongs = 0,
-    runs = 0, lastRuns = "", onLogin = {},
+    runs = 0, lastRuns = "", onLogin = {}, logins = 0,
 }
 
 local function send(protocol, buffer)
@@ -44,9 +46,12 @@ end
 
 local function onLogin(body)
     state.playerId = body:ReadLong()
+    state.logins = state.logins + 1
     AppNetExtend.SetLoginGameFlag(true)
     LuaExtend.setInfo(tostring(state.playerId))
     print("demo: logged in as player " .. state.playerId)
+    -- A login again after a lost connection: the run's work is under way already.
+    if state.logins > 1 then return end
     for _, waiting in ipairs(state.onLogin) do waiting(state.playerId) end
     state.onLogin = {}
     -- The per-account store, under the player id.
@@ -85,11 +90,23 @@ local function onProtocol(e)
     end
 end
 
-local function onConnect(ip, port, code)
-    state.code = code
-    state.connected = code == "SocketError_OK"
+local onConnect
+local function connect()
+    AppNetExtend.Connect(road.ip, road.port, onConnect)
+end
+
+onConnect = function(ip, port, code)
+    local wasUp = state.up
+    state.up = code == "SocketError_OK"
     print(string.format("demo: connect %s:%d %s", ip, port, code))
-    if not state.connected then return end
+    if not state.up then
+        -- The summary keeps the first failure's code; once connected, the run stays "connected".
+        if not state.connected then state.code = code end
+        reconnect.OnConnectFailed(code, wasUp, connect)
+        return
+    end
+    state.connected = true
+    reconnect.OnConnected()
     local b = VelaUtils.ByteArray.New()
     b:WriteUTF(road.account)
     send(LoginRequest, b)
@@ -112,10 +129,11 @@ function road.Start()
         return
     end
     state.configured = true
-    local ip = cfg:Has("ip") and cfg:Get("ip"):ToString() or "127.0.0.1"
+    road.ip = cfg:Has("ip") and cfg:Get("ip"):ToString() or "127.0.0.1"
+    road.port = cfg:Get("port"):ToInt()
     road.account = cfg:Has("account") and cfg:Get("account"):ToString() or "demo"
     AppNetExtend.AddNetListener("Lua_Protocol", onProtocol)
-    AppNetExtend.Connect(ip, cfg:Get("port"):ToInt(), onConnect)
+    connect()
 end
 
 -- Calls fn with the player id of the login reply: at once when logged in already, or when the
@@ -128,7 +146,7 @@ end
 
 -- Lua command 11 (ReqPing): the heartbeat, answered by the server.
 function road.OnPing()
-    if not state.connected then return end
+    if not state.up then return end
     state.heartbeats = state.heartbeats + 1
     local b = VelaUtils.ByteArray.New()
     b:WriteInt(state.heartbeats)
@@ -149,6 +167,7 @@ function road.PrintSummary()
         string.format("messages sent %d, received %d (echoes %d of %d back intact)", state.sent, state.received,
                       state.echoes, kEchoes),
         string.format("heartbeats %d, answered %d", state.heartbeats, state.pongs),
+        string.format("logins %d, %s", state.logins, reconnect.Summary()),
         string.format("stored value demoRuns=%s (last run left %s)", LuaExtend.GetUserConfigByKey("demoRuns"),
                       state.lastRuns == "" and "nothing" or state.lastRuns),
     }

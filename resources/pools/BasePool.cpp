@@ -8,6 +8,7 @@
 #include "resources/pools/BasePool.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/timers/TimerMgr.h"
 #include "platform/engine/Log.h"
@@ -88,7 +89,13 @@ void BasePool::SetPoolInfo(const std::shared_ptr<VelaAsset>& asset, engine::Tran
     initialize(asset);
 }
 
-void BasePool::setLiveTime(int32_t minutes) { preLiveTime_ = minutes * 60000; }
+int32_t BasePool::MinutesToMs(int32_t minutes) {
+    // Held to the int range: a configured live time too long for it means "as long as can be".
+    const int64_t ms = static_cast<int64_t>(minutes) * 60000;
+    return static_cast<int32_t>(std::clamp<int64_t>(ms, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void BasePool::setLiveTime(int32_t minutes) { preLiveTime_ = MinutesToMs(minutes); }
 
 void BasePool::setResPsNum() {
     if (psNum_ >= 0) return;

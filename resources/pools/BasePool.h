@@ -48,6 +48,8 @@ public:
                              PoolUseType puType, int32_t liveMinutes, int32_t preCacheCount);
     // The live time without use: minutes x 60000 ms.
     virtual void setLiveTime(int32_t minutes);
+    // minutes x 60000, held to the int32 range.
+    static int32_t MinutesToMs(int32_t minutes);
     // Once: the particle-system count of the path's ModelConfig row (0 without a row).
     virtual void setResPsNum();
     // Makes the template (base: a signed copy of the main object under the pool's object).

@@ -13,7 +13,7 @@ namespace VelaBundle {
 
 void UIPool::setLiveTime(int32_t minutes) {
     preLiveTime_ = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? kDefaultLiveTime
-                                                                                              : minutes * 60000;
+                                                                                              : MinutesToMs(minutes);
 }
 
 void UIPool::initialize(const std::shared_ptr<VelaAsset>& asset) {

@@ -62,7 +62,7 @@ TEST_F(DemoRoadProcessThreads, TheClientLogsInExchangesMessagesKeepsTheHeartbeat
     const std::string pings = std::to_string(beats);
     EXPECT_TRUE(Has(first.out, R"(demo server record: {"connections":1,"logins":["demo"],"playerIds":[10001],)"
                                R"("received":{"1001":1,"1003":3,"1005":)" +
-                                   pings + R"(},"echoes":3,"pings":)" + pings + R"(,"ignored":0})"))
+                                   pings + R"(},"echoes":3,"pings":)" + pings + R"(,"dropped":0,"ignored":0})"))
         << first.out;
     EXPECT_FALSE(Has(first.out, "[Error]")) << first.out;
     // The settings panel under the runner's scripted taps and typing (demo/runner-input.json):

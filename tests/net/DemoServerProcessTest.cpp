@@ -5,7 +5,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <optional>
 #include <thread>
 
@@ -210,6 +213,34 @@ TEST(DemoServerProcessThreads, AConnectionThatKeepsSendingIsNotTimedOut) {
     EXPECT_EQ(server.Stop(), 0);
 }
 
+TEST(DemoServerProcessThreads, CloseOnceAfterEndsTheFirstConnectionAfterItsAnswerAndTheAccountComesBackAsItself) {
+    const std::filesystem::path record =
+        std::filesystem::temp_directory_path() / ("nox-demo-close-once-" + std::to_string(::getpid()) + ".json");
+    DemoServerProcess server(DemoServerPath(), {"--close-once-after", "2", "--record", record.string()});
+    ASSERT_TRUE(server.ok());
+    // Frame 1 the login, frame 2 an echo: answered, then the connection is closed.
+    RawClient first(server.port());
+    ASSERT_TRUE(first.ok());
+    const int64_t id = Login(first);
+    ASSERT_EQ(id, NoxDemo::kFirstPlayerId);
+    EXPECT_TRUE(Echoes(first, id, 1, {1}));
+    EXPECT_TRUE(first.ClosedByServer(5000ms));
+    // The same account on a new connection: its id again, and served past the second frame.
+    RawClient second(server.port());
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(Login(second), id);
+    for (int32_t counter = 1; counter <= 3; ++counter)
+        EXPECT_TRUE(Echoes(second, id, counter, {static_cast<uint8_t>(counter)})) << counter;
+    EXPECT_FALSE(second.ClosedByServer(300ms));
+    EXPECT_EQ(server.Stop(), 0);
+    std::stringstream text;
+    text << std::ifstream(record).rdbuf();
+    EXPECT_EQ(text.str(), R"({"connections":2,"logins":["hero","hero"],"playerIds":[10001,10001],)"
+                          R"("received":{"1001":2,"1003":4},"echoes":4,"pings":0,"dropped":1,"ignored":0})"
+                          "\n");
+    std::filesystem::remove(record);
+}
+
 TEST(DemoServerOptions, HelpShowsEveryOptionOnStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         auto r = DemoServerProcess::RunToEnd(DemoServerPath(), {help});
@@ -217,7 +248,8 @@ TEST(DemoServerOptions, HelpShowsEveryOptionOnStandardOutput) {
         EXPECT_EQ(r.err, "") << help;
         EXPECT_EQ(r.out.find("usage: nox-demo-server"), 0u) << r.out;
         for (const char* option :
-             {"--port N", "--seconds S", "--config FILE", "--max-connections N", "--idle-seconds S", "--help"})
+             {"--port N", "--seconds S", "--config FILE", "--max-connections N", "--idle-seconds S", "--record FILE",
+              "--close-once-after N", "--help"})
             EXPECT_NE(r.out.find(option), std::string::npos) << option << "\n" << r.out;
     }
 }
@@ -243,6 +275,7 @@ TEST(DemoServerOptions, ABadOptionOrValueIsNamedBeforeTheUsageWithExitCodeTwo) {
         {{"--idle-seconds", "-5"}, "--idle-seconds needs a number in 1..86400, not \"-5\""},
         {{"--idle-seconds", "1.5"}, "--idle-seconds needs a number in 1..86400"},
         {{"--idle-seconds"}, "--idle-seconds needs a value"},
+        {{"--close-once-after", "0"}, "--close-once-after needs a number in 1..1000000, not \"0\""},
         {{"--bogus"}, "unknown option \"--bogus\""},
     };
     for (const Case& c : cases) {

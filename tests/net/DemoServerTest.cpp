@@ -76,7 +76,7 @@ TEST_F(DemoServerThreads, LoginGivesThePlayerIdAndEchoesComeBackWithCheckedFrame
     std::ifstream in(record);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, R"({"connections":1,"logins":["hero"],"playerIds":[10001],"received":{"1001":1,"1003":3,"1005":1},)"
-                    R"("echoes":3,"pings":1,"ignored":0})"
+                    R"("echoes":3,"pings":1,"dropped":0,"ignored":0})"
                     "\n");
 }
 
@@ -94,7 +94,7 @@ TEST_F(DemoServerThreads, MismatchedCheckConstantsAreIgnoredByTheServer) {
     EXPECT_EQ(server.Stop(), 0);
     std::ifstream in(record);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find(R"("received":{"1001":1},"echoes":0,"pings":0,"ignored":1})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("received":{"1001":1},"echoes":0,"pings":0,"dropped":0,"ignored":1})"), std::string::npos) << text;
 }
 
 TEST_F(DemoServerThreads, ServerMessagesReachLuaListenersOnTheFacadeThroughTheEventQueue) {

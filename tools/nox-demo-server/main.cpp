@@ -1,7 +1,7 @@
 // nox-demo-server: a small game server for the demo and the tests, on loopback only.
 //
 // Usage: nox-demo-server [--port N] [--seconds S] [--config FILE] [--max-connections N]
-//                        [--idle-seconds S]
+//                        [--idle-seconds S] [--record FILE] [--close-once-after N]
 //   --port N       TCP port on 127.0.0.1 (0..65535); 0 (the default) lets the system pick
 //                  one. The chosen port is printed as the first line of standard output:
 //                  "nox-demo-server listening on 127.0.0.1:<port>".
@@ -14,7 +14,11 @@
 //                  default 60), so silent connections cannot keep others out.
 //   --record FILE  keep a JSON record of what the server received in FILE, rewritten after
 //                  every change: {"connections", "logins" (account names), "playerIds",
-//                  "received" (frames per protocol), "echoes", "pings", "ignored"}.
+//                  "received" (frames per protocol), "echoes", "pings", "dropped"
+//                  (connections closed by --close-once-after), "ignored"}.
+//   --close-once-after N  close the first connection that has sent N frames (1..1000000), once,
+//                  after the replies to them have gone out: a lost connection for the client
+//                  to recover from. Later connections are served normally.
 //   --help         print this usage on standard output.
 // A bad option or value is named on standard error before the usage (exit code 2). It also
 // stops on SIGINT or SIGTERM (exit code 0). Diagnostics go to standard error.
@@ -25,7 +29,8 @@
 // frame is ignored). Every such frame moves the counter, also one that is ignored (bad magic,
 // wrong check value), as the client moves its counter for every frame it sends, so that one
 // bad frame does not put the two out of step. A login (DemoProtocol.h) gets a new player id
-// in the reply's header; an echo request is answered with its body unchanged. A frame length
+// in the reply's header (an account that logs in again, on a new connection, gets its id
+// back); an echo request is answered with its body unchanged. A frame length
 // outside [20, 3276700] closes the connection.
 //
 // One thread: a poll loop over the listener, the clients and a signalfd for SIGINT and
@@ -70,17 +75,19 @@ struct Options {
     int maxConnections = 64;
     int idleSeconds = 60;
     std::string recordPath;
+    int closeOnceAfter = 0;  // 0: never
 };
 
 void Usage(FILE* out) {
     std::fprintf(out, "usage: nox-demo-server [--port N] [--seconds S] [--config FILE] [--max-connections N]\n"
-                      "                       [--idle-seconds S]\n"
+                      "                       [--idle-seconds S] [--record FILE] [--close-once-after N]\n"
                       "  --port N             port on 127.0.0.1, 0 = pick one and print it (default 0)\n"
                       "  --seconds S          stop after S seconds, 1..86400 (default 600)\n"
                       "  --config FILE        JSON with checkMultiplier, checkIncrement, checkModulus\n"
                       "  --max-connections N  clients at once, 1..1000 (default 64)\n"
                       "  --idle-seconds S     close a client silent for S seconds, 1..86400 (default 60)\n"
                       "  --record FILE        keep a JSON record of what was received in FILE\n"
+                      "  --close-once-after N close the first connection that sent N frames, once\n"
                       "  --help, -h           print this usage\n");
 }
 
@@ -112,6 +119,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
         {"--seconds", 1, 86400, &o.seconds},
         {"--max-connections", 1, 1000, &o.maxConnections},
         {"--idle-seconds", 1, 86400, &o.idleSeconds},
+        {"--close-once-after", 1, 1000000, &o.closeOnceAfter},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -150,6 +158,7 @@ public:
     void Echo() { ++echoes_; save(); }
     void Ping() { ++pings_; save(); }
     void Ignored() { ++ignored_; save(); }
+    void Dropped() { ++dropped_; save(); }
 
 private:
     static std::string Quoted(const std::string& text) {
@@ -178,7 +187,7 @@ private:
             first = false;
         }
         json += "},\"echoes\":" + std::to_string(echoes_) + ",\"pings\":" + std::to_string(pings_) +
-                ",\"ignored\":" + std::to_string(ignored_) + "}\n";
+                ",\"dropped\":" + std::to_string(dropped_) + ",\"ignored\":" + std::to_string(ignored_) + "}\n";
         const std::string tmp = path_ + ".tmp";
         {
             std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -196,7 +205,7 @@ private:
     std::vector<std::string> logins_;
     std::vector<int64_t> playerIds_;
     std::map<int32_t, int> received_;
-    int echoes_ = 0, pings_ = 0, ignored_ = 0;
+    int echoes_ = 0, pings_ = 0, dropped_ = 0, ignored_ = 0;
 };
 
 struct Client {
@@ -208,6 +217,8 @@ struct Client {
     int32_t recvCounter = 1;      // check-value counter of the client's frames
     int32_t sendCounter = 1;      // and of ours
     bool closing = false;
+    int framesHeard = 0;           // whole frames received
+    bool dropAfterOutput = false;  // closed on purpose once its output has gone out
     std::chrono::steady_clock::time_point lastHeard;  // when its last bytes came in
 };
 
@@ -217,7 +228,8 @@ public:
         : config_(config),
           maxClients_(static_cast<size_t>(options.maxConnections)),
           idle_(std::chrono::seconds(options.idleSeconds)),
-          record_(options.recordPath) {}
+          record_(options.recordPath),
+          closeOnceAfter_(options.closeOnceAfter) {}
     ~DemoServer() {
         for (auto& c : clients_) ::close(c->fd);
         if (listenFd_ >= 0) ::close(listenFd_);
@@ -270,6 +282,12 @@ public:
                     Client& c = *clients_[i - kFirstClient];
                     if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
                     if (!c.closing && !c.output.empty()) writeTo(c);
+                    if (!c.closing && c.dropAfterOutput && c.output.empty()) {
+                        std::fprintf(stderr, "client %d: closing the connection on purpose (--close-once-after)\n",
+                                     c.number);
+                        c.closing = true;
+                        record_.Dropped();
+                    }
                 }
             }
             closeIdle();
@@ -372,7 +390,11 @@ private:
     }
 
     void handle(Client& c, const std::vector<uint8_t>& frame) {
-        if (c.closing) return;
+        if (c.closing || c.dropAfterOutput) return;
+        if (closeOnceAfter_ > 0 && ++c.framesHeard == closeOnceAfter_) {
+            c.dropAfterOutput = true;  // this frame is still answered
+            closeOnceAfter_ = 0;
+        }
         const VelaNet::GameFrameHeader h = *VelaNet::GameFrame::ReadHeader(frame.data(), frame.size());
         const int32_t bodyLength = h.totalLength - VelaNet::SocketConst::HEAD_LEN;
         // Counted before anything can reject it: the client counted it when it sent it.
@@ -405,7 +427,11 @@ private:
                     std::fprintf(stderr, "client %d: login account not read (%s); taken as empty\n", c.number,
                                  e.what());
                 }
-                if (c.playerId <= 0) c.playerId = nextPlayerId_++;
+                if (c.playerId <= 0) {
+                    auto known = accounts_.find(account);
+                    c.playerId = known != accounts_.end() ? known->second : nextPlayerId_++;
+                    accounts_.emplace(account, c.playerId);
+                }
                 std::fprintf(stderr, "client %d: login \"%s\" as player %lld\n", c.number, account.c_str(),
                              static_cast<long long>(c.playerId));
                 VelaUtils::ByteArray reply;
@@ -436,7 +462,9 @@ private:
     std::chrono::steady_clock::duration idle_;
     int clientCount_ = 0;
     int64_t nextPlayerId_ = NoxDemo::kFirstPlayerId;
+    std::map<std::string, int64_t> accounts_;  // the player id each account was given
     Record record_;
+    int closeOnceAfter_;  // 0 once the one close has been decided
     std::vector<std::unique_ptr<Client>> clients_;
 };
 

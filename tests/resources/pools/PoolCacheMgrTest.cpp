@@ -2,6 +2,8 @@
 // list's bound, double and stray give-backs, and paths in any case.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PoolFixture.h"
 #include "resources/pools/ModelPool.h"
 #include "resources/tables/PoolCacheConfig.h"
@@ -42,6 +44,15 @@ TEST_F(PoolCacheMgrTest, TheRegistryIsAFarAwayObjectKeptAcrossLoads) {
     EXPECT_FALSE(PoolCacheMgr::HasPool("anything"));
     Frames(1);
     EXPECT_FALSE(ref);
+}
+
+// A live time too long to count in milliseconds is held at the longest one.
+TEST_F(PoolCacheMgrTest, ALiveTimeBeyondTheMillisecondRangeIsHeldAtTheLongest) {
+    Bundle("m/forever");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(MakePool("m/forever", PoolType::UseTime, PoolUseType::Model, 100000));
+    EXPECT_EQ(Pool("m/forever")->PreLiveTime(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(Pool("m/forever")->isLive());
 }
 
 // UseTime pools go after their live time without use (the minute check, copies out or not; a
