@@ -1,4 +1,5 @@
--- The run's stages in a few summary lines at quit: the maps, the hero, the fight and the panels.
+-- The run's stages in a few summary lines at quit: the maps, the hero, the fight, the panels, the
+-- character screen and the story's cut-scene.
 -- The facts are taken from the lines the other scripts print as they go (print is wrapped
 -- once, here), so no script has to report to this one and each keeps its own log line.
 local stages = {}
@@ -8,6 +9,8 @@ local hero, roles, partArrivals = "none", 0, 0
 local hitState, blood, bullet = "no hit", "untouched", "not fired"
 local effectsOn, effectsEnded, warningShown, warningRemoved = 0, 0, false, false
 local panels = {}
+local modelShown, modelTurned, modelClosed = false, false, false
+local storyFlown, storyEnded, handedBack = false, false, false
 
 local rules = {
     {"^demo: scene loaded (%S+)$", function(name) table.insert(maps, name) end},
@@ -24,6 +27,12 @@ local rules = {
     {"^demo: trap warning %d+ removed", function() warningRemoved = true end},
     {"^demo: (%a+) panel open", function(name) table.insert(panels, name) end},
     {"^demo: (bag) open", function(name) table.insert(panels, name) end},
+    {"^demo: character model loaded, the image shows", function() modelShown = true end},
+    {"^demo: character model turned by the drag", function() modelTurned = true end},
+    {"^demo: character screen closed", function() modelClosed = true end},
+    {"^demo: story camera path done", function() storyFlown = true end},
+    {"^demo: story ended:", function() storyEnded = true end},
+    {"^demo: main camera fade done", function() handedBack = true end},
 }
 
 local plainPrint = print
@@ -51,6 +60,10 @@ function stages.PrintSummary()
                       .. "ground warning shown %s removed %s", hitState, blood, bullet, effectsOn, effectsEnded,
                       tostring(warningShown), tostring(warningRemoved)),
         "panels opened " .. (#panels > 0 and table.concat(panels, ", ") or "none"),
+        string.format("character screen model shown %s, turned %s, given back %s", tostring(modelShown),
+                      tostring(modelTurned), tostring(modelClosed)),
+        string.format("cut-scene camera path flown %s, story ended %s, main camera handed back %s", tostring(storyFlown),
+                      tostring(storyEnded), tostring(handedBack)),
     }
     for _, line in ipairs(lines) do plainPrint("demo summary: " .. line) end
 end

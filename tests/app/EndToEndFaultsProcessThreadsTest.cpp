@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(EndToEndFaultsProcessThreads, TheMainRoadRecoversFromACutDownloadAndALostConnectionAndASecondRunResumes) {
-    const ProcessResult run = Play(true, 22);
+    const ProcessResult run = Play(true, 35);
     ASSERT_EQ(run.code, 0) << run.out << run.err;
     const std::string& out = run.out;
 
@@ -120,6 +120,8 @@ TEST_F(EndToEndFaultsProcessThreads, TheMainRoadRecoversFromACutDownloadAndALost
              "demo summary: fight hit state true, blood bar 0.6, bullet reached true, effects 4 played 4 ended, "
              "ground warning shown true removed true\n",
              "demo summary: panels opened settings, bag, chat\n",
+             "demo summary: character screen model shown true, turned true, given back true\n",
+             "demo summary: cut-scene camera path flown true, story ended true, main camera handed back true\n",
              "demo summary: camera follows walker true,",
              "demo: command 28 onCloseGame()",
              "demo: quit",
