@@ -19,6 +19,8 @@
 #include "presentation/animation/AnimatorWidget.h"
 #include "presentation/effects/Appear.h"
 #include "presentation/effects/Dissolve.h"
+#include "presentation/effects/EffectMgr.h"
+#include "presentation/effects/SimpleEffect.h"
 #include "entities/states/ActionFrameEvent.h"
 #include "world/cutscene/CGActorHelper.h"
 
@@ -267,6 +269,30 @@ TEST_F(CGActorHelperTest, AnActorWalkCompletesAtOnceWithoutAnActorAndOnArrivalWi
     actor->OnMoveReached(true);
     actor->OnMoveReached(true);
     EXPECT_EQ(done, 3);
+}
+
+TEST_F(CGActorHelperTest, AnEffectOnARolePlaysAsACutSceneEffectWithTheRoleAsCasterAndNoTarget) {
+    EntityRole* role = Spawn(81);
+    ASSERT_TRUE(role);
+    auto data = EffectMgr::Instance()->GetCacheEffectData();
+    data->uniqueID = 5;
+    data->id = 105;
+    data->etype = 1;
+    data->bindtype = 1;
+    data->showType = 2;
+    CGActorHelper::EntityPlayEffect(81, data, 1, 2, 3);
+    SimpleEffect* effect = EffectMgr::Instance()->GetEffect(5);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->isCG);
+    EXPECT_EQ(effect->Caster(), static_cast<IEffectActor*>(role));
+    EXPECT_EQ(effect->Target(), nullptr);
+    // No role, or no record: nothing plays.
+    const size_t live = EffectMgr::Instance()->LiveCount();
+    auto other = EffectMgr::Instance()->GetCacheEffectData();
+    other->uniqueID = 6;
+    CGActorHelper::EntityPlayEffect(999, other, 0, 0, 0);
+    CGActorHelper::EntityPlayEffect(81, nullptr, 0, 0, 0);
+    EXPECT_EQ(EffectMgr::Instance()->LiveCount(), live);
 }
 
 }  // namespace
