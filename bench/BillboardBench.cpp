@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingNew.h"
 #include "entities/EntityRole.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/Font.h"
@@ -35,18 +36,6 @@
 #include "presentation/billboard/EnergyPart.h"
 #include "presentation/billboard/NamePart.h"
 #include "presentation/camera/IPlayerCamera.h"
-
-namespace {
-std::atomic<int64_t> gAllocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -76,13 +65,13 @@ void Frames(benchmark::State& state, bool withBillboards) {
     }
     e.Step();
     int64_t frames = 0;
-    const int64_t before = gAllocs.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) {
         camera->node->SetPosition({20 + static_cast<float>(frames % 10), 6, -5});
         e.Step();
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(frames);
     IPlayerCamera::Register(nullptr);
 }
 
@@ -162,7 +151,7 @@ void Fight(benchmark::State& state, bool withSets) {
     e.Step();
     const std::vector<std::string> fractions = {"1", "0.9", "0.75", "0.5", "0.25", "0.1"};
     int64_t frames = 0;
-    const int64_t before = gAllocs.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) {
         if (withSets)
             for (size_t i = 0; i < boards.size(); ++i)
@@ -170,7 +159,7 @@ void Fight(benchmark::State& state, bool withSets) {
         e.Step();
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(frames);
     IPlayerCamera::Register(nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 
+#include "CountingNew.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Camera.h"
@@ -26,21 +27,6 @@
 #include "world/camerapath/CameraPathOrientationList.h"
 #include "world/camerapath/CameraPathSpeedList.h"
 #include "world/camerapath/CameraPathTiltList.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -103,14 +89,14 @@ void BM_AnimatorFrameOnFiftyPointsAndFiftyEntriesPerList(benchmark::State& state
     animator->AnimationCustomEvent.Add([&](const std::string&) { ++customEvents; });
     animator->Play();
     for (int i = 0; i < 100; ++i) animator->Step(static_cast<float>(kFrameSeconds));  // warm up
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         animator->Step(static_cast<float>(kFrameSeconds));
         ++frames;
     }
-    const int64_t allocations = gAllocations.load() - before;
+    const int64_t allocations = noxbench::gAllocations.load() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["frame_share_%"] = FrameShare(start, frames);
     benchmark::DoNotOptimize(customEvents);

@@ -25,6 +25,7 @@
 #endif
 
 #include "BenchRatio.h"
+#include "CountingNew.h"
 #include "core/config/AppPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -33,21 +34,6 @@
 #include "world/camerapath/CpXml.h"
 #include "world/cutscene/CGPreloadHelper.h"
 #include "world/cutscene/StoryCGPoolMgr.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -184,14 +170,14 @@ const std::string& File(int spacing = 10) {
 void BM_CpXmlParse(benchmark::State& state) {
     const std::string& text = File();
     int64_t parses = 0;
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) {
         auto root = cp::xml::XMLParser::Parse(text);
         benchmark::DoNotOptimize(root.get());
         ++parses;
     }
     state.counters["allocs_per_parse"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(parses ? parses : 1);
+        static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(parses ? parses : 1);
     state.counters["file_kb"] = static_cast<double>(text.size()) / 1024.0;
     state.SetBytesProcessed(parses * static_cast<int64_t>(text.size()));
 }
@@ -201,7 +187,7 @@ BENCHMARK(BM_CpXmlParse)->Unit(benchmark::kMillisecond);
 void BM_PugixmlParse(benchmark::State& state) {
     const std::string& text = File();
     int64_t parses = 0;
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) {
         pugi::xml_document doc;
         pugi::xml_parse_result ok = doc.load_buffer(text.data(), text.size());
@@ -209,7 +195,7 @@ void BM_PugixmlParse(benchmark::State& state) {
         ++parses;
     }
     state.counters["allocs_per_parse"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(parses ? parses : 1);
+        static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(parses ? parses : 1);
     state.SetBytesProcessed(parses * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond);

@@ -12,24 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "CountingNew.h"
 #include "core/events/TriggerEvent.h"
 #include "core/events/VelaEventTrigger.h"
 #include "platform/engine/Engine.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr int kThreads = 4;
@@ -46,7 +32,7 @@ void BM_EventDispatch4ThreadsAndDrain(benchmark::State& state) {
     int64_t allocations = 0, events = 0;
     for (auto _ : state) {
         delivered = 0;
-        int64_t before = gAllocations.load();
+        int64_t before = noxbench::gAllocations.load();
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back([&, t] {
@@ -55,7 +41,7 @@ void BM_EventDispatch4ThreadsAndDrain(benchmark::State& state) {
         const int64_t total = int64_t(kThreads) * perThread * 2;
         while (delivered < total) e.Step();
         for (auto& th : threads) th.join();
-        allocations += gAllocations.load() - before;
+        allocations += noxbench::gAllocations.load() - before;
         events += int64_t(kThreads) * perThread;
     }
     state.SetItemsProcessed(events);
@@ -71,7 +57,7 @@ void BM_BaselineMutexQueue4Threads(benchmark::State& state) {
     int64_t allocations = 0, events = 0;
     for (auto _ : state) {
         int64_t delivered = 0;
-        int64_t before = gAllocations.load();
+        int64_t before = noxbench::gAllocations.load();
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back([&, t] {
@@ -91,7 +77,7 @@ void BM_BaselineMutexQueue4Threads(benchmark::State& state) {
             for (auto& f : batch) f();
         }
         for (auto& th : threads) th.join();
-        allocations += gAllocations.load() - before;
+        allocations += noxbench::gAllocations.load() - before;
         events += int64_t(kThreads) * perThread;
     }
     state.SetItemsProcessed(events);

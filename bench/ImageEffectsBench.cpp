@@ -15,6 +15,7 @@
 #include <new>
 
 #include "BenchRatio.h"
+#include "CountingNew.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -27,26 +28,6 @@
 #include "world/imageeffects/IE_Blur.h"
 #include "world/imageeffects/IE_Glow.h"
 #include "world/imageeffects/ImageEffectComponents.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -81,7 +62,7 @@ void RunFrames(benchmark::State& state, bool effects) {
     engine.RunFrames(2);  // the first frames make the materials, textures and log records
     const engine::Material* bloomMaterial = bloom ? bloom->material() : nullptr;
     const engine::Material* glowMaterial = glow ? glow->blurMaterial() : nullptr;
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -89,7 +70,7 @@ void RunFrames(benchmark::State& state, bool effects) {
         ++frames;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(frames);
     state.counters["materials_made"] =
         (bloom && bloom->material() != bloomMaterial ? 1 : 0) + (glow && glow->blurMaterial() != glowMaterial ? 1 : 0);
     state.counters["blits_per_frame"] = static_cast<double>(engine::RenderLog::blits().size());

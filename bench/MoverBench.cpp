@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "CountingNew.h"
 #include "core/scene/GameUtil.h"
 #include "core/scene/LayerHelper.h"
 #include "entities/EntityRole.h"
@@ -38,18 +39,6 @@
 #include "platform/engine/scene/Transform.h"
 #include "presentation/skill/SkillSearchType.h"
 #include "presentation/skill/SkillSearchUtils.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 
@@ -171,10 +160,10 @@ void Movers500WalkRoutes(benchmark::State& state) {
     }
     world.e->RunFrames(30);  // settle on the ground and warm up
     Walker::moves = 0;
-    const uint64_t before = allocations.load();
+    const uint64_t before = noxbench::gAllocations.load();
     for (auto _ : state) world.e->RunFrames(1);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / frames;
     state.counters["moves_per_frame"] = static_cast<double>(Walker::moves) / frames;
 }
 BENCHMARK(Movers500WalkRoutes)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -15,6 +15,7 @@
 #include <new>
 #include <random>
 
+#include "CountingNew.h"
 #include "core/scene/LayerHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -27,21 +28,6 @@
 #include "world/camera/PlayerCameraWidget.h"
 #include "world/scene/OcclusionBoxHelper.h"
 #include "world/scene/OcclusionFileReader.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -112,7 +98,7 @@ void RunCameraFrames(benchmark::State& state, bool hit, int colliders = 500) {
     // not a per-frame cost.
     handler->Update();
     handler->LateUpdate();
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -120,7 +106,7 @@ void RunCameraFrames(benchmark::State& state, bool hit, int colliders = 500) {
         handler->LateUpdate();
         ++frames;
     }
-    const int64_t allocations = gAllocations.load() - before;  // before the counters' own entries
+    const int64_t allocations = noxbench::gAllocations.load() - before;  // before the counters' own entries
     state.counters["frame_share_%"] = FrameShare(start, frames);
     state.counters["allocs"] = static_cast<double>(allocations);
     state.counters["box_faded"] = OcclusionBoxHelper::IsFaded(scene.box);
@@ -139,17 +125,17 @@ BENCHMARK(BM_CameraFrameOcclusionMisses)->Name("BM_CameraFrameOcclusionMisses_10
 
 void BM_SetOcclusionOnFadedBox(benchmark::State& state) {
     Scene scene(true);
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) OcclusionBoxHelper::SetOcclusion(scene.box);
-    state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+    state.counters["allocs"] = static_cast<double>(noxbench::gAllocations.load() - before);
 }
 BENCHMARK(BM_SetOcclusionOnFadedBox);
 
 void BM_ResumeWithNothingFaded(benchmark::State& state) {
     Scene scene(false);
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) OcclusionBoxHelper::Resume();
-    state.counters["allocs"] = static_cast<double>(gAllocations.load() - before);
+    state.counters["allocs"] = static_cast<double>(noxbench::gAllocations.load() - before);
 }
 BENCHMARK(BM_ResumeWithNothingFaded);
 

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CountingNew.h"
 #include "entities/states/BaseState.h"
 #include "entities/states/FSMWidget.h"
 #include "entities/states/RoleActionFrameEvent.h"
@@ -30,18 +31,6 @@
 #include "platform/engine/assets/AnimatorController.h"
 #include "platform/engine/scene/GameObject.h"
 #include "presentation/animation/AnimatorWidget.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 
@@ -148,11 +137,11 @@ struct World {
 void Frame1000Roles(benchmark::State& state) {
     World world(state.range(0) & 1, state.range(0) & 2);
     for (int i = 0; i < 60; ++i) world.Frame();  // warm: every container at its size
-    const uint64_t before = allocations.load();
+    const uint64_t before = noxbench::gAllocations.load();
     const uint64_t eventsBefore = MotionState::events;
     for (auto _ : state) world.Frame();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / frames;
     state.counters["clip_events_per_frame"] = static_cast<double>(MotionState::events - eventsBefore) / frames;
 }
 // Arg: 3 = state changes and clip events (the whole load); 2 = clip events only; 1 = state

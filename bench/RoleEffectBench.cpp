@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingNew.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -27,18 +28,6 @@
 #include "presentation/GpuAnimPlayer.h"
 #include "presentation/animation/GpuAnimatorWidget.h"
 #include "presentation/effects/RoleEffectWidget.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 
@@ -113,9 +102,9 @@ struct World {
 void Run(benchmark::State& state, bool fades, bool npcs) {
     World world(fades, npcs);
     for (int i = 0; i < 60; ++i) world.Frame();  // warm: every block and container at its size
-    const uint64_t before = allocations.load();
+    const uint64_t before = noxbench::gAllocations.load();
     for (auto _ : state) world.Frame();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 void Fade200Roles(benchmark::State& state) { Run(state, true, false); }

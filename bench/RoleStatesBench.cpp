@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "CountingNew.h"
 #include "core/data/SystemTypes.h"
 #include "core/data/TypeRegistry.h"
 #include "core/scene/LayerHelper.h"
@@ -44,18 +45,6 @@
 #include "platform/engine/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "resources/ResourceTypes.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 
@@ -180,14 +169,14 @@ void RoleStates1000Cycle(benchmark::State& state) {
         world.Step();
         world.e->RunFrames(1);
     }
-    const uint64_t before = allocations.load();
+    const uint64_t before = noxbench::gAllocations.load();
     double refused = 0;
     for (auto _ : state) {
         refused += world.Step();
         world.e->RunFrames(1);
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / frames;
     state.counters["refused_per_frame"] = refused / frames;
 }
 BENCHMARK(RoleStates1000Cycle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -196,10 +185,10 @@ void Roles1000Idle(benchmark::State& state) {
     World world;
     if (!world.Ready()) return state.SkipWithError("the roles have no state machines");
     world.e->RunFrames(60);
-    const uint64_t before = allocations.load();
+    const uint64_t before = noxbench::gAllocations.load();
     for (auto _ : state) world.e->RunFrames(1);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Roles1000Idle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "CountingNew.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Shader.h"
@@ -31,26 +32,6 @@
 #include "world/scripts/SpriteAnimation.h"
 #include "world/scripts/SpriteAnimation3.h"
 #include "world/scripts/SpriteAnimation4.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,7 +76,7 @@ void BM_GradientOutlineOnAThousandGlyphs(benchmark::State& state) {
         gradient->ModifyMesh(helper);
     };
     rebuild();  // the first rebuild sizes the buffers
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     int64_t runs = 0;
     for (auto _ : state) {
         // The graphic's own vertices come back before each pass; only ModifyMesh is timed.
@@ -107,7 +88,7 @@ void BM_GradientOutlineOnAThousandGlyphs(benchmark::State& state) {
         benchmark::DoNotOptimize(helper.vertices().data());
         ++runs;
     }
-    state.counters["allocs_per_rebuild"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(runs);
+    state.counters["allocs_per_rebuild"] = static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(runs);
     state.counters["vertices_out"] = helper.currentVertCount();
     state.SetItemsProcessed(state.iterations() * kGlyphs * 6);
 }
@@ -172,7 +153,7 @@ void BM_AThousandSheetAndFrameAnimationsPerFrame(benchmark::State& state) {
         image->FPS = 30;
     }
     for (int i = 0; i < 60; ++i) engine.Step();  // warm up: starts, first rebuilds, routines under way
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     int64_t steps = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -181,7 +162,7 @@ void BM_AThousandSheetAndFrameAnimationsPerFrame(benchmark::State& state) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["frame_share_%"] = seconds / static_cast<double>(steps) / kFrameSeconds * 100.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps);
+    state.counters["allocs_per_frame"] = static_cast<double>(noxbench::gAllocations.load() - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_AThousandSheetAndFrameAnimationsPerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "CountingNew.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -16,18 +17,6 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "ui/CustomGraphicRaycaster.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,7 +42,7 @@ void BM_TopMostRaycastOver1000Graphics(benchmark::State& state) {
     raycaster->Raycast(e, hits);  // the first query sizes the reused list
     float x = 0, y = 0;
     int64_t hitCount = 0;
-    const int64_t before = gAllocations.load();
+    const int64_t before = noxbench::gAllocations.load();
     for (auto _ : state) {
         x += 37;
         if (x > 1000) { x -= 1000; y += 13; }
@@ -63,7 +52,7 @@ void BM_TopMostRaycastOver1000Graphics(benchmark::State& state) {
         raycaster->Raycast(e, hits);
         hitCount += static_cast<int64_t>(hits.size());
     }
-    state.counters["allocations"] = static_cast<double>(gAllocations.load() - before);
+    state.counters["allocations"] = static_cast<double>(noxbench::gAllocations.load() - before);
     state.counters["hits"] = static_cast<double>(hitCount);
 }
 BENCHMARK(BM_TopMostRaycastOver1000Graphics)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "CountingNew.h"
 #include "luaapi/TweenLua.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/GameObject.h"
@@ -20,18 +21,6 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -75,14 +64,14 @@ void BM_TweenCapacityPerFrame(benchmark::State& state) {
     }
     // Warm up past every loop boundary once, so buffers have their size.
     for (int i = 0; i < 400; ++i) manager->Update(1.0f / 30, 1.0f / 30);
-    const long before = allocations.load();
+    const long before = noxbench::gAllocations.load();
     long frames = 0;
     for (auto _ : state) {
         manager->Update(1.0f / 30, 1.0f / 30);
         benchmark::DoNotOptimize(values.data());
         ++frames;
     }
-    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations.load() - before) / frames : 0;
+    state.counters["allocs/frame"] = frames ? static_cast<double>(noxbench::gAllocations.load() - before) / frames : 0;
     state.counters["running"] = static_cast<double>(manager->activeCount());
     manager->KillAll();
     manager->Update(0, 0);

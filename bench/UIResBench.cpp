@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingNew.h"
 #include "core/timers/TimerMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -30,21 +31,6 @@
 #include "ui/UIAltasMgr.h"
 #include "ui/UISupport.h"
 #include "ui/VelaImage.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -148,14 +134,14 @@ void BM_ListCellLoadSpriteCycles(benchmark::State& state) {
     for (int i = 0; i < kSprites; ++i) ids.push_back("cell_" + std::to_string(i));
     int64_t allocations = 0, cycles = 0, shown = 0;
     for (auto _ : state) {
-        const int64_t before = gAllocations.load();
+        const int64_t before = noxbench::gAllocations.load();
         for (int c = 0; c < kCycles; ++c) {
             VelaUI::VelaImage* cell = world.cells[static_cast<size_t>(c % kCells)];
             // Each pass over the cells gives every cell another id, as scrolling does.
             cell->setImageByName(ids[static_cast<size_t>((c + c / kCells) % kSprites)]);
             shown += cell->isLoadOver();
         }
-        allocations += gAllocations.load() - before;
+        allocations += noxbench::gAllocations.load() - before;
         cycles += kCycles;
     }
     benchmark::DoNotOptimize(shown);
