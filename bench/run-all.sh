@@ -89,7 +89,11 @@ TABLE = {
         (("counter", "BM_DownloadVerifyUnzip", "frame_us_p99"), None),
     ],
     "EffectChurnBench": [(("ratio", "EffectCycle", "PlainCycle"), ("<=", 0.33))],
-    "EntityPosBench": [(("ratio", "BM_GetEntityPos10k", "BM_ConstThree10k"), ("<=", 2))],
+    "EntityPosBench": [
+        (("ratio", "BM_GetEntityPos10k", "BM_ConstThree10k"), ("<=", 2)),
+        (("counter", "BM_DoMovePacket", "allocs_per_packet"), ("==", 0)),
+        (("counter", "BM_UpdatePosPacket", "allocs_per_packet"), ("==", 0)),
+    ],
     "EntityQueueBench": [
         (("counter", "QueuedCreations1000", "us_per_frame"), None),
         (("ratio", "GetRole1M", "MapLookup1M"), None),
