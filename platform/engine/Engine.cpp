@@ -327,13 +327,14 @@ void Engine::RunHooks(FramePhase phase) {
     size_t n = hooks_.size();
     for (size_t i = 0; i < n && i < hooks_.size(); ++i) {
         if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;
-        Guarded(fn);
+        const auto fn = hooks_[i].fn;
+        Guarded([&] { (*fn)(); });
     }
 }
 
 int64_t Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    if (!hook) return nextHookId_++;
+    hooks_.push_back({nextHookId_, phase, std::make_shared<const std::function<void()>>(std::move(hook))});
     return nextHookId_++;
 }
 

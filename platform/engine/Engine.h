@@ -160,10 +160,12 @@ private:
         double due;  // game time (Clock::time) at which it goes
     };
     std::vector<DelayedDestroy> delayedDestroys_;
+    // The hook's function is shared, so a frame can hold it while it runs (it may remove itself
+    // or add hooks) without copying the function: a copy would allocate every frame.
     struct Hook {
         int64_t id;
         FramePhase phase;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;
     };
     std::vector<Hook> hooks_;
     int64_t nextHookId_ = 1;
