@@ -277,7 +277,10 @@ TEST_F(UIExtendTest, TheMinuteSweepDropsOnlyPicturesNobodyHoldsAndReleaseStopsIt
     ui().LoadSpriteByWWW(server.Url("/a.png"), Recorder());
     ui().LoadSpriteByWWW(server.Url("/b.png"), Recorder());
     ASSERT_TRUE(RunFramesUntil([&] { return answers.size() == 2; }));
-    ui().ReleaseSprite(sprites[0]);  // a: nobody holds it; b: still shown
+    // The two downloads run side by side, so their answers come in either order.
+    const size_t a = answers[0].rfind(server.Url("/a.png") + ":", 0) == 0 ? 0 : 1;
+    ASSERT_EQ(answers[a].rfind(server.Url("/a.png") + ":", 0), 0u);
+    ui().ReleaseSprite(sprites[a]);  // a: nobody holds it; b: still shown
     EXPECT_EQ(ui().checkTime(), 1);
     ASSERT_NE(ui().checkTimer(), -1);
     Frames(30 * 61);
@@ -288,7 +291,7 @@ TEST_F(UIExtendTest, TheMinuteSweepDropsOnlyPicturesNobodyHoldsAndReleaseStopsIt
     UIExtend::Release();
     EXPECT_EQ(ui().checkTimer(), -1);
     const int before = listenerCalls;
-    ui().ReleaseSprite(sprites[1]);
+    ui().ReleaseSprite(sprites[1 - a]);
     Frames(30 * 61);
     EXPECT_EQ(listenerCalls, before);
     EXPECT_EQ(ui().webSpritesPool().size(), 1u);  // the caches stay
