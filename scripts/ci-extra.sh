@@ -2,7 +2,10 @@
 # The checks CI runs beside the sanitizer test run:
 #   - every libFuzzer target under fuzz/ for 20 s (clang build);
 #   - the thread tests (test suites named *Threads*) under ThreadSanitizer, in a Debug build so
-#     that the debug checks (the engine's main-thread checks, the Lua stack guard) run too.
+#     that the debug checks (the engine's main-thread checks, the Lua stack guard) run too. The
+#     two whole-road process tests are left out there: they play the demo for a fixed time on
+#     the wall clock, and under ThreadSanitizer the client runs too slowly to reach the road's
+#     later scripted stages in that time; the sanitizer test run plays them in full.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -27,7 +30,8 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNOX_TSAN=ON -DNOX_B
 cmake --build build-tsan -j"$jobs"
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp}
 if ctest --test-dir build-tsan -N -R 'Threads' | grep -q 'Total Tests: [1-9]'; then
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R 'Threads'
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R 'Threads' \
+    -E 'DemoRoadProcessThreads|EndToEndFaultsProcessThreads'
 else
   echo "no thread tests yet"
 fi
