@@ -19,20 +19,11 @@
 #include "presentation/animation/GpuAnimatorWidget.h"
 #include "presentation/effects/RoleEffectWidget.h"
 #include "resources/maps/UIPluginFactory.h"
+#include "support/GpuPlayerFactory.h"
 #include "support/GroundScene.h"
 #include "support/MapPluginFactory.h"
 
 namespace {
-
-// Hands out the model's GPU player, giving it the test's asset.
-struct GpuPlayers : noxtest::MapPluginFactory {
-    std::shared_ptr<VelaCommon::Utils::GpuAnimationDate> asset = std::make_shared<VelaCommon::Utils::GpuAnimationDate>();
-    VelaCommon::UI::Interface::IGpuAnimPlayer* GetGpuAnimPlayer(engine::GameObject* obj) override {
-        GpuAnimPlayer* player = GpuAnimPlayer::GetGpuAnimPlayer(obj);
-        if (player && !player->IsHasGpuAnimationDate()) player->SetAsset(asset);
-        return player;
-    }
-};
 
 class GpuNpcTest : public noxtest::EntityTest {
 protected:
@@ -59,7 +50,7 @@ protected:
         EntityTest::TearDown();
         VelaUI::UIPluginFactory::Register(nullptr);
     }
-    GpuPlayers factory;
+    noxtest::GpuPlayerFactory factory;
 };
 
 TEST_F(GpuNpcTest, AGpuPatrolNpcIdlesAndWalksThroughItsGpuAnimator) {

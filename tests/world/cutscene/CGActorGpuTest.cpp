@@ -10,20 +10,12 @@
 #include "presentation/animation/AnimationComponents.h"
 #include "presentation/animation/GpuAnimatorWidget.h"
 #include "resources/maps/UIPluginFactory.h"
+#include "support/GpuPlayerFactory.h"
 #include "support/GroundScene.h"
 #include "support/MapPluginFactory.h"
 #include "world/cutscene/CGActorHelper.h"
 
 namespace {
-
-struct GpuPlayers : noxtest::MapPluginFactory {
-    std::shared_ptr<VelaCommon::Utils::GpuAnimationDate> asset = std::make_shared<VelaCommon::Utils::GpuAnimationDate>();
-    VelaCommon::UI::Interface::IGpuAnimPlayer* GetGpuAnimPlayer(engine::GameObject* obj) override {
-        GpuAnimPlayer* player = GpuAnimPlayer::GetGpuAnimPlayer(obj);
-        if (player && !player->IsHasGpuAnimationDate()) player->SetAsset(asset);
-        return player;
-    }
-};
 
 class CGActorGpuTest : public noxtest::EntityTest {
 protected:
@@ -47,7 +39,7 @@ protected:
         EntityTest::TearDown();
         VelaUI::UIPluginFactory::Register(nullptr);
     }
-    GpuPlayers factory;
+    noxtest::GpuPlayerFactory factory;
 };
 
 TEST_F(CGActorGpuTest, WithoutAnAnimatorDriverTheClipGoesToTheGpuPlayer) {
